@@ -1,0 +1,122 @@
+#include "run.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "kernels.h"
+#include "strategies.h"
+
+namespace hq {
+namespace {
+
+template <class Kernel, int N>
+std::int32_t CountWith(RandomSource& rng, double* X, std::int32_t trials) {
+  std::int32_t successes = 0;
+  for (std::int32_t i = 0; i < trials; ++i) {
+    rng.Fill(X, N);
+    successes += Kernel::template Test<N>(X);
+  }
+  return successes;
+}
+
+template <class Kernel, int... N>
+constexpr std::array<CountLoop, kMaxPoints + 1> CountTable(std::integer_sequence<int, N...>) {
+  return {nullptr, &CountWith<Kernel, N + 1>...};
+}
+
+template <class Kernel>
+constexpr std::array<CountLoop, kMaxPoints + 1> CountTable() {
+  return CountTable<Kernel>(std::make_integer_sequence<int, kMaxPoints>{});
+}
+
+// Method 1 takes only three points.
+constexpr std::array<CountLoop, kMaxPoints + 1> PairwiseCountTable() {
+  std::array<CountLoop, kMaxPoints + 1> t{};
+  t[3] = &CountWith<kernels::PairwiseSpread, 3>;
+  return t;
+}
+
+bool PairwiseTrial(double* X, int) {
+  const double A = X[0], B = X[1], C = X[2];
+  return PairwiseSpreadTest(A, B, C);
+}
+
+bool SemicircleTrial(double* X, int n) { return SemicircleSweepTest(X, n); }
+
+const std::array<MethodParams, 4> kMethods = {{
+    {1, "Method 1 (Bad)", 100'000, 3, 0, true, false, "", "", false, &PairwiseTrial,
+     PairwiseCountTable()},
+    {2, "Mehtod 2 (Bad)", 1'000'000, 0, 0, true, false, "", "", false, &SortedSpreadTest,
+     CountTable<kernels::SortedSpread>()},
+    {3, "Method 3 (Good)", 1'000'000, 0, 1, false, true, "Success,", "Fail,", false,
+     &SortedGapTest, CountTable<kernels::SortedGap>()},
+    {4, "Method 4 (Good)", 1'000'000, 0, 0, false, true, "OK", "Fail,", true, &SemicircleTrial,
+     CountTable<kernels::SemicircleSweep>()},
+}};
+
+}  // namespace
+
+const std::array<MethodParams, 4>& Methods() { return kMethods; }
+
+const MethodParams& Method(int number) { return kMethods.at(static_cast<std::size_t>(number - 1)); }
+
+RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
+  if (m.ClearFirst) host.ClearSamples();
+  const std::int32_t Total = m.Total;
+  std::int32_t SuccessCount = 0;
+  const int n = m.FixedPoints > 0 ? m.FixedPoints : host.ReadPointCount();
+  if (n < kMinPoints || n > kMaxPoints || !m.Count[static_cast<std::size_t>(n)])
+    throw std::out_of_range("Point count out of range: " + std::to_string(n));
+  std::vector<double> X(static_cast<std::size_t>(n + m.ExtraSlots));
+  rng.Randomize();
+  if (!m.ClearFirst) host.ClearSamples();
+
+  // The listed trials go through the literal test, which leaves X as its
+  // sample line shows it; the rest through the fast one with the same verdicts.
+  const std::int32_t listed = std::min(Total, kSampleTrials);
+  for (std::int32_t i = 1; i <= listed; ++i) {
+    rng.Fill(X.data(), n);
+    const bool success = m.Test(X.data(), n);
+    if (success) ++SuccessCount;
+    if (m.SampleLines) host.AddSample(SampleLine(m, X.data(), n, success));
+    if (m.SummaryLine && i == kSampleTrials)
+      host.AddSample(SummaryLine(SuccessCount, host.DecimalSeparator()));
+  }
+  SuccessCount += m.Count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
+  return {SuccessCount, Total};
+}
+
+std::string FormatFixed(double v, int decimals, std::string_view separator) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  if (ec != std::errc()) throw std::runtime_error("Number too long to format");
+  std::string s(buf, end);
+  if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, separator);
+  return s;
+}
+
+std::string SampleLine(const MethodParams& m, const double* X, int n, bool success) {
+  std::string s;
+  for (int j = 0; j < n; ++j) {
+    s += FormatFixed(X[j], 3, ".");
+    s += ',';
+  }
+  s += success ? m.SuccessWord : m.FailWord;
+  return s;
+}
+
+std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator) {
+  return "There are " + std::to_string(SuccessCount) + " successes in 100 trials, P=" +
+         FormatFixed(SuccessCount / 100.0, 2, separator);
+}
+
+std::string ResultMessage(const RunResult& r, std::string_view separator) {
+  const double p = static_cast<double>(r.SuccessCount) / static_cast<double>(r.Total);
+  return std::to_string(r.SuccessCount) + " successes in " + std::to_string(r.Total) +
+         " trials (Probability: " + FormatFixed(p, 3, separator) + " )";
+}
+
+}  // namespace hq

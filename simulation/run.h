@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "random_source.h"
+
+namespace hq {
+
+constexpr int kMinPoints = 1;
+constexpr int kMaxPoints = 10;
+constexpr std::int32_t kSampleTrials = 100;  // trials listed as sample lines
+
+// What a run needs from the window around it.
+class RunHost {
+ public:
+  virtual ~RunHost() = default;
+  virtual int ReadPointCount() = 0;               // the point-count field
+  virtual void ClearSamples() = 0;                // empty the sample list
+  virtual void AddSample(const std::string& line) = 0;
+  virtual std::string DecimalSeparator() const = 0;  // the user's
+};
+
+// The literal trial test: may reorder X; the sample line shows X as it
+// leaves it.
+using TrialTest = bool (*)(double* X, int n);
+// Draws and tests `trials` trials of a fixed point count; returns the
+// number of successes.
+using CountLoop = std::int32_t (*)(RandomSource& rng, double* X, std::int32_t trials);
+
+struct MethodParams {
+  int Number;                 // 1..4
+  const char* Caption;        // the button's
+  std::int32_t Total;         // trials per run
+  int FixedPoints;            // 0: read the point-count field
+  int ExtraSlots;             // elements of X beyond the points
+  bool ClearFirst;            // clear the list before anything else
+  bool SampleLines;           // list trials 1..100
+  const char* SuccessWord;    // verdict words of a sample line
+  const char* FailWord;
+  bool SummaryLine;           // after the 100th sample line
+  TrialTest Test;
+  std::array<CountLoop, kMaxPoints + 1> Count;  // indexed by point count
+};
+
+// The four methods, in button order.
+const std::array<MethodParams, 4>& Methods();
+const MethodParams& Method(int number);
+
+struct RunResult {
+  std::int32_t SuccessCount;
+  std::int32_t Total;
+};
+
+// One whole run: clears the list, draws and tests Total trials, lists the
+// first ones. Throws std::out_of_range for a point count outside 1..10.
+RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng);
+
+// Fixed-point text of v with `decimals` digits after `separator`.
+std::string FormatFixed(double v, int decimals, std::string_view separator);
+// Values with three decimals and a point, each followed by a comma, then
+// the verdict word. Always a point: the diagram reads the lines back.
+std::string SampleLine(const MethodParams& m, const double* X, int n, bool success);
+std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator);
+std::string ResultMessage(const RunResult& r, std::string_view separator);
+
+}  // namespace hq

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fixed_source.h"
+#include "run.h"
+#include "strategies.h"
+
+namespace {
+
+using hq::Method;
+
+// Records what a run does to the window, in order.
+class FakeHost : public hq::RunHost {
+ public:
+  explicit FakeHost(int n, std::vector<std::string>* log = nullptr) : n_(n), log_(log) {}
+  int ReadPointCount() override {
+    Log("read");
+    return n_;
+  }
+  void ClearSamples() override {
+    Log("clear");
+    lines.clear();
+  }
+  void AddSample(const std::string& line) override { lines.push_back(line); }
+  std::string DecimalSeparator() const override { return separator; }
+
+  std::vector<std::string> lines;
+  std::string separator = ".";
+
+ private:
+  void Log(const std::string& what) {
+    if (log_) log_->push_back(what);
+  }
+  int n_;
+  std::vector<std::string>* log_;
+};
+
+// Logs the reseed among the host's steps.
+class LoggingSource : public FixedSource {
+ public:
+  LoggingSource(std::vector<std::string>* log) : FixedSource({0.1}), log_(log) {}
+  void Randomize() override { log_->push_back("randomize"); }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+std::vector<double> Split(const std::string& line, std::string* verdict) {
+  std::vector<double> values;
+  std::stringstream in(line);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (!item.empty() && std::isdigit(static_cast<unsigned char>(item[0])))
+      values.push_back(std::stod(item));
+    else
+      *verdict = item;
+  }
+  return values;
+}
+
+// --- Method 3: the sorted-gap test --------------------------------------
+
+struct GapCase {
+  std::vector<double> points;
+  bool success;
+};
+
+TEST(SortedGapTest, DecidesByTheLargestGapIncludingTheWrapAround) {
+  const GapCase cases[] = {
+      {{0.7}, true},                   // one point: the only gap is a full turn
+      {{0.9, 0.1}, true},              // two points always fit
+      {{0.25, 0.75}, true},            // a gap of exactly half a turn counts
+      {{0.0, 0.33, 0.66}, false},      // gaps 0.33, 0.33, 0.34
+      {{0.66, 0.0, 0.33}, false},      // the same, unsorted
+      {{0.9, 0.1, 0.2}, true},         // fits across the top
+      {{0.1, 0.4, 0.6}, true},         // wrap-around gap 0.5
+      {{0.1, 0.4, 0.61, 0.35}, false},  // wrap gap 0.49
+      {{0.5, 0.5, 0.5}, true},         // ties
+  };
+  for (const GapCase& c : cases) {
+    std::vector<double> X = c.points;
+    X.push_back(-1);
+    const int n = static_cast<int>(c.points.size());
+    EXPECT_EQ(hq::SortedGapTest(X.data(), n), c.success) << ::testing::PrintToString(c.points);
+    EXPECT_TRUE(std::is_sorted(X.begin(), X.begin() + n));
+    EXPECT_EQ(X[n], X[0] + 1.0);
+  }
+}
+
+TEST(ExchangeSort, SwapsOnlyStrictlyGreaterValues) {
+  // -0.0 == 0.0, so the exchange sort must leave them in their order.
+  double X[] = {0.0, -0.0, 0.5, 0.25};
+  hq::ExchangeSort(X, 4);
+  EXPECT_FALSE(std::signbit(X[0]));
+  EXPECT_TRUE(std::signbit(X[1]));
+  EXPECT_EQ(X[2], 0.25);
+  EXPECT_EQ(X[3], 0.5);
+  double one[] = {0.3};
+  hq::ExchangeSort(one, 1);
+  EXPECT_EQ(one[0], 0.3);
+}
+
+// --- The run frame ------------------------------------------------------
+
+TEST(Run, TakesItsStepsInOrderForEachMethod) {
+  const std::vector<std::string> expected[] = {
+      {"clear", "randomize"},            // Method 1 never reads the field
+      {"clear", "read", "randomize"},
+      {"read", "randomize", "clear"},
+      {"read", "randomize", "clear"},
+  };
+  for (int m = 1; m <= 4; ++m) {
+    std::vector<std::string> log;
+    FakeHost host(3, &log);
+    LoggingSource source(&log);
+    hq::Run(Method(m), host, source);
+    EXPECT_EQ(log, expected[m - 1]) << "Method " << m;
+  }
+}
+
+TEST(Run, Method3ListsTheFirst100TrialsSorted) {
+  // Trials alternate between a spread-out set and a clustered one.
+  FixedSource source({0.66, 0.0, 0.33, 0.95, 0.05, 0.9, 0.1, 0.2});
+  FakeHost host(4);
+  const hq::RunResult r = hq::Run(Method(3), host, source);
+  EXPECT_EQ(r.Total, 1000000);
+  ASSERT_EQ(host.lines.size(), 100u);
+  EXPECT_EQ(host.lines[0], "0.000,0.330,0.660,0.950,Fail,");
+  EXPECT_EQ(host.lines[1], "0.050,0.100,0.200,0.900,Success,");
+  EXPECT_EQ(r.SuccessCount, 500000);
+  EXPECT_EQ(hq::ResultMessage(r, "."), "500000 successes in 1000000 trials (Probability: 0.500 )");
+}
+
+TEST(Run, Method3WithOnePointAlwaysSucceeds) {
+  hq::PcgRandom rng;
+  FakeHost host(1);
+  const hq::RunResult r = hq::Run(Method(3), host, rng);
+  EXPECT_EQ(hq::ResultMessage(r, "."), "1000000 successes in 1000000 trials (Probability: 1.000 )");
+  for (const std::string& line : host.lines) {
+    std::string verdict;
+    EXPECT_EQ(Split(line, &verdict).size(), 1u);
+    EXPECT_EQ(verdict, "Success");
+  }
+}
+
+TEST(Run, RefusesAPointCountOutsideOneToTen) {
+  for (int n : {0, 11, -3}) {
+    FixedSource source({0.5});
+    FakeHost host(n);
+    EXPECT_THROW(hq::Run(Method(3), host, source), std::out_of_range);
+  }
+}
+
+TEST(Run, ASourceThatFailsAbandonsTheRunKeepingItsLines) {
+  FixedSource source({0.1, 0.2, 0.3}, 3 * 10);
+  FakeHost host(3);
+  EXPECT_THROW(hq::Run(Method(3), host, source), std::runtime_error);
+  EXPECT_EQ(host.lines.size(), 10u);
+}
+
+TEST(Run, Method3EstimateTendsToTheExactAnswer) {
+  hq::PcgRandom rng;
+  for (int n = 1; n <= hq::kMaxPoints; ++n) {
+    FakeHost host(n);
+    const hq::RunResult r = hq::Run(Method(3), host, rng);
+    const double exact = n / std::pow(2.0, n - 1);
+    const double se = std::sqrt(exact * (1 - exact) / r.Total);
+    EXPECT_NEAR(static_cast<double>(r.SuccessCount) / r.Total, exact, 6 * se + 1e-12) << "n=" << n;
+  }
+}
+
+// --- Texts --------------------------------------------------------------
+
+TEST(Formats, SampleLinesAlwaysUseAPointAndNoSpaces) {
+  const double X[] = {0.052, 0.3114999, 0.99951};
+  EXPECT_EQ(hq::SampleLine(Method(3), X, 3, true), "0.052,0.311,1.000,Success,");
+  EXPECT_EQ(hq::SampleLine(Method(3), X, 1, false), "0.052,Fail,");
+}
+
+TEST(Formats, MessagesUseTheUsersSeparator) {
+  EXPECT_EQ(hq::ResultMessage({750123, 1000000}, ","),
+            "750123 successes in 1000000 trials (Probability: 0,750 )");
+  EXPECT_EQ(hq::ResultMessage({0, 100000}, "."), "0 successes in 100000 trials (Probability: 0.000 )");
+  EXPECT_EQ(hq::SummaryLine(57, ","), "There are 57 successes in 100 trials, P=0,57");
+}
+
+// --- The random source --------------------------------------------------
+
+TEST(PcgRandom, GivesValuesInTheHalfOpenUnitIntervalAndDiffersAfterReseeding) {
+  hq::PcgRandom rng;
+  double first[64], second[64];
+  rng.Fill(first, 64);
+  rng.Randomize();
+  rng.Fill(second, 64);
+  EXPECT_FALSE(std::equal(first, first + 64, second));
+  double sum = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double v = rng.Random();
+    ASSERT_GE(v, 0.0);
+    ASSERT_LT(v, 1.0);
+    ASSERT_EQ(v, std::ldexp(std::floor(std::ldexp(v, 53)), -53));  // k / 2^53
+    sum += v;
+  }
+  EXPECT_NEAR(sum / 100000, 0.5, 0.005);
+}
+
+}  // namespace

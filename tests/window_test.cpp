@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
+#include <memory>
+
+#include "TForm1.h"
+#include "TImage.h"
+#include "TSpinEdit.h"
+#include "fixed_source.h"
+#include "platform.h"
+#include "window_helpers.h"
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  // Types into the point-count field, replacing its text.
+  void TypeCount(const QString& keys) {
+    QLineEdit* edit = form->SpinEdit1->Edit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, keys);
+  }
+
+  ClosedBox Press(QPushButton* button) {
+    return CloseMessage([&] { QTest::mouseClick(button, Qt::LeftButton); });
+  }
+
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(WindowTest, OpensWithTheFieldAtThreeAndNothingListed) {
+  EXPECT_EQ(form->windowTitle(), "Hemiquest");
+  EXPECT_EQ(form->SpinEdit1->Edit()->text(), "3");
+  EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_EQ(QApplication::focusWidget(), form->Memo1);
+  EXPECT_EQ(form->ErrorBtn1->text(), "Method 1 (Bad)");
+  EXPECT_EQ(form->ErrBtn2->text(), "Mehtod 2 (Bad)");
+  EXPECT_EQ(form->SearchBtn3->text(), "Method 3 (Good)");
+  EXPECT_EQ(form->SearchBtn4->text(), "Method 4 (Good)");
+  EXPECT_EQ(form->Label1->text(), "# of points per circle ");
+  EXPECT_EQ(form->Label2->text(), "First 100 samples (Click a line to see diagram)");
+}
+
+TEST_F(WindowTest, Method3WithFourPointsReportsAboutOneHalfAndLists100SortedLines) {
+  TypeCount("4");
+  const ClosedBox box = Press(form->SearchBtn3);
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.title, hq::ApplicationTitle());
+  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(box.buttons, 1);
+  const QRegularExpression format(
+      R"(^(\d+) successes in 1000000 trials \(Probability: (\d)[.,](\d{3}) \)$)");
+  const auto match = format.match(box.text);
+  ASSERT_TRUE(match.hasMatch()) << box.text.toStdString();
+  const double p = match.captured(1).toDouble() / 1e6;
+  EXPECT_NEAR(p, 0.5, 6 * 0.0005);
+
+  const QStringList lines = MemoLines(form->Memo2);
+  ASSERT_EQ(lines.size(), 100);
+  const QRegularExpression sample(R"(^(\d\.\d{3},){4}(Success|Fail),$)");
+  for (const QString& line : lines) {
+    EXPECT_TRUE(sample.match(line).hasMatch()) << line.toStdString();
+    const QStringList v = Values(line);
+    for (int j = 1; j < v.size(); ++j) EXPECT_LE(v[j - 1].toDouble(), v[j].toDouble());
+  }
+}
+
+TEST_F(WindowTest, APointCountOutsideTheBoundsRunsWithTheNearerBound) {
+  struct Case {
+    QString typed;
+    int values;
+    QString shown;
+  };
+  const Case cases[] = {{"25", 10, "10"}, {"0", 1, "1"}, {"-4", 1, "1"}};
+  for (const Case& c : cases) {
+    TypeCount(c.typed);
+    ASSERT_TRUE(Press(form->SearchBtn3).shown);
+    EXPECT_EQ(form->SpinEdit1->Edit()->text(), c.shown);
+    EXPECT_EQ(Values(MemoLines(form->Memo2).first()).size(), c.values) << c.typed.toStdString();
+  }
+}
+
+TEST_F(WindowTest, PastedTextThatIsNoNumberRunsWithOnePointAndStays) {
+  form->SpinEdit1->Edit()->setFocus();
+  form->SpinEdit1->Edit()->setText("abc");  // as pasted
+  const ClosedBox box = Press(form->SearchBtn3);
+  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1.000 )");
+  EXPECT_EQ(form->SpinEdit1->Edit()->text(), "abc");
+}
+
+TEST_F(WindowTest, AButtonPressedWithoutTakingFocusStillClampsTheCount) {
+  // Space on a focused button, or an accessibility action, moves no focus.
+  form->SearchBtn3->setFocus();
+  form->SpinEdit1->Edit()->setText("25");
+  const ClosedBox box = CloseMessage([&] { QTest::keyClick(form->SearchBtn3, Qt::Key_Space); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(form->SpinEdit1->Edit()->text(), "10");
+  EXPECT_EQ(Values(MemoLines(form->Memo2).first()).size(), 10);
+  form->SpinEdit1->Edit()->setText("$A");
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn3->click(); }).shown);
+  EXPECT_EQ(Values(MemoLines(form->Memo2).first()).size(), 10);
+}
+
+TEST_F(WindowTest, AnErrorDuringARunIsShownAndTheProgramGoesOn) {
+  form->SetRandomSource(std::make_unique<FixedSource>(std::vector<double>{0.1, 0.2, 0.3}, 3 * 7));
+  const ClosedBox box = Press(form->SearchBtn3);
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "The source ran dry");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(MemoLines(form->Memo2).size(), 7);
+  form->SetRandomSource(std::make_unique<hq::PcgRandom>());
+  EXPECT_TRUE(Press(form->SearchBtn3).text.contains("successes in 1000000 trials"));
+}
+
+TEST_F(WindowTest, TabReachesTheHiddenMemoWithoutRaisingIt) {
+  const QWidget* expected[] = {form->SpinEdit1->Edit(), form->Memo2, form->ErrorBtn1, form->ErrBtn2,
+                               form->Memo3, form->Memo4, form->SearchBtn3, form->SearchBtn4,
+                               form->ShowHideBtn, form->Memo1};
+  form->Memo1->setFocus();
+  for (const QWidget* w : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w);
+  }
+  const QObjectList& stack = form->Panel1->children();
+  EXPECT_GT(stack.indexOf(form->Memo1), stack.indexOf(form->Memo4));
+}
+
+TEST(ApplicationTitle, IsTheExecutableNameWithoutFolderOrExtension) {
+  EXPECT_EQ(hq::TitleFromExecutable("/usr/bin/hemiquest"), "hemiquest");
+  EXPECT_EQ(hq::TitleFromExecutable("C:/Apps/HemiQuest.v2.exe"), "Hemiquest");
+  EXPECT_EQ(hq::TitleFromExecutable("./hq"), "hq");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "TForm1.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "TImage.h"
+#include "TSpinEdit.h"
+#include "platform.h"
+
+using hq::DesignFont;
+using hq::DesignRect;
+using hq::DesignToLogical;
+
+namespace {
+
+const QColor kPaleYellow(255, 255, 210);
+
+QPlainTextEdit* NewMemo(QWidget* parent, const QRect& rect, const QColor& colour,
+                        Qt::ScrollBarPolicy vertical) {
+  auto* m = new QPlainTextEdit(parent);
+  m->setGeometry(rect);
+  QPalette p = m->palette();
+  p.setColor(QPalette::Base, colour);
+  m->setPalette(p);
+  m->setVerticalScrollBarPolicy(vertical);
+  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m->setTabChangesFocus(true);
+  return m;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
+  auto* b = new QPushButton(caption, parent);
+  b->setGeometry(rect);
+  return b;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::PcgRandom>()) {
+  setWindowTitle(QStringLiteral("Hemiquest"));
+  setFont(DesignFont(20));
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Button);
+
+  StaticText1 = new QLabel(this);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setCursor(Qt::PointingHandCursor);
+  StaticText1->setFont(DesignFont(17, true, true));
+  QPalette linkPalette = StaticText1->palette();
+  linkPalette.setColor(QPalette::WindowText, Qt::blue);
+  StaticText1->setPalette(linkPalette);
+  StaticText1->setFixedHeight(DesignToLogical(727) - DesignToLogical(704));
+
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1, 1);
+  layout->addWidget(StaticText1);
+
+  // Memo1 is created after Memo4 and so lies above it.
+  Memo3 = NewMemo(Panel1, DesignRect(32, 24, 617, 121), kPaleYellow, Qt::ScrollBarAlwaysOff);
+  Memo4 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
+  Memo1 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
+
+  ShowHideBtn = NewButton(
+      Panel1,
+      QStringLiteral("Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution"),
+      DesignRect(144, 552, 353, 49));
+  ShowHideBtn->setFont(DesignFont(17, true));
+  // A push button does not wrap its caption, so a label inside it does.
+  {
+    auto* caption = new QLabel(ShowHideBtn->text(), ShowHideBtn);
+    ShowHideBtn->setText(QString());
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* inner = new QVBoxLayout(ShowHideBtn);
+    inner->setContentsMargins(4, 2, 4, 2);
+    inner->addWidget(caption);
+    ShowHideBtn->setAccessibleName(caption->text());
+  }
+
+  Image1 = new TImage(Panel1);
+  Image1->setGeometry(DesignRect(520, 560, 129, 129));
+
+  Label1 = new QLabel(QStringLiteral("# of points per circle "), Panel1);
+  Label1->setGeometry(DesignRect(24, 576, 97, 49));
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  SpinEdit1 = new TSpinEdit(hq::kMinPoints, hq::kMaxPoints, 3, Panel1);
+  SpinEdit1->setGeometry(DesignRect(40, 632, 57, 34));
+
+  ErrorBtn1 = NewButton(Panel1, QString::fromUtf8(hq::Method(1).Caption), DesignRect(136, 624, 153, 25));
+  ErrBtn2 = NewButton(Panel1, QString::fromUtf8(hq::Method(2).Caption), DesignRect(136, 656, 153, 25));
+  SearchBtn3 = NewButton(Panel1, QString::fromUtf8(hq::Method(3).Caption), DesignRect(312, 624, 169, 25));
+  SearchBtn4 = NewButton(Panel1, QString::fromUtf8(hq::Method(4).Caption), DesignRect(312, 656, 169, 25));
+
+  Label2 = new QLabel(QStringLiteral("First 100 samples (Click a line to see diagram)"), Panel1);
+  Label2->setGeometry(DesignRect(688, 16, 409, 23));
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  Memo2 = NewMemo(Panel1, DesignRect(680, 40, 481, 641), Qt::white, Qt::ScrollBarAlwaysOn);
+
+  QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2, ErrorBtn1, ErrBtn2, Memo3, Memo4, SearchBtn3, SearchBtn4, ShowHideBtn};
+  for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  connect(ErrorBtn1, &QPushButton::clicked, this, &TForm1::ErrorBtn1Click);
+  connect(ErrBtn2, &QPushButton::clicked, this, &TForm1::ErrBtn2Click);
+  connect(SearchBtn3, &QPushButton::clicked, this, &TForm1::SearchBtn3Click);
+  connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
+
+  resize(DesignToLogical(1175), DesignToLogical(727));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r = rect();
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+  Memo1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetRandomSource(std::unique_ptr<hq::RandomSource> source) { random_ = std::move(source); }
+
+void TForm1::ErrorBtn1Click() { RunMethod(1); }
+void TForm1::ErrBtn2Click() { RunMethod(2); }
+void TForm1::SearchBtn3Click() { RunMethod(3); }
+void TForm1::SearchBtn4Click() { RunMethod(4); }
+
+void TForm1::RunMethod(int number) {
+  hq::Guarded(this, [&] {
+    const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
+    hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
+  });
+}
+
+int TForm1::ReadPointCount() {
+  // A button pressed from the keyboard or by assistive technology takes no
+  // focus from the field, so clamp here as losing the focus would.
+  SpinEdit1->ClampToBounds();
+  return std::clamp(SpinEdit1->Value(), hq::kMinPoints, hq::kMaxPoints);
+}
+
+void TForm1::ClearSamples() { Memo2->clear(); }
+
+void TForm1::AddSample(const std::string& line) {
+  // Every line ends with a line break, so the list ends with an empty line.
+  QTextCursor c(Memo2->document());
+  c.movePosition(QTextCursor::End);
+  c.insertText(QString::fromStdString(line) + u'\n');
+}
+
+std::string TForm1::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }

@@ -1,0 +1,24 @@
+#include "TImage.h"
+
+#include <QPainter>
+#include <cmath>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+QSize TImage::PictureSize() const {
+  const qreal dpr = devicePixelRatioF();
+  return QSize(static_cast<int>(std::lround(width() * dpr)),
+               static_cast<int>(std::lround(height() * dpr)));
+}
+
+void TImage::SetPicture(const QImage& picture) {
+  picture_ = picture;
+  update();
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QImage shown = picture_;
+  shown.setDevicePixelRatio(devicePixelRatioF());
+  QPainter(this).drawImage(QPointF(0, 0), shown);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The few services of the desktop that the window's handlers call on:
+// modal messages, the application's title, and the design units of the
+// window's layout.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace hq {
+
+// The layout is designed in pixels at 120 per inch. Qt lays out in
+// device-independent pixels of 1/96 inch, so a design pixel is 0.8 of one;
+// Qt scales that again to the screen's real resolution.
+constexpr double kDesignToLogical = 96.0 / 120.0;
+
+int DesignToLogical(int designPixels);
+// Rounds each edge, so that neighbouring rectangles stay adjacent.
+QRect DesignRect(int left, int top, int width, int height);
+// Arial (Liberation Sans on Linux) with a character height in design pixels.
+QFont DesignFont(double designPixels, bool bold = false, bool underline = false);
+
+// The title that message boxes carry: the executable's file name without
+// its folder and without everything from its first "." on, the first
+// character kept, the rest in lower case.
+QString TitleFromExecutable(const QString& path);
+QString ApplicationTitle();
+
+// A modal box with the text and one OK button; returns when it is closed.
+void ShowMessage(QWidget* parent, const QString& text);
+// What an error escaping a handler shows before the program goes on.
+void ShowException(QWidget* parent, const QString& text);
+
+}  // namespace hq
+
+#include <exception>
+#include <new>
+
+namespace hq {
+
+// Runs a handler's body; an exception that escapes it is shown with its
+// message, and the program goes on.
+template <class Body>
+void Guarded(QWidget* parent, Body&& body) {
+  try {
+    body();
+  } catch (const std::bad_alloc&) {
+    ShowException(parent, QStringLiteral("Out of memory."));
+  } catch (const std::exception& e) {
+    ShowException(parent, QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace hq
