@@ -2,21 +2,61 @@
 
 // Branch-free forms of the trial tests for a point count fixed at compile
 // time. Each gives the same verdict as its literal form in strategies.h for
-// every set of points in [0, 1); the differential tests hold them to that.
-// They neither sort nor write X, so they cannot produce sample lines.
+// every set of points in [0, 1) (negative zero excluded); the differential
+// tests hold them to that. They neither sort nor write X, so they cannot
+// produce sample lines.
+//
+// All four work from one pass over the points: the smallest and largest
+// point, and the points on either side of 0.5 nearest to it. The
+// comparisons run on the points' bit patterns, which order non-negative
+// doubles as their values and compile to conditional moves, not to
+// branches that a random point would mispredict.
+
+#include <bit>
+#include <cstdint>
 
 #include "strategies.h"
 
 namespace hq::kernels {
 
+using Bits = std::int64_t;
+inline Bits ToBits(double x) { return std::bit_cast<Bits>(x); }
+inline double FromBits(Bits b) { return std::bit_cast<double>(b); }
+
+struct Extremes {
+  double lo, hi;          // smallest and largest point
+  double maxLower;        // largest point below 0.5
+  double minUpper;        // smallest point at or above 0.5
+  bool haveLower, haveUpper;
+  Bits loBits, hiBits, maxLowerBits;
+};
+
 template <int N>
-inline void MinMax(const double* X, double& lo, double& hi) {
-  lo = X[0];
-  hi = X[0];
-  for (int j = 1; j < N; ++j) {
-    lo = X[j] < lo ? X[j] : lo;
-    hi = X[j] > hi ? X[j] : hi;
+inline Extremes Scan(const double* X) {
+  constexpr Bits kHalf = 0x3FE0000000000000;  // 0.5
+  constexpr Bits kNone = INT64_MAX;
+  Bits lo = kNone, hi = -1, maxLower = -1, minUpper = kNone;
+  for (int j = 0; j < N; ++j) {
+    const Bits b = ToBits(X[j]);
+    lo = b < lo ? b : lo;
+    hi = b > hi ? b : hi;
+    // Masks, not selects: the compiler would branch on b < kHalf.
+    const Bits isUpper = (kHalf - 1 - b) >> 63;  // all ones when b >= kHalf
+    const Bits lower = b | isUpper;             // b, or -1
+    const Bits upper = b | (~isUpper & kNone);  // b, or kNone
+    maxLower = lower > maxLower ? lower : maxLower;
+    minUpper = upper < minUpper ? upper : minUpper;
   }
+  // An absent side's value is a NaN; every use of it is masked by its flag.
+  return {FromBits(lo), FromBits(hi), FromBits(maxLower), FromBits(minUpper),
+          maxLower >= 0, minUpper != kNone, lo, hi, maxLower};
+}
+
+template <int N>
+inline int CountEqual(const double* X, Bits b) {
+  int count = 0;
+  for (int j = 0; j < N; ++j) count += ToBits(X[j]) == b;
+  return count;
 }
 
 struct PairwiseSpread {
@@ -32,58 +72,53 @@ struct PairwiseSpread {
 struct SortedSpread {
   template <int N>
   static bool Test(const double* X) {
-    double lo, hi;
-    MinMax<N>(X, lo, hi);
-    return !(hi - lo >= 0.5);
+    const Extremes e = Scan<N>(X);
+    return !(e.hi - e.lo >= 0.5);
   }
 };
 
 // A gap of half a turn between sorted neighbours a < b needs a < 0.5 <= b:
 // below 0.5, b - a <= b < 0.5; at or above it, b - a is exact and below 0.5.
-// So a is the largest point below 0.5 and b the smallest point at or above
-// it, and the only other gap to test is the wrap-around from max to min.
+// So a is the largest point below 0.5 and b the smallest at or above it,
+// and the only other gap to test is the wrap-around from max to min. With
+// no point at or above 0.5 that wrap-around gap exceeds 0.5 anyway.
 struct SortedGap {
   template <int N>
   static bool Test(const double* X) {
-    double lo, hi;
-    MinMax<N>(X, lo, hi);
-    double maxLower = -1.0;  // none yet
-    double minUpper = 2.0;   // none yet
-    for (int j = 0; j < N; ++j) {
-      const double a = X[j] < 0.5 ? X[j] : -1.0;
-      const double b = X[j] >= 0.5 ? X[j] : 2.0;
-      maxLower = a > maxLower ? a : maxLower;
-      minUpper = b < minUpper ? b : minUpper;
-    }
-    // With no point below 0.5 there is no such gap. With none above, the
-    // wrap-around gap exceeds 0.5 anyway.
-    const double across = maxLower >= 0.0 ? minUpper - maxLower : 0.0;
-    const bool wrap = (lo + 1.0) - hi >= 0.5;
-    return wrap | (across >= 0.5);
+    const Extremes e = Scan<N>(X);
+    const bool wrap = (e.lo + 1.0) - e.hi >= 0.5;
+    const bool across = e.haveLower & e.haveUpper & (e.minUpper - e.maxLower >= 0.5);
+    return wrap | across;
   }
 };
 
-// The sweep, counting for each point how many points fall inside its
-// interval instead of branching on each one.
+// The literal sweep succeeds at a point j when the other points all fall
+// inside or all outside j's interval. That can happen only at four points:
+// - the smallest point, below 0.5, with every point inside [lo, lo + 0.5);
+// - the largest point, at or above 0.5 and not tied, with every other
+//   point inside [hi - 0.5, hi);
+// - the largest point below 0.5, not tied, with no point inside
+//   [maxLower, maxLower + 0.5);
+// - the smallest point at or above 0.5, with no point inside
+//   [minUpper - 0.5, minUpper).
+// Each bound is computed as the literal test computes it.
 struct SemicircleSweep {
   template <int N>
   static bool Test(const double* X) {
-    if constexpr (N == 1) {
+    if constexpr (N <= 2) {
+      // As the literal test: one point always fits, and of two points the
+      // second lies on one side of the first one's diameter.
       return true;
     } else {
-      bool any = false;
-      for (int j = 0; j < N; ++j) {
-        const bool first = X[j] < 0.5;
-        const double xstart = first ? X[j] : X[j] - 0.5;
-        const double xend = first ? X[j] + 0.5 : X[j];
-        int inside = 0;
-        for (int k = 0; k < N; ++k) inside += (X[k] >= xstart) & (X[k] < xend);
-        // Point j itself is inside when it starts its interval, outside
-        // when it ends it.
-        inside -= first;
-        any |= (inside == 0) | (inside == N - 1);
-      }
-      return any;
+      const Extremes e = Scan<N>(X);
+      const bool allInsideFromLo = (e.lo < 0.5) & (e.hi < e.lo + 0.5);
+      const bool allInsideToHi =
+          (e.hi >= 0.5) & (CountEqual<N>(X, e.hiBits) == 1) & (e.lo >= e.hi - 0.5);
+      const bool noneAfterMaxLower = e.haveLower & (CountEqual<N>(X, e.maxLowerBits) == 1) &
+                                     (!e.haveUpper | (e.minUpper >= e.maxLower + 0.5));
+      const bool noneBeforeMinUpper =
+          e.haveUpper & (!e.haveLower | (e.maxLower < e.minUpper - 0.5));
+      return allInsideFromLo | allInsideToHi | noneAfterMaxLower | noneBeforeMinUpper;
     }
   }
 };

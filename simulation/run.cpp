@@ -12,14 +12,21 @@
 namespace hq {
 namespace {
 
-template <class Kernel, int N>
-std::int32_t CountWith(RandomSource& rng, double* X, std::int32_t trials) {
+template <class Kernel, int N, class Source>
+std::int32_t Count(Source& rng, double* X, std::int32_t trials) {
   std::int32_t successes = 0;
   for (std::int32_t i = 0; i < trials; ++i) {
     rng.Fill(X, N);
     successes += Kernel::template Test<N>(X);
   }
   return successes;
+}
+
+template <class Kernel, int N>
+std::int32_t CountWith(RandomSource& rng, double* X, std::int32_t trials) {
+  // The window's own source is final: drawing from it inlines.
+  if (auto* pcg = dynamic_cast<PcgRandom*>(&rng)) return Count<Kernel, N>(*pcg, X, trials);
+  return Count<Kernel, N>(rng, X, trials);
 }
 
 template <class Kernel, int... N>

@@ -163,15 +163,72 @@ TEST(Run, ASourceThatFailsAbandonsTheRunKeepingItsLines) {
   EXPECT_EQ(host.lines.size(), 10u);
 }
 
-TEST(Run, Method3EstimateTendsToTheExactAnswer) {
-  hq::PcgRandom rng;
-  for (int n = 1; n <= hq::kMaxPoints; ++n) {
-    FakeHost host(n);
-    const hq::RunResult r = hq::Run(Method(3), host, rng);
-    const double exact = n / std::pow(2.0, n - 1);
-    const double se = std::sqrt(exact * (1 - exact) / r.Total);
-    EXPECT_NEAR(static_cast<double>(r.SuccessCount) / r.Total, exact, 6 * se + 1e-12) << "n=" << n;
+double Exact(int method, int n) {
+  switch (method) {
+    case 1: return 0.5;
+    case 2: return (n + 1) / std::pow(2.0, n);
+    default: return n / std::pow(2.0, n - 1);
   }
+}
+
+TEST(Run, EveryEstimateTendsToItsMethodsExactValue) {
+  hq::PcgRandom rng;
+  for (const hq::MethodParams& m : hq::Methods()) {
+    for (int n = 1; n <= hq::kMaxPoints; ++n) {
+      FakeHost host(n);
+      const hq::RunResult r = hq::Run(m, host, rng);
+      const int points = m.FixedPoints ? m.FixedPoints : n;
+      const double exact = Exact(m.Number, points);
+      const double se = std::sqrt(exact * (1 - exact) / r.Total);
+      EXPECT_NEAR(static_cast<double>(r.SuccessCount) / r.Total, exact, 6 * se + 1e-12)
+          << "Method " << m.Number << ", n=" << n;
+      EXPECT_EQ(r.Total, m.Number == 1 ? 100000 : 1000000);
+      if (m.FixedPoints) break;
+    }
+  }
+}
+
+TEST(Run, Method4ListsInDrawingOrderThenASummaryOfItsOKLines) {
+  hq::PcgRandom rng;
+  for (int n : {1, 3, 7}) {
+    FakeHost host(n);
+    const hq::RunResult r = hq::Run(Method(4), host, rng);
+    ASSERT_EQ(host.lines.size(), 101u);
+    int ok = 0;
+    for (std::size_t i = 0; i < 100; ++i) {
+      std::string verdict;
+      EXPECT_EQ(Split(host.lines[i], &verdict).size(), static_cast<std::size_t>(n));
+      ok += verdict == "OK";
+      EXPECT_TRUE(verdict == "OK" || verdict == "Fail") << host.lines[i];
+    }
+    EXPECT_EQ(host.lines[100], hq::SummaryLine(ok, "."));
+    if (n == 1) {
+      EXPECT_EQ(host.lines[100], "There are 100 successes in 100 trials, P=1.00");
+      EXPECT_EQ(hq::ResultMessage(r, "."), "1000000 successes in 1000000 trials (Probability: 1.000 )");
+    }
+  }
+  // Drawing order: a fixed set comes back as drawn.
+  FixedSource source({0.812, 0.145, 0.477, 0.75, 0.125, 0.25});
+  FakeHost host(3);
+  hq::Run(Method(4), host, source);
+  EXPECT_EQ(host.lines[0], "0.812,0.145,0.477,Fail,");
+  EXPECT_EQ(host.lines[1], "0.750,0.125,0.250,OK");
+  EXPECT_EQ(host.lines[100], "There are 50 successes in 100 trials, P=0.50");
+}
+
+TEST(Run, Methods1And2ListNothingAndMethod1IgnoresTheField) {
+  for (int m : {1, 2}) {
+    FixedSource source({0.9, 0.1, 0.2});
+    FakeHost host(7);
+    host.lines = {"left over"};
+    const hq::RunResult r = hq::Run(Method(m), host, source);
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_EQ(r.SuccessCount, 0);  // fits across the top, judged a failure
+  }
+  FixedSource source({0.1, 0.2, 0.3});
+  FakeHost host(10);
+  EXPECT_EQ(hq::ResultMessage(hq::Run(Method(1), host, source), "."),
+            "100000 successes in 100000 trials (Probability: 1.000 )");
 }
 
 // --- Texts --------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -77,6 +78,35 @@ TEST_F(WindowTest, Method3WithFourPointsReportsAboutOneHalfAndLists100SortedLine
     const QStringList v = Values(line);
     for (int j = 1; j < v.size(); ++j) EXPECT_LE(v[j - 1].toDouble(), v[j].toDouble());
   }
+}
+
+TEST_F(WindowTest, EveryButtonRunsItsMethodAndOnlyTheGoodOnesList) {
+  struct Case {
+    QPushButton* button;
+    int trials;
+    int lines;
+  };
+  TypeCount("5");
+  const Case cases[] = {{form->SearchBtn3, 1000000, 100}, {form->ErrorBtn1, 100000, 0},
+                        {form->SearchBtn4, 1000000, 101}, {form->ErrBtn2, 1000000, 0}};
+  for (const Case& c : cases) {
+    const ClosedBox box = Press(c.button);
+    EXPECT_TRUE(box.text.contains(QString(" successes in %1 trials (Probability: ").arg(c.trials)))
+        << box.text.toStdString();
+    EXPECT_EQ(MemoLines(form->Memo2).size(), c.lines) << c.button->text().toStdString();
+  }
+}
+
+TEST_F(WindowTest, Method4EndsItsListWithASummaryOfItsOKLines) {
+  TypeCount("3");
+  ASSERT_TRUE(Press(form->SearchBtn4).shown);
+  const QStringList lines = MemoLines(form->Memo2);
+  ASSERT_EQ(lines.size(), 101);
+  const int ok = static_cast<int>(lines.filter(QRegularExpression(R"(^(\d\.\d{3},){3}OK$)")).size());
+  const int fail = static_cast<int>(lines.filter(QRegularExpression(R"(^(\d\.\d{3},){3}Fail,$)")).size());
+  EXPECT_EQ(ok + fail, 100);
+  const QString p = QLocale::system().toString(ok / 100.0, 'f', 2);
+  EXPECT_EQ(lines.last(), QString("There are %1 successes in 100 trials, P=%2").arg(ok).arg(p));
 }
 
 TEST_F(WindowTest, APointCountOutsideTheBoundsRunsWithTheNearerBound) {
