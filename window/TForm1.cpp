@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,9 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "LineNumberClicked.h"
 #include "TImage.h"
 #include "TSpinEdit.h"
 #include "platform.h"
+#include "sample_diagram.h"
 
 using hq::DesignFont;
 using hq::DesignRect;
@@ -121,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(ErrBtn2, &QPushButton::clicked, this, &TForm1::ErrBtn2Click);
   connect(SearchBtn3, &QPushButton::clicked, this, &TForm1::SearchBtn3Click);
   connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
+  Memo2->viewport()->installEventFilter(this);
 
   resize(DesignToLogical(1175), DesignToLogical(727));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -145,6 +150,47 @@ void TForm1::RunMethod(int number) {
     const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
     hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
   });
+}
+
+void TForm1::Memo2Click() {
+  hq::Guarded(this, [&] {
+    QImage picture(Image1->PictureSize(), QImage::Format_RGB32);
+    // What was drawn is shown, also when a value stops the drawing.
+    struct Show {
+      TImage* image;
+      const QImage& picture;
+      ~Show() { image->SetPicture(picture); }
+    } show{Image1, picture};
+    constexpr int kMaxLineLength = 4096;
+    const QTextBlock line = Memo2->document()->findBlockByNumber(LineNumberClicked(Memo2));
+    DrawSample(picture, line.text().left(kMaxLineLength).toStdString(), SpinEdit1->Value());
+  });
+}
+
+// A click in the list: the left button pressed in its text area and
+// released there, once per double click. The press has placed the caret.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo2->viewport()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        memo2Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        break;
+      case QEvent::MouseButtonDblClick:
+        memo2Pressed_ = false;
+        break;
+      case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && memo2Pressed_) {
+          memo2Pressed_ = false;
+          if (Memo2->viewport()->rect().contains(mouse->position().toPoint())) Memo2Click();
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 int TForm1::ReadPointCount() {

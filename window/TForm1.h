@@ -44,6 +44,10 @@ class TForm1 : public QWidget, private hq::RunHost {
   void ErrBtn2Click();
   void SearchBtn3Click();
   void SearchBtn4Click();
+  void Memo2Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RunMethod(int number);
@@ -55,4 +59,5 @@ class TForm1 : public QWidget, private hq::RunHost {
   std::string DecimalSeparator() const override;
 
   std::unique_ptr<hq::RandomSource> random_;
+  bool memo2Pressed_ = false;  // the left button went down in the list
 };

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <stdexcept>
+#include <vector>
+
+#include "sample_diagram.h"
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+QImage Draw(const char* line, int pointCount, int size = 129) {
+  QImage image(size, size, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  DrawSample(image, line, pointCount);
+  return image;
+}
+
+bool Black(const QImage& img, int x, int y) { return img.valid(x, y) && img.pixel(x, y) == kBlack; }
+
+// A dot for (px, py) covers the pixels [px-3, px+2] x [py-3, py+2]; its
+// middle 4 x 4 is solid.
+bool HasDot(const QImage& img, int px, int py) {
+  for (int y = py - 2; y <= py + 1; ++y)
+    for (int x = px - 2; x <= px + 1; ++x)
+      if (img.valid(x, y) && img.pixel(x, y) != kBlack) return false;
+  return true;
+}
+
+// Every black pixel inside the frame belongs to one of these dots.
+bool OnlyDots(const QImage& img, const std::vector<QPoint>& dots) {
+  for (int y = 1; y < img.height() - 1; ++y)
+    for (int x = 1; x < img.width() - 1; ++x) {
+      if (img.pixel(x, y) != kBlack) continue;
+      bool inDot = false;
+      for (const QPoint& d : dots)
+        inDot |= x >= d.x() - 3 && x <= d.x() + 2 && y >= d.y() - 3 && y <= d.y() + 2;
+      if (!inDot) return false;
+    }
+  return true;
+}
+
+TEST(SampleDiagram, ClearsToAFramedWhiteSquareWithARedCircleAndCentreMark) {
+  const QImage img = Draw("", 3);
+  EXPECT_EQ(img.pixel(0, 0), kBlack);      // frame corners
+  EXPECT_EQ(img.pixel(128, 128), kBlack);
+  EXPECT_EQ(img.pixel(64, 0), kRed);       // the circle touches the frame
+  EXPECT_EQ(img.pixel(0, 64), kRed);
+  EXPECT_EQ(img.pixel(128, 64), kRed);
+  EXPECT_EQ(img.pixel(64, 128), kRed);
+  EXPECT_EQ(img.pixel(10, 10), kWhite);    // outside the circle
+  EXPECT_EQ(img.pixel(30, 64), kWhite);    // inside it
+  // The centre mark: a red ring four pixels across, [62, 66) each way.
+  for (const QPoint p : {QPoint(62, 63), QPoint(65, 64), QPoint(63, 62), QPoint(64, 65)})
+    EXPECT_EQ(img.pixel(p), kRed) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(61, 64), QPoint(66, 64), QPoint(64, 61), QPoint(64, 66)})
+    EXPECT_EQ(img.pixel(p), kWhite) << p.x() << "," << p.y();
+  EXPECT_TRUE(OnlyDots(img, {}));
+}
+
+TEST(SampleDiagram, DrawsADotPerValueAndDiametersWhileFewerThanTheFieldsCount) {
+  const QImage three = Draw("0.000,0.250,0.500,Success,", 3);
+  EXPECT_TRUE(HasDot(three, 64, 0));
+  EXPECT_TRUE(HasDot(three, 128, 64));
+  EXPECT_TRUE(HasDot(three, 64, 128));
+  for (int y = 0; y < 128; ++y) EXPECT_TRUE(Black(three, 64, y)) << y;  // (64,0) to (64,128)
+  for (int x = 1; x <= 128; ++x) EXPECT_TRUE(Black(three, x, 64)) << x;  // (128,64) to (0,64)
+  EXPECT_FALSE(Black(three, 0, 64) && three.pixel(0, 63) == kBlack);
+
+  // Diameters that do not coincide: 0.1, 0.2, 0.3 against their opposites.
+  const QPoint mid(64, 64);
+  const auto diameters = [&](int count) {
+    const QImage img = Draw("0.100,0.200,0.300,Fail,", count);
+    int found = 0;
+    for (float v : {0.1f, 0.2f, 0.3f}) {
+      // A point two thirds of the way from the dot to the centre.
+      const QPoint p = PointOnCircle(v, 0.25L, 64, 64, 64);
+      found += Black(img, (p.x() + 2 * mid.x()) / 3, (p.y() + 2 * mid.y()) / 3) ||
+               Black(img, (p.x() + 2 * mid.x()) / 3 + 1, (p.y() + 2 * mid.y()) / 3) ||
+               Black(img, (p.x() + 2 * mid.x()) / 3, (p.y() + 2 * mid.y()) / 3 + 1);
+    }
+    return found;
+  };
+  EXPECT_EQ(diameters(1), 0);
+  EXPECT_EQ(diameters(2), 1);
+  EXPECT_EQ(diameters(3), 2);
+  EXPECT_EQ(diameters(10), 3);
+
+  const QImage dotsOnly = Draw("0.000,0.250,0.500,Success,", 1);
+  EXPECT_TRUE(OnlyDots(dotsOnly, {{64, 0}, {128, 64}, {64, 128}}));
+}
+
+TEST(SampleDiagram, TruncatesCoordinatesTowardZero) {
+  const QImage a = Draw("0.100,", 2);
+  EXPECT_TRUE(HasDot(a, 101, 13));
+  EXPECT_EQ(PointOnCircle(0.1f, 0.75L, 64, 64, 64), QPoint(27, 115));
+  EXPECT_TRUE(Black(a, 64, 64));   // the diameter passes the centre
+  EXPECT_TRUE(Black(a, 28, 114));  // and nearly reaches its end
+  EXPECT_EQ(PointOnCircle(0.999f, 0.25L, 64, 64, 64), QPoint(64, 1));
+  EXPECT_TRUE(OnlyDots(Draw("0.999,", 1), {{64, 1}}));
+}
+
+TEST(SampleDiagram, StopsAtTheFirstItemThatIsNoValue) {
+  const QImage empty = Draw("", 3);
+  for (const char* line : {"There are 57 successes in 100 trials, P=0.57", "0.5", ",0.5,", "Fail,0.5,",
+                           " 0.5,", "-0.5,"})
+    EXPECT_EQ(Draw(line, 3), empty) << line;
+  // A value that does not convert is drawn at 0.
+  const QImage x = Draw("0.5x,0.2,", 1);
+  const QPoint at02 = PointOnCircle(0.2f, 0.25L, 64, 64, 64);
+  EXPECT_TRUE(OnlyDots(x, {{64, 0}, at02}));
+  EXPECT_TRUE(HasDot(x, 64, 0));
+  EXPECT_TRUE(HasDot(x, at02.x(), at02.y()));
+  // The verdict is not shown.
+  EXPECT_EQ(Draw("0.812,0.145,0.477,Fail,", 3), Draw("0.812,0.145,0.477,OK", 3));
+}
+
+TEST(SampleDiagram, WrapsValuesOutsideTheUnitIntervalAndHugeAnglesGiveTheCentre) {
+  const QPoint wrapped = PointOnCircle(1.25f, 0.25L, 64, 64, 64);
+  EXPECT_LE((wrapped - QPoint(128, 64)).manhattanLength(), 1);
+  EXPECT_EQ(PointOnCircle(1e30f, 0.25L, 64, 64, 64), QPoint(64, 64));
+}
+
+TEST(SampleDiagram, AValueTooLargeForAFloatStopsTheDrawingWithAnOverflow) {
+  QImage img(129, 129, QImage::Format_RGB32);
+  try {
+    DrawSample(img, "0.250,1e39,0.5,", 3);
+    FAIL() << "no overflow";
+  } catch (const std::overflow_error& e) {
+    EXPECT_STREQ(e.what(), "Floating point overflow.");
+  }
+  EXPECT_TRUE(HasDot(img, 128, 64));   // drawn before
+  EXPECT_FALSE(HasDot(img, 64, 128));  // not reached
+}
+
+}  // namespace
