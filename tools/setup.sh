@@ -10,8 +10,8 @@ PACKAGES=(
   fonts-liberation
   libgtest-dev libbenchmark-dev
 )
-# Extra packages for the CI pass: the fuzz build and the headless screenshot.
-if [ -n "${CI:-}" ] || [ -n "${HQ_EXTRA_PACKAGES:-}" ]; then
+# Extra packages for the CI pass: the fuzz build.
+if [ -n "${CI:-}" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
