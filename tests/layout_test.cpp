@@ -97,7 +97,7 @@ TEST_F(LayoutTest, MemosHaveTheirColoursAndScrollBars) {
   EXPECT_EQ(form->Memo3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   for (const QPlainTextEdit* m : {form->Memo1, form->Memo4, form->Memo2})
     EXPECT_EQ(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(form->StaticText1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+  EXPECT_EQ(form->StaticText1->palette().color(QPalette::ButtonText), QColor(Qt::blue));
   EXPECT_EQ(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
 }
 

@@ -5,14 +5,14 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libqt6svg6
   libpcg-cpp-dev
   fonts-liberation
   libgtest-dev libbenchmark-dev
 )
-# Extra packages for the CI pass: the fuzz build.
+# Extra packages for the CI pass: the fuzz build and the desktop entry check.
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
 

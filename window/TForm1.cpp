@@ -1,8 +1,11 @@
 #include "TForm1.h"
 
+#include <QDesktopServices>
 #include <QFrame>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QLocale>
@@ -18,6 +21,7 @@
 #include "TSpinEdit.h"
 #include "platform.h"
 #include "sample_diagram.h"
+#include "texts.h"
 
 using hq::DesignFont;
 using hq::DesignRect;
@@ -55,14 +59,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
 
-  StaticText1 = new QLabel(this);
-  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1 = new QPushButton(hq::texts::CreditText(), this);
+  StaticText1->setFlat(true);
+  StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFont(DesignFont(17, true, true));
   QPalette linkPalette = StaticText1->palette();
-  linkPalette.setColor(QPalette::WindowText, Qt::blue);
+  linkPalette.setColor(QPalette::ButtonText, Qt::blue);
   StaticText1->setPalette(linkPalette);
   StaticText1->setFixedHeight(DesignToLogical(727) - DesignToLogical(704));
+  StaticText1->setToolTip(CreditUrl().toString());
 
   Panel1 = new QFrame(this);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -77,6 +83,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   Memo3 = NewMemo(Panel1, DesignRect(32, 24, 617, 121), kPaleYellow, Qt::ScrollBarAlwaysOff);
   Memo4 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
   Memo1 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
+  Memo3->setPlainText(hq::texts::Puzzle().join(u'\n'));
+  Memo4->setPlainText(hq::texts::AnalyticalSolution().join(u'\n'));
+  Memo1->setPlainText(hq::texts::ExperimentalSolutions().join(u'\n'));
+  Memo4->setProperty("Tag", 0);  // 1 while the analytical solution is in front
 
   ShowHideBtn = NewButton(
       Panel1,
@@ -125,8 +135,36 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(ErrBtn2, &QPushButton::clicked, this, &TForm1::ErrBtn2Click);
   connect(SearchBtn3, &QPushButton::clicked, this, &TForm1::SearchBtn3Click);
   connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
+  connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
+  connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
   Memo2->viewport()->installEventFilter(this);
 
+  // Names for screen readers, and tooltips where the control does not say
+  // what it is.
+  for (QPushButton* b : {ErrorBtn1, ErrBtn2, SearchBtn3, SearchBtn4}) {
+    b->setAccessibleName(b->text());
+    b->setToolTip(b->text());
+  }
+  ShowHideBtn->setToolTip(ShowHideBtn->accessibleName());
+  StaticText1->setAccessibleName(StaticText1->text());
+  const std::pair<QWidget*, QString> names[] = {
+      {SpinEdit1, QStringLiteral("Points per circle")},
+      {SpinEdit1->Edit(), QStringLiteral("Points per circle")},
+      {Memo2, QStringLiteral("First 100 samples")},
+      {Image1, QStringLiteral("Sample diagram")},
+      {Memo3, QStringLiteral("Puzzle")},
+      {Memo1, QStringLiteral("Experimental solutions")},
+      {Memo4, QStringLiteral("Analytical solution")},
+  };
+  for (const auto& [w, name] : names) {
+    w->setAccessibleName(name);
+    w->setToolTip(name);
+  }
+  Label1->setBuddy(SpinEdit1->Edit());
+  Label2->setBuddy(Memo2);
+
+  Q_INIT_RESOURCE(hemiquest);  // the resources live in a static library
+  setWindowIcon(QIcon(QStringLiteral(":/hemiquest.svg")));
   resize(DesignToLogical(1175), DesignToLogical(727));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = rect();
@@ -191,6 +229,27 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ShowHideBtnClick() {
+  if (Memo4->property("Tag").toInt() == 0) {
+    Memo4->setProperty("Tag", 1);
+    Memo4->raise();
+  } else {
+    Memo4->setProperty("Tag", 0);
+    Memo4->lower();
+  }
+}
+
+QUrl TForm1::CreditUrl() {
+  const QUrl url(hq::texts::HomePage(), QUrl::StrictMode);
+  const bool web = url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+  return web ? url : QUrl();
+}
+
+void TForm1::StaticText1Click() {
+  // Whether a browser opened is not examined; there is nothing to report.
+  if (const QUrl url = CreditUrl(); !url.isEmpty()) QDesktopServices::openUrl(url);
 }
 
 int TForm1::ReadPointCount() {

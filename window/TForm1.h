@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 #include <memory>
 
@@ -24,7 +25,7 @@ class TForm1 : public QWidget, private hq::RunHost {
   void SetRandomSource(std::unique_ptr<hq::RandomSource> source);
 
   // The controls, in the order they are created.
-  QLabel* StaticText1;
+  QPushButton* StaticText1;  // the credit line: a link that reads as text
   QFrame* Panel1;
   QPlainTextEdit* Memo3;
   QPlainTextEdit* Memo4;
@@ -45,6 +46,12 @@ class TForm1 : public QWidget, private hq::RunHost {
   void SearchBtn3Click();
   void SearchBtn4Click();
   void Memo2Click();
+  void ShowHideBtnClick();
+  void StaticText1Click();
+
+  // The page the credit line opens: the build's setting, if it is an http
+  // or https address; empty otherwise.
+  static QUrl CreditUrl();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,89 @@
+#include "texts.h"
+
+#include "settings.h"
+
+namespace hq::texts {
+
+QStringList Puzzle() {
+  return {
+      QStringLiteral("Three points are placed randomly on the circumference of a circle."),
+      QStringLiteral("What is the probability that all three points lie within the same"),
+      QStringLiteral("semicircle?"),
+      QString(),
+  };
+}
+
+QStringList ExperimentalSolutions() {
+  return {
+      QStringLiteral("Experimental solutions:"),
+      QString(34, u'-'),
+      QStringLiteral(
+          "The strategy is to simulate many random sets of points and divide the number of "
+          "successful outcomes by the number of experiments. The difficulty is to define what "
+          "counts as a success for one sample. Each point is generated as a random number "
+          "between 0 and 1: its position as a fraction of a full circle, measured clockwise "
+          "from the top."),
+      QString(),
+      QStringLiteral("Simulation strategy  #1 (Erroneous):"),
+      QStringLiteral(
+          "This strategy treats the question as: are three random numbers between 0 and 1 all "
+          "below 0.5, or all above it? Each point lies in the left or the right half, so there "
+          "are eight left/right outcomes, and only two of them (one quarter) count. It misses "
+          "every set of points whose semicircle wraps around across the boundary from 0 to 1."),
+      QString(),
+      QStringLiteral("Simulation strategy #2: (Errorneous)"),
+      QStringLiteral(
+          "Sort the three numbers and subtract the smallest from the other two, which rotates "
+          "the first point to zero degrees. The points are judged to lie in one semicircle if "
+          "the other two are then both below 0.5 (or both above it). This has the same problem "
+          "as strategy #1."),
+      QString(),
+      QStringLiteral("Simulation strategy #3: (Success!)"),
+      QStringLiteral(
+          "Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the "
+          "highest. Check the gap between each of the values and its next higher neighbour. A "
+          "gap of 0.5 or more means that all the points lie in the other semicircle: the one "
+          "formed by the line from that point through the centre."),
+      QString(),
+      QStringLiteral("Simulation strategy #4 (Success! - no sorting)"),
+      QStringLiteral(
+          "Take the first point. Mark it, and the point half a circle away, as the start and "
+          "the end of its semicircle. Flag every other point as left or right, according to "
+          "whether it lies between start and end. If both sides were found, this semicircle is "
+          "no solution; otherwise it is one. Continue with the semicircles of the other points "
+          "until one is a solution or none is left."),
+      QString(40, u'-'),
+      QString(),
+      QStringLiteral(
+          "The buttons below apply these strategies. Each experiment runs 1,000,000 trials and "
+          "reports the number of them, and the decimal probability, in which all the points lie "
+          "in at least one semicircle. The \"error\" strategies were implemented for three "
+          "points only. The successful ones can be run for 2 to 10 points; they list their "
+          "first 100 trials at the right, where clicking a result displays its points and "
+          "semicircles in a small image."),
+      QString(),
+      QString(),
+  };
+}
+
+QStringList AnalyticalSolution() {
+  return {
+      QStringLiteral("Analytical solution:"),
+      QString(20, u'-'),
+      QStringLiteral(
+          "Take N random points and rotate one of them to 0 degrees by subtracting its value "
+          "from all N values. The semicircle of that first point is a solution when the other "
+          "N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: "
+          "the side clockwise from it. Each point falls on a given side with probability 1/2, "
+          "so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of "
+          "each of the N points, and only one of them can be a solution at a time, so the "
+          "probability of one or more solution semicircles is N/2^(N-1). For example, N = 3 "
+          "gives P = 3/4 = 0.75, N = 4 gives P = 4/8 = 0.500, and N = 5 gives "
+          "P = 5/16 = 0.3125."),
+  };
+}
+
+QString CreditText() { return QString::fromUtf8(kCreditText); }
+QString HomePage() { return QString::fromUtf8(kHomePage); }
+
+}  // namespace hq::texts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The window's explanatory texts, one line of a box per element.
+namespace hq::texts {
+
+QStringList Puzzle();                 // Memo3
+QStringList ExperimentalSolutions();  // Memo1
+QStringList AnalyticalSolution();     // Memo4
+
+// The credit line and the page it opens; set when building.
+QString CreditText();
+QString HomePage();
+
+}  // namespace hq::texts
