@@ -18,15 +18,8 @@ namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
 
-class DiagramClickTest : public ::testing::Test {
+class DiagramClickTest : public FormTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-
   void SetList(const QString& text) { form->Memo2->setPlainText(text); }
 
   // The viewport point in the middle of the line's first displayed row.
@@ -47,7 +40,6 @@ class DiagramClickTest : public ::testing::Test {
     return n;
   }
 
-  std::unique_ptr<TForm1> form;
 };
 
 TEST(LineNumberClicked, GivesTheLineOfTheCaretOrOfTheSelectionStart) {

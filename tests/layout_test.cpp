@@ -64,6 +64,9 @@ TEST_F(LayoutTest, EveryControlSitsOnItsDesignRectangle) {
   ExpectAt(form->Panel1, 0, 0, 1175, 704);
   ExpectAt(form->StaticText1, 0, 704, 1175, 23);
   ExpectPanelControlsInPlace();
+  // The diagram's picture has one pixel per device pixel: 129 x 129 at 120 ppi.
+  EXPECT_NEAR(form->Image1->PictureSize().width(), 129 * scale, 1.0);
+  EXPECT_EQ(form->Image1->PictureSize().width(), form->Image1->PictureSize().height());
 }
 
 TEST_F(LayoutTest, EnlargingTheWindowMovesOnlyTheCreditLineAndThePanel) {

@@ -20,19 +20,12 @@ namespace {
 
 QStringList Lines(const QPlainTextEdit* memo) { return memo->toPlainText().split(u'\n'); }
 
-class TextsTest : public ::testing::Test {
+class TextsTest : public FormTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
   bool Memo4InFront() const {
     const QObjectList& stack = form->Panel1->children();
     return stack.indexOf(form->Memo4) > stack.indexOf(form->Memo1);
   }
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(TextsTest, ThePuzzleHasItsThreeLinesAndAnEmptyFourth) {

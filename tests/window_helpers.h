@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "TForm1.h"
 
 // What a modal message box said before it was closed with OK.
 struct ClosedBox {
@@ -55,3 +59,15 @@ inline QStringList Values(const QString& line) {
     if (!p.isEmpty() && p.at(0).isDigit()) values << p;
   return values;
 }
+
+// The real window, shown and active.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  std::unique_ptr<TForm1> form;
+};

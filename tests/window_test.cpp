@@ -17,15 +17,8 @@
 
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public FormTest {
  protected:
-  void SetUp() override {
-    form = std::make_unique<TForm1>();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  }
-
   // Types into the point-count field, replacing its text.
   void TypeCount(const QString& keys) {
     QLineEdit* edit = form->SpinEdit1->Edit();
@@ -39,7 +32,6 @@ class WindowTest : public ::testing::Test {
     return CloseMessage([&] { QTest::mouseClick(button, Qt::LeftButton); });
   }
 
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(WindowTest, OpensWithTheFieldAtThreeAndNothingListed) {

@@ -18,7 +18,7 @@ void TImage::SetPicture(const QImage& picture) {
 
 void TImage::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
-  QImage shown = picture_;
-  shown.setDevicePixelRatio(devicePixelRatioF());
-  QPainter(this).drawImage(QPointF(0, 0), shown);
+  // One picture pixel to one device pixel.
+  const qreal dpr = devicePixelRatioF();
+  QPainter(this).drawImage(QRectF(0, 0, picture_.width() / dpr, picture_.height() / dpr), picture_);
 }
