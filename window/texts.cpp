@@ -66,6 +66,7 @@ QStringList ExperimentalSolutions() {
   };
 }
 
+// The examples keep "N = 3" on one line.
 QStringList AnalyticalSolution() {
   return {
       QStringLiteral("Analytical solution:"),
@@ -77,9 +78,9 @@ QStringList AnalyticalSolution() {
           "the side clockwise from it. Each point falls on a given side with probability 1/2, "
           "so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of "
           "each of the N points, and only one of them can be a solution at a time, so the "
-          "probability of one or more solution semicircles is N/2^(N-1). For example, N = 3 "
-          "gives P = 3/4 = 0.75, N = 4 gives P = 4/8 = 0.500, and N = 5 gives "
-          "P = 5/16 = 0.3125."),
+          "probability of one or more solution semicircles is N/2^(N-1). For example, "
+          "N\u00A0=\u00A03 gives P = 3/4 = 0.75, N\u00A0=\u00A04 gives P = 4/8 = 0.500, and "
+          "N\u00A0=\u00A05 gives P = 5/16 = 0.3125."),
   };
 }
 
