@@ -28,7 +28,7 @@ struct Extremes {
   double maxLower;        // largest point below 0.5
   double minUpper;        // smallest point at or above 0.5
   bool haveLower, haveUpper;
-  Bits loBits, hiBits, maxLowerBits;
+  Bits hiBits, maxLowerBits;
 };
 
 template <int N>
@@ -49,7 +49,7 @@ inline Extremes Scan(const double* X) {
   }
   // An absent side's value is a NaN; every use of it is masked by its flag.
   return {FromBits(lo), FromBits(hi), FromBits(maxLower), FromBits(minUpper),
-          maxLower >= 0, minUpper != kNone, lo, hi, maxLower};
+          maxLower >= 0, minUpper != kNone, hi, maxLower};
 }
 
 template <int N>
