@@ -1,0 +1,62 @@
+#pragma once
+
+// Experiments beyond the window: any number of trials, reproducible from a
+// seed, spread over every core. The trials are cut into blocks of a fixed
+// size; block b draws from its own PCG stream derived from (seed, b), so the
+// result depends on the seed and the trial count only, never on how many
+// threads ran the blocks or in which order they finished.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "random_source.h"
+
+namespace hq {
+
+constexpr std::uint64_t kMaxTrials = 1'000'000'000'000;  // 10^12
+
+struct ExperimentSpec {
+  int method = 3;               // 1..4
+  int points = 3;               // 1..10; Method 1 takes 3 only
+  std::uint64_t trials = 0;     // 1..kMaxTrials
+  std::uint64_t seed = 0;
+  unsigned threads = 0;         // 0: every hardware thread
+  bool samples = false;         // list the first 100 trials of block 0
+};
+
+struct ExperimentResult {
+  std::uint64_t successes = 0;
+  std::uint64_t trials = 0;
+  // With samples: the sample lines of the first min(100, trials) trials of
+  // block 0 in order, exactly as the window writes them (a point as the
+  // separator), and the successes among them.
+  std::vector<std::string> sampleLines;
+  std::int32_t sampleSuccesses = 0;
+  bool cancelled = false;       // stopped through `cancel`; the counts are partial
+};
+
+// Called on the calling thread, now and then, with the trials finished so far.
+using ExperimentProgress = std::function<void(std::uint64_t done)>;
+
+// Runs the experiment on spec.threads threads (the calling thread waits,
+// calling `progress` at most every 100 ms). Setting *cancel makes it stop
+// within a few milliseconds. Throws std::invalid_argument for a spec out of
+// range.
+ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel = nullptr,
+                               const ExperimentProgress& progress = {});
+
+// The seed of run k of a window started with --seed S, and of block k of an
+// experiment seeded with S: a 64-bit mix of both.
+std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k);
+
+// The window's random source: reseeded from the clock on every run, or,
+// with a seed S (--seed), its k-th reseed (k = 0, 1, ...) seeds from
+// DeriveSeed(S, k), so that the same presses give the same runs.
+std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed);
+
+}  // namespace hq
