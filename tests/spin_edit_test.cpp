@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
+#include <climits>
+#include <vector>
 
 #include "TSpinEdit.h"
+#include "spin_value.h"
 
 namespace {
 
@@ -20,8 +24,25 @@ TEST(SpinTextToInt, ConvertsLikeTheIntegerConversion) {
       {"3 ", std::nullopt}, {"1.5", std::nullopt}, {"-", std::nullopt}, {"$", std::nullopt},
       {"0x", std::nullopt}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
       {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"$7FFFFFFF", INT_MAX}, {"-$80000000", INT_MIN}, {"0x80000000", std::nullopt},
+      {"\xd9\xa3", std::nullopt},  // an Arabic-Indic three is no digit here
   };
-  for (const Case& c : cases) EXPECT_EQ(SpinTextToInt(c.text), c.value) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(SpinTextToInt(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(SpinStep, MovesWithinTheBoundsAndFromBeyondThemLandsOnTheNearerBound) {
+  struct Case {
+    int value, steps, result;
+  };
+  const Case cases[] = {
+      {3, 1, 4},          {3, -1, 2},        {10, 1, 10},      {1, -1, 1},     {25, -1, 10},
+      {25, 1, 10},        {0, 1, 1},         {-7, -1, 1},      {11, -1, 10},   {INT_MAX, 1, 10},
+      {INT_MAX, -1, 10},  {INT_MIN, -1, 1},  {INT_MIN, 1, 1},  {5, INT_MAX, 10}, {5, INT_MIN, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(hq::SpinStep(c.value, c.steps, 1, 10), c.result) << c.value << " " << c.steps;
+  EXPECT_EQ(hq::SpinStep(INT_MAX, 1, INT_MIN, INT_MAX), INT_MAX);
+  EXPECT_EQ(hq::SpinStep(INT_MIN, -1, INT_MIN, INT_MAX), INT_MIN);
 }
 
 class SpinEditTest : public ::testing::Test {
@@ -35,9 +56,22 @@ class SpinEditTest : public ::testing::Test {
     host.show();
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
-    spin->Edit()->setFocus();
+    spin->setFocus();
   }
   QString Text() const { return spin->Edit()->text(); }
+  // Keys go where the keyboard sends them: to the widget with the focus.
+  void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  void Keys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
+
+  static QPoint ButtonCentre(TSpinEdit* s, bool up) { return (up ? s->UpButton() : s->DownButton()).center(); }
+  static void PressButton(TSpinEdit* s, bool up) { QTest::mousePress(s, Qt::LeftButton, {}, ButtonCentre(s, up)); }
+  static void ReleaseButton(TSpinEdit* s, bool up) {
+    QTest::mouseRelease(s, Qt::LeftButton, {}, ButtonCentre(s, up));
+  }
+  void ClickButton(bool up) {
+    PressButton(spin, up);
+    ReleaseButton(spin, up);
+  }
 
   QWidget host;
   TSpinEdit* spin;
@@ -46,55 +80,136 @@ class SpinEditTest : public ::testing::Test {
 
 TEST_F(SpinEditTest, RefusesTypedKeysOtherThanDigitsSignsAndTheSeparator) {
   spin->Edit()->clear();
-  QTest::keyClicks(spin->Edit(), "1a2 x+-");
+  Keys("1a2 x+-");
   EXPECT_EQ(Text(), "12+-");
-  QTest::keyClick(spin->Edit(), Qt::Key_Backspace);
+  Key(Qt::Key_Backspace);
   EXPECT_EQ(Text(), "12+");
-  QTest::keyClick(spin->Edit(), Qt::Key_Return);
+  Key(Qt::Key_Return);
   EXPECT_EQ(Text(), "12+");
   EXPECT_EQ(spin->Value(), 1);  // "12+" does not convert
 }
 
 TEST_F(SpinEditTest, StepsByOneWithinTheBounds) {
   spin->SetValue(9);
-  QTest::keyClick(spin->Edit(), Qt::Key_Up);
-  QTest::keyClick(spin->Edit(), Qt::Key_Up);
+  Key(Qt::Key_Up);
+  Key(Qt::Key_Up);
   EXPECT_EQ(Text(), "10");
   spin->SetValue(2);
-  QTest::keyClick(spin->Edit(), Qt::Key_Down);
-  QTest::keyClick(spin->Edit(), Qt::Key_Down);
+  Key(Qt::Key_Down);
+  Key(Qt::Key_Down);
   EXPECT_EQ(Text(), "1");
-  QTest::mouseClick(spin->DownButton(), Qt::LeftButton);
+  ClickButton(false);
   EXPECT_EQ(Text(), "1");
   spin->SetValue(10);
-  QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+  ClickButton(true);
   EXPECT_EQ(Text(), "10");
   spin->SetValue(4);
-  QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
+  ClickButton(true);
   EXPECT_EQ(Text(), "5");
 }
 
-TEST_F(SpinEditTest, AButtonPressFocusesTheNumberAndRepeatsWhileHeld) {
-  other->setFocus();
-  QTest::mouseClick(spin->UpButton(), Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), spin->Edit());
-  for (QToolButton* b : {spin->UpButton(), spin->DownButton()}) {
-    EXPECT_TRUE(b->autoRepeat());
-    EXPECT_EQ(b->autoRepeatDelay(), 400);
-    EXPECT_EQ(b->autoRepeatInterval(), 100);
+TEST_F(SpinEditTest, AStepFromBeyondTheBoundsLandsOnTheNearerBound) {
+  struct Case {
+    const char* typed;
+    bool up;
+    bool button;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"2147483647", true, false, "10"}, {"2147483647", true, true, "10"},
+      {"2147483647", false, false, "10"}, {"-2147483648", false, false, "1"},
+      {"-2147483648", false, true, "1"}, {"-2147483648", true, false, "1"},
+      {"$7FFFFFFF", true, false, "10"},   {"25", false, false, "10"},
+      {"0", true, true, "1"},             {"abc", true, false, "2"},  // "abc" reads as 1
+  };
+  for (const Case& c : cases) {
+    spin->setFocus();
+    spin->Edit()->setText(c.typed);
+    if (c.button)
+      ClickButton(c.up);
+    else
+      Key(c.up ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(Text(), c.shown) << c.typed << (c.up ? " up" : " down") << (c.button ? " button" : " key");
   }
+}
+
+TEST_F(SpinEditTest, AButtonPressFocusesTheField) {
+  other->setFocus();
+  ClickButton(true);
+  EXPECT_TRUE(spin->hasFocus());
+  EXPECT_EQ(Text(), "4");
+}
+
+// A press steps at once; holding repeats after 400 ms, then every 100 ms;
+// the release adds nothing. The bounds on the times are wide so that a busy
+// machine cannot fail the test; a wrong rule still does.
+TEST_F(SpinEditTest, AButtonStepsAtThePressThenRepeatsWhileHeld) {
+  TSpinEdit wide(1, 1000, 1, &host);
+  wide.setGeometry(10, 50, 60, 30);
+  wide.show();
+  QElapsedTimer clock;
+  std::vector<qint64> steps;
+  QObject::connect(wide.Edit(), &QLineEdit::textChanged, [&] { steps.push_back(clock.elapsed()); });
+  clock.start();
+  PressButton(&wide, true);
+  EXPECT_EQ(wide.Value(), 2);
+  QTest::qWait(250);
+  EXPECT_EQ(wide.Value(), 2) << "repeated before 400 ms";
+  QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 6, 3000);
+  ReleaseButton(&wide, true);
+  const int released = wide.Value();
+  ASSERT_GE(steps.size(), 6u);
+  EXPECT_GE(steps[1], 350) << "first repeat";
+  for (std::size_t i = 2; i < 6; ++i) EXPECT_GE(steps[i] - steps[i - 1], 70) << "repeat " << i;
+  EXPECT_LT(steps[5] - steps[1], 1500) << "four repeats should take about 400 ms";
+  QTest::qWait(250);
+  EXPECT_EQ(wide.Value(), released) << "the release or a later repeat added a step";
+
+  // A short click steps once, at the press.
+  wide.SetValue(5);
+  PressButton(&wide, false);
+  EXPECT_EQ(wide.Value(), 4);
+  ReleaseButton(&wide, false);
+  QTest::qWait(450);
+  EXPECT_EQ(wide.Value(), 4);
 }
 
 TEST_F(SpinEditTest, LosingFocusClampsNumbersAndLeavesOtherText) {
   const std::pair<const char*, const char*> cases[] = {
       {"25", "10"}, {"0", "1"}, {"-7", "1"}, {"0x20", "10"}, {"7", "7"}, {"abc", "abc"}, {"", ""}};
   for (const auto& [typed, shown] : cases) {
-    spin->Edit()->setFocus();
+    spin->setFocus();
     spin->Edit()->setText(typed);
     EXPECT_EQ(spin->Value(), SpinTextToInt(typed).value_or(1));  // read unchanged before
     other->setFocus();
     EXPECT_EQ(Text(), shown) << typed;
   }
+}
+
+TEST_F(SpinEditTest, IsASpinBoxWithItsValueAndBoundsToAssistiveTechnology) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(spin);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::SpinBox);
+  EXPECT_EQ(a->text(QAccessible::Value), "3");
+  QAccessibleValueInterface* v = a->valueInterface();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->currentValue().toInt(), 3);
+  EXPECT_EQ(v->minimumValue().toInt(), 1);
+  EXPECT_EQ(v->maximumValue().toInt(), 10);
+  EXPECT_EQ(v->minimumStepSize().toInt(), 1);
+  // Set as a screen reader sets it: a double, and one beyond the bounds.
+  v->setCurrentValue(7.0);
+  EXPECT_EQ(Text(), "7");
+  EXPECT_EQ(spin->Value(), 7);
+  v->setCurrentValue(25);
+  EXPECT_EQ(Text(), "10");
+  // Text that does not convert reads as the minimum, as it does for a run.
+  spin->Edit()->setText("abc");
+  EXPECT_EQ(v->currentValue().toInt(), 1);
+  EXPECT_EQ(a->text(QAccessible::Value), "abc");
+  // The field is one object: no unnamed parts of its own.
+  for (int i = 0; i < a->childCount(); ++i)
+    EXPECT_FALSE(a->child(i)->text(QAccessible::Name).isEmpty()) << i;
 }
 
 }  // namespace

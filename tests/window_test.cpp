@@ -149,7 +149,7 @@ TEST_F(WindowTest, AnErrorDuringARunIsShownAndTheProgramGoesOn) {
 }
 
 TEST_F(WindowTest, TabReachesTheHiddenMemoWithoutRaisingIt) {
-  const QWidget* expected[] = {form->SpinEdit1->Edit(), form->Memo2, form->ErrorBtn1, form->ErrBtn2,
+  const QWidget* expected[] = {form->SpinEdit1, form->Memo2, form->ErrorBtn1, form->ErrBtn2,
                                form->Memo3, form->Memo4, form->SearchBtn3, form->SearchBtn4,
                                form->ShowHideBtn, form->Memo1};
   form->Memo1->setFocus();

@@ -160,7 +160,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
     w->setAccessibleName(name);
     w->setToolTip(name);
   }
-  Label1->setBuddy(SpinEdit1->Edit());
+  Label1->setBuddy(SpinEdit1);
   Label2->setBuddy(Memo2);
 
   Q_INIT_RESOURCE(hemiquest);  // the resources live in a static library

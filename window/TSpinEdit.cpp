@@ -1,130 +1,135 @@
 #include "TSpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QToolButton>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionSpinBox>
 #include <algorithm>
-#include <cstdint>
-#include <functional>
+#include <string_view>
+
+#include "spin_value.h"
 
 namespace {
 
-// The number part of the field: filters typed keys, steps with Up and
-// Down, and clamps when it loses the focus.
-class SpinField : public QLineEdit {
+// The step buttons repeat first 400 ms after the press, then every 100 ms;
+// the spin box takes these times from its style.
+class StepTimingStyle : public QProxyStyle {
  public:
-  SpinField(TSpinEdit* owner, std::function<void(int)> step)
-      : QLineEdit(owner), owner_(owner), step_(std::move(step)) {}
+  using QProxyStyle::QProxyStyle;
 
- protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-      step_(e->key() == Qt::Key_Up ? 1 : -1);
-      return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      QApplication::beep();
-      return;
-    }
-    const QString t = e->text();
-    // Keys without text, or with a control character (Backspace, Ctrl+V, ...)
-    // are editing keys and pass.
-    if (!t.isEmpty() && t.at(0).unicode() >= 0x20 && !Accepted(t.at(0))) {
-      QApplication::beep();
-      return;
-    }
-    QLineEdit::keyPressEvent(e);
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_SpinBox_ClickAutoRepeatThreshold) return 400;
+    if (hint == SH_SpinBox_ClickAutoRepeatRate) return 100;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
-
-  void focusOutEvent(QFocusEvent* e) override {
-    owner_->ClampToBounds();
-    QLineEdit::focusOutEvent(e);
-  }
-
- private:
-  static bool Accepted(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-           QString(c) == QLocale::system().decimalPoint();
-  }
-
-  TSpinEdit* owner_;
-  std::function<void(int)> step_;
 };
+
+// One for all fields, living as long as the application.
+QStyle* StepTiming() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new StepTimingStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+bool Accepted(QChar c) {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QString(c) == QLocale::system().decimalPoint();
+}
 
 }  // namespace
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
-    : QWidget(parent), min_(minValue), max_(maxValue) {
-  edit_ = new SpinField(this, [this](int d) { Step(d); });
-  up_ = new QToolButton(this);
-  down_ = new QToolButton(this);
-  up_->setArrowType(Qt::UpArrow);
-  down_->setArrowType(Qt::DownArrow);
-  for (QToolButton* b : {up_, down_}) {
-    b->setAutoRepeat(true);
-    b->setAutoRepeatDelay(400);
-    b->setAutoRepeatInterval(100);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setIconSize(QSize(6, 6));
-    connect(b, &QToolButton::pressed, edit_, [this] { edit_->setFocus(Qt::MouseFocusReason); });
-  }
-  // clicked fires once for the press and again for every repeat.
-  connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
-  connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-  setFocusProxy(edit_);
+    : QAbstractSpinBox(parent), min_(minValue), max_(maxValue) {
+  setStyle(StepTiming());
+  setFocusPolicy(Qt::StrongFocus);
+  setAccelerated(false);
+  // The value follows the text, so every edit is a change of value.
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
+  });
   SetValue(value);
 }
 
-int TSpinEdit::Value() const { return SpinTextToInt(edit_->text()).value_or(min_); }
+int TSpinEdit::Value() const { return SpinTextToInt(lineEdit()->text()).value_or(min_); }
 
-void TSpinEdit::SetValue(int value) { edit_->setText(QString::number(value)); }
+void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(value)); }
+
+void TSpinEdit::SetValueInBounds(int value) { SetValue(std::clamp(value, min_, max_)); }
 
 void TSpinEdit::ClampToBounds() {
-  if (const auto v = SpinTextToInt(edit_->text()); v && (*v < min_ || *v > max_))
+  if (const auto v = SpinTextToInt(lineEdit()->text()); v && (*v < min_ || *v > max_))
     SetValue(std::clamp(*v, min_, max_));
 }
 
-void TSpinEdit::Step(int delta) {
-  SetValue(std::clamp(Value() + delta, min_, max_));
-  edit_->selectAll();
+void TSpinEdit::stepBy(int steps) {
+  // A step is one, however it was asked for (Ctrl with a click asks for ten).
+  if (steps == 0) return;
+  SetValue(hq::SpinStep(Value(), steps > 0 ? 1 : -1, min_, max_));
+  selectAll();
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent*) {
-  const int bw = std::max(12, height() / 2);
-  const int h = height();
-  edit_->setGeometry(0, 0, width() - bw, h);
-  up_->setGeometry(width() - bw, 0, bw, h / 2);
-  down_->setGeometry(width() - bw, h / 2, bw, h - h / 2);
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+  // Both buttons always act: a step from any text lands within the bounds.
+  return StepUpEnabled | StepDownEnabled;
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      stepBy(e->key() == Qt::Key_Up ? 1 : -1);
+      return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return;  // no steps of ten in this field
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      QApplication::beep();
+      return;
+    default:
+      break;
+  }
+  const QString t = e->text();
+  // Keys without text, or with a control character (Backspace, Ctrl+V, ...)
+  // are editing keys and pass.
+  if (!t.isEmpty() && t.at(0).unicode() >= 0x20 && !Accepted(t.at(0))) {
+    QApplication::beep();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(e);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* e) {
+  ClampToBounds();
+  QAbstractSpinBox::focusOutEvent(e);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* e) {
+  // The wheel scrolls past the field; it changes the count only by the
+  // buttons and the arrow keys.
+  e->ignore();
+}
+
+QRect TSpinEdit::UpButton() const { return ButtonRect(QStyle::SC_SpinBoxUp); }
+
+QRect TSpinEdit::DownButton() const { return ButtonRect(QStyle::SC_SpinBoxDown); }
+
+QRect TSpinEdit::ButtonRect(QStyle::SubControl button) const {
+  QStyleOptionSpinBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_SpinBox, &option, button, this);
 }
 
 std::optional<int> SpinTextToInt(const QString& text) {
-  int i = 0;
-  const int len = static_cast<int>(text.size());
-  while (i < len && text.at(i) == u' ') ++i;
-  bool negative = false;
-  if (i < len && (text.at(i) == u'+' || text.at(i) == u'-')) negative = text.at(i++) == u'-';
-  int base = 10;
-  if (i < len && text.at(i) == u'$') {
-    base = 16;
-    ++i;
-  } else if (i + 1 < len && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
-    base = 16;
-    i += 2;
-  }
-  if (i >= len) return std::nullopt;
-  std::int64_t v = 0;
-  for (; i < len; ++i) {
-    const int d = text.at(i).isDigit() && text.at(i).unicode() < 0x80 ? text.at(i).unicode() - '0'
-                  : base == 16 && text.at(i).toLower() >= u'a' && text.at(i).toLower() <= u'f'
-                      ? text.at(i).toLower().unicode() - 'a' + 10
-                      : -1;
-    if (d < 0) return std::nullopt;
-    v = v * base + d;
-    if (v > std::int64_t{1} << 31) return std::nullopt;
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
-  return static_cast<int>(v);
+  return hq::SpinTextToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())));
 }

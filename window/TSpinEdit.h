@@ -1,15 +1,22 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractSpinBox>
+#include <QStyle>
 #include <optional>
 
 class QLineEdit;
-class QToolButton;
 
-// The point-count field: a number field with up and down buttons that
-// accepts any pasted text and reads leniently.
-class TSpinEdit : public QWidget {
+// The point-count field: a spin box whose number field accepts any pasted
+// text and reads it leniently. Assistive technology sees a spin box with its
+// value and bounds, and can set the value.
+class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
+  // Read by the spin box's accessible interface.
+  Q_PROPERTY(int value READ Value WRITE SetValueInBounds)
+  Q_PROPERTY(int minimum READ MinValue CONSTANT)
+  Q_PROPERTY(int maximum READ MaxValue CONSTANT)
+  Q_PROPERTY(int stepSize READ StepSize CONSTANT)
+
  public:
   TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
@@ -22,24 +29,27 @@ class TSpinEdit : public QWidget {
 
   int MinValue() const { return min_; }
   int MaxValue() const { return max_; }
+  int StepSize() const { return 1; }
 
-  QLineEdit* Edit() const { return edit_; }
-  QToolButton* UpButton() const { return up_; }
-  QToolButton* DownButton() const { return down_; }
+  QLineEdit* Edit() const { return lineEdit(); }
+  // Where the step buttons lie, in the field's coordinates.
+  QRect UpButton() const;
+  QRect DownButton() const;
+
+  void stepBy(int steps) override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void Step(int delta);
+  void SetValueInBounds(int value);
+  QRect ButtonRect(QStyle::SubControl button) const;
 
   int min_, max_;
-  QLineEdit* edit_;
-  QToolButton* up_;
-  QToolButton* down_;
 };
 
-// Integer conversion of the field's text: leading blanks, an optional sign,
-// then decimal digits or hexadecimal digits after "$" or "0x". Nothing may
-// follow. No value when the text does not convert or leaves 32 bits.
+// The field's text conversion (see hq::SpinTextToInt) for a Qt string.
 std::optional<int> SpinTextToInt(const QString& text);
