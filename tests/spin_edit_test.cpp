@@ -86,6 +86,8 @@ TEST_F(SpinEditTest, RefusesTypedKeysOtherThanDigitsSignsAndTheSeparator) {
   EXPECT_EQ(Text(), "12+");
   Key(Qt::Key_Return);
   EXPECT_EQ(Text(), "12+");
+  QTest::keyClicks(spin->Edit(), "x1");  // sent to the number field itself
+  EXPECT_EQ(Text(), "12+1");
   EXPECT_EQ(spin->Value(), 1);  // "12+" does not convert
 }
 
@@ -155,10 +157,10 @@ TEST_F(SpinEditTest, AButtonStepsAtThePressThenRepeatsWhileHeld) {
   EXPECT_EQ(wide.Value(), 2);
   QTest::qWait(250);
   EXPECT_EQ(wide.Value(), 2) << "repeated before 400 ms";
-  QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 6, 3000);
+  const bool repeated = QTest::qWaitFor([&] { return steps.size() >= 6; }, 3000);
   ReleaseButton(&wide, true);
   const int released = wide.Value();
-  ASSERT_GE(steps.size(), 6u);
+  ASSERT_TRUE(repeated) << steps.size() << " steps in 3 s";
   EXPECT_GE(steps[1], 350) << "first repeat";
   for (std::size_t i = 2; i < 6; ++i) EXPECT_GE(steps[i] - steps[i - 1], 70) << "repeat " << i;
   EXPECT_LT(steps[5] - steps[1], 1500) << "four repeats should take about 400 ms";
@@ -172,6 +174,11 @@ TEST_F(SpinEditTest, AButtonStepsAtThePressThenRepeatsWhileHeld) {
   ReleaseButton(&wide, false);
   QTest::qWait(450);
   EXPECT_EQ(wide.Value(), 4);
+
+  // The times themselves, which the wide bounds above cannot tell apart
+  // from the style's own (500 and 150 ms here).
+  EXPECT_EQ(wide.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, &wide), 400);
+  EXPECT_EQ(wide.style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, &wide), 100);
 }
 
 TEST_F(SpinEditTest, LosingFocusClampsNumbersAndLeavesOtherText) {

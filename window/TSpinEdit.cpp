@@ -51,6 +51,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
   setStyle(StepTiming());
   setFocusPolicy(Qt::StrongFocus);
   setAccelerated(false);
+  lineEdit()->installEventFilter(this);
   // The value follows the text, so every edit is a change of value.
   connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
     QAccessibleValueChangeEvent event(this, Value());
@@ -106,6 +107,16 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QAbstractSpinBox::keyPressEvent(e);
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  // The number field holds no focus of its own, but keys sent to it directly
+  // take the field's way too.
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    keyPressEvent(static_cast<QKeyEvent*>(event));
+    return true;
+  }
+  return QAbstractSpinBox::eventFilter(watched, event);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* e) {
