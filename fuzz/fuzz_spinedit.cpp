@@ -43,7 +43,7 @@ std::optional<int> Reference(const std::u16string& text) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   if (magnitude > (std::uint64_t{1} << 31)) return std::nullopt;
-  const std::int64_t v = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  const std::int64_t v = static_cast<std::int64_t>(magnitude) * (negative ? -1 : 1);
   if (v > INT32_MAX) return std::nullopt;
   return static_cast<int>(v);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "TSpinEdit.h"
@@ -63,8 +64,12 @@ class SpinEditTest : public ::testing::Test {
   void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   void Keys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
-  static QPoint ButtonCentre(TSpinEdit* s, bool up) { return (up ? s->UpButton() : s->DownButton()).center(); }
-  static void PressButton(TSpinEdit* s, bool up) { QTest::mousePress(s, Qt::LeftButton, {}, ButtonCentre(s, up)); }
+  static QPoint ButtonCentre(TSpinEdit* s, bool up) {
+    return (up ? s->UpButton() : s->DownButton()).center();
+  }
+  static void PressButton(TSpinEdit* s, bool up) {
+    QTest::mousePress(s, Qt::LeftButton, {}, ButtonCentre(s, up));
+  }
   static void ReleaseButton(TSpinEdit* s, bool up) {
     QTest::mouseRelease(s, Qt::LeftButton, {}, ButtonCentre(s, up));
   }
@@ -210,6 +215,20 @@ TEST_F(SpinEditTest, IsASpinBoxWithItsValueAndBoundsToAssistiveTechnology) {
   EXPECT_EQ(spin->Value(), 7);
   v->setCurrentValue(25);
   EXPECT_EQ(Text(), "10");
+  // A screen reader's Increase and Decrease add the step to the value as a
+  // double; from a number beyond the bounds that must land on the nearer one.
+  const auto step = [&](const char* text, double sign) {
+    spin->Edit()->setText(text);
+    v->setCurrentValue(v->currentValue().toDouble() + sign * v->minimumStepSize().toDouble());
+    return Text();
+  };
+  EXPECT_EQ(step("2147483647", 1), "10");
+  EXPECT_EQ(step("-2147483648", -1), "1");
+  EXPECT_EQ(step("4", 1), "5");
+  EXPECT_EQ(step("4", -1), "3");
+  spin->SetValue(6);
+  v->setCurrentValue(std::nan(""));
+  EXPECT_EQ(Text(), "6");
   // Text that does not convert reads as the minimum, as it does for a run.
   spin->Edit()->setText("abc");
   EXPECT_EQ(v->currentValue().toInt(), 1);

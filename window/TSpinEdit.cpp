@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "spin_value.h"
@@ -64,7 +65,13 @@ int TSpinEdit::Value() const { return SpinTextToInt(lineEdit()->text()).value_or
 
 void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(value)); }
 
-void TSpinEdit::SetValueInBounds(int value) { SetValue(std::clamp(value, min_, max_)); }
+void TSpinEdit::SetAccessibleValue(double value) {
+  // Bound it before it becomes an integer: a step up from 2147483647 asks
+  // for 2147483648, which lands on the maximum.
+  if (std::isnan(value)) return;
+  const double bounded = std::clamp(value, static_cast<double>(min_), static_cast<double>(max_));
+  SetValue(static_cast<int>(std::lround(bounded)));
+}
 
 void TSpinEdit::ClampToBounds() {
   if (const auto v = SpinTextToInt(lineEdit()->text()); v && (*v < min_ || *v > max_))

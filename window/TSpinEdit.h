@@ -11,8 +11,9 @@ class QLineEdit;
 // value and bounds, and can set the value.
 class TSpinEdit : public QAbstractSpinBox {
   Q_OBJECT
-  // Read by the spin box's accessible interface.
-  Q_PROPERTY(int value READ Value WRITE SetValueInBounds)
+  // Read and set by the spin box's accessible interface. The value is a
+  // double because assistive technology steps by adding to it.
+  Q_PROPERTY(double value READ AccessibleValue WRITE SetAccessibleValue)
   Q_PROPERTY(int minimum READ MinValue CONSTANT)
   Q_PROPERTY(int maximum READ MaxValue CONSTANT)
   Q_PROPERTY(int stepSize READ StepSize CONSTANT)
@@ -46,7 +47,8 @@ class TSpinEdit : public QAbstractSpinBox {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void SetValueInBounds(int value);
+  double AccessibleValue() const { return Value(); }
+  void SetAccessibleValue(double value);
   QRect ButtonRect(QStyle::SubControl button) const;
 
   int min_, max_;
