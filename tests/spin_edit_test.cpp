@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -93,6 +94,11 @@ TEST_F(SpinEditTest, RefusesTypedKeysOtherThanDigitsSignsAndTheSeparator) {
   EXPECT_EQ(Text(), "12+");
   QTest::keyClicks(spin->Edit(), "x1");  // sent to the number field itself
   EXPECT_EQ(Text(), "12+1");
+  // Delete is an editing key, though X11 gives it a text: the DEL character.
+  Key(Qt::Key_Home);
+  QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+  QApplication::sendEvent(QApplication::focusWidget(), &del);
+  EXPECT_EQ(Text(), "2+1");
   EXPECT_EQ(spin->Value(), 1);  // "12+" does not convert
 }
 

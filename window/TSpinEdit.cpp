@@ -107,9 +107,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
       break;
   }
   const QString t = e->text();
-  // Keys without text, or with a control character (Backspace, Ctrl+V, ...)
-  // are editing keys and pass.
-  if (!t.isEmpty() && t.at(0).unicode() >= 0x20 && !Accepted(t.at(0))) {
+  // Keys without text, or with a control character (Backspace, Delete,
+  // Ctrl+V, ...) are editing keys and pass.
+  if (!t.isEmpty() && t.at(0).isPrint() && !Accepted(t.at(0))) {
     QApplication::beep();
     return;
   }
