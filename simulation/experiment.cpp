@@ -1,0 +1,174 @@
+#include "experiment.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "run.h"
+
+namespace hq {
+namespace {
+
+// Trials between two looks at the cancel flag: well under a millisecond at
+// ten points.
+constexpr std::int32_t kChunkTrials = 4096;
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+
+void Check(const ExperimentSpec& spec) {
+  if (spec.method < 1 || spec.method > 4)
+    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(spec.method));
+  if (spec.points < kMinPoints || spec.points > kMaxPoints)
+    throw std::invalid_argument("The point count must lie between 1 and 10, not " +
+                                std::to_string(spec.points));
+  const MethodParams& m = Method(spec.method);
+  if (m.FixedPoints && spec.points != m.FixedPoints)
+    throw std::invalid_argument("Method " + std::to_string(spec.method) + " takes " +
+                                std::to_string(m.FixedPoints) + " points only, not " +
+                                std::to_string(spec.points));
+  if (spec.trials < 1 || spec.trials > kMaxTrials)
+    throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
+                                std::to_string(spec.trials));
+}
+
+// What the workers share.
+struct Shared {
+  Shared(const ExperimentSpec& spec, const std::atomic<bool>* cancel)
+      : spec(spec), m(Method(spec.method)), cancel(cancel),
+        blocks((spec.trials + kBlockTrials - 1) / kBlockTrials) {}
+
+  const ExperimentSpec& spec;
+  const MethodParams& m;
+  const std::atomic<bool>* cancel;
+  std::uint64_t blocks;
+  std::atomic<std::uint64_t> nextBlock{0};
+  std::atomic<std::uint64_t> done{0};
+  std::atomic<std::uint64_t> successes{0};
+  std::atomic<bool> stop{false};  // cancelled, or a worker failed
+
+  std::mutex mutex;
+  std::condition_variable finished;
+  unsigned running = 0;
+  std::exception_ptr failure;
+  std::vector<std::string> sampleLines;
+  std::int32_t sampleSuccesses = 0;
+};
+
+bool Stopping(Shared& s) {
+  if (s.stop.load(std::memory_order_relaxed)) return true;
+  if (s.cancel && s.cancel->load(std::memory_order_relaxed)) {
+    s.stop.store(true, std::memory_order_relaxed);
+    return true;
+  }
+  return false;
+}
+
+// Block b: its own stream, its trials in order. The first trials of block
+// 0 go through the literal test when samples are asked for; its verdicts
+// equal the fast test's, so the count does not depend on that.
+void RunBlock(Shared& s, PcgRandom& rng, double* X, std::uint64_t b) {
+  const ExperimentSpec& spec = s.spec;
+  const int n = spec.points;
+  const std::uint64_t first = b * kBlockTrials;
+  const std::uint64_t length = std::min(kBlockTrials, spec.trials - first);
+  rng.Seed(spec.seed, b);
+  std::uint64_t successes = 0, done = 0;
+  if (b == 0 && spec.samples) {
+    const auto listed = static_cast<std::int32_t>(std::min<std::uint64_t>(length, kSampleTrials));
+    std::vector<std::string> lines;
+    std::int32_t listedSuccesses = 0;
+    for (std::int32_t i = 0; i < listed; ++i) {
+      rng.Fill(X, n);
+      const bool success = s.m.Test(X, n);
+      listedSuccesses += success;
+      if (s.m.SampleLines) lines.push_back(SampleLine(s.m, X, n, success));
+    }
+    successes = static_cast<std::uint64_t>(listedSuccesses);
+    done = static_cast<std::uint64_t>(listed);
+    s.done.fetch_add(done, std::memory_order_relaxed);
+    const std::lock_guard lock(s.mutex);
+    s.sampleLines = std::move(lines);
+    s.sampleSuccesses = listedSuccesses;
+  }
+  const CountLoop count = s.m.Count[static_cast<std::size_t>(n)];
+  while (done < length && !Stopping(s)) {
+    const auto chunk = static_cast<std::int32_t>(std::min<std::uint64_t>(length - done, kChunkTrials));
+    successes += static_cast<std::uint64_t>(count(rng, X, chunk));
+    done += static_cast<std::uint64_t>(chunk);
+    s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
+  }
+  s.successes.fetch_add(successes, std::memory_order_relaxed);
+}
+
+void Work(Shared& s) {
+  try {
+    PcgRandom rng(0);
+    double X[kMaxPoints + 1] = {};
+    while (!Stopping(s)) {
+      const std::uint64_t b = s.nextBlock.fetch_add(1, std::memory_order_relaxed);
+      if (b >= s.blocks) break;
+      RunBlock(s, rng, X, b);
+    }
+  } catch (...) {
+    s.stop.store(true);
+    const std::lock_guard lock(s.mutex);
+    if (!s.failure) s.failure = std::current_exception();
+  }
+  const std::lock_guard lock(s.mutex);
+  if (--s.running == 0) s.finished.notify_all();
+}
+
+}  // namespace
+
+ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel,
+                               const ExperimentProgress& progress) {
+  Check(spec);
+  Shared s(spec, cancel);
+  unsigned threads = spec.threads ? spec.threads : std::thread::hardware_concurrency();
+  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.blocks));
+
+  std::vector<std::thread> workers;
+  workers.reserve(threads);
+  {
+    std::unique_lock lock(s.mutex);
+    try {
+      for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back(Work, std::ref(s));
+        ++s.running;
+      }
+    } catch (...) {
+      // Could not start them all: stop those that run, then report it.
+      s.stop.store(true);
+      s.finished.wait(lock, [&] { return s.running == 0; });
+      lock.unlock();
+      for (std::thread& w : workers) w.join();
+      throw;
+    }
+    while (!s.finished.wait_for(lock, kProgressInterval, [&] { return s.running == 0; })) {
+      if (progress) {
+        lock.unlock();
+        progress(s.done.load(std::memory_order_relaxed));
+        lock.lock();
+      }
+    }
+  }
+  for (std::thread& w : workers) w.join();
+  if (s.failure) std::rethrow_exception(s.failure);
+
+  ExperimentResult r;
+  r.successes = s.successes.load();
+  r.trials = s.done.load();
+  r.cancelled = r.trials < spec.trials;
+  r.sampleLines = std::move(s.sampleLines);
+  r.sampleSuccesses = s.sampleSuccesses;
+  return r;
+}
+
+std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed) {
+  return std::make_unique<PcgRandom>(seed);
+}
+
+}  // namespace hq
