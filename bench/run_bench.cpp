@@ -2,6 +2,7 @@
 // points alone; and what an experiment gains from more threads.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "experiment.h"
@@ -42,8 +43,7 @@ void BM_Parallel(benchmark::State& state) {
     benchmark::DoNotOptimize(hq::RunExperiment(spec).successes);
     ++spec.seed;
   }
-  state.counters["trials/s"] = benchmark::Counter(static_cast<double>(spec.trials) * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(static_cast<std::int64_t>(spec.trials) * state.iterations());  // trials
 }
 
 void ParallelArgs(benchmark::internal::Benchmark* b) {
