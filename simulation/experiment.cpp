@@ -16,6 +16,12 @@ namespace {
 // Trials between two looks at the cancel flag: well under a millisecond at
 // ten points.
 constexpr std::int32_t kChunkTrials = 4096;
+// The workers take blocks in pieces of this many trials, each piece
+// skipping ahead in its block's stream, so that the last pieces spread over
+// every thread however few blocks there are.
+constexpr std::uint64_t kPieceTrials = std::uint64_t{1} << 16;
+constexpr std::uint64_t kPiecesPerBlock = kBlockTrials / kPieceTrials;
+static_assert(kBlockTrials % kPieceTrials == 0);
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 void Check(const ExperimentSpec& spec) {
@@ -38,13 +44,13 @@ void Check(const ExperimentSpec& spec) {
 struct Shared {
   Shared(const ExperimentSpec& spec, const std::atomic<bool>* cancel)
       : spec(spec), m(Method(spec.method)), cancel(cancel),
-        blocks((spec.trials + kBlockTrials - 1) / kBlockTrials) {}
+        pieces((spec.trials + kPieceTrials - 1) / kPieceTrials) {}
 
   const ExperimentSpec& spec;
   const MethodParams& m;
   const std::atomic<bool>* cancel;
-  std::uint64_t blocks;
-  std::atomic<std::uint64_t> nextBlock{0};
+  std::uint64_t pieces;
+  std::atomic<std::uint64_t> nextPiece{0};
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
   std::atomic<bool> stop{false};  // cancelled, or a worker failed
@@ -66,17 +72,20 @@ bool Stopping(Shared& s) {
   return false;
 }
 
-// Block b: its own stream, its trials in order. The first trials of block
-// 0 go through the literal test when samples are asked for; its verdicts
-// equal the fast test's, so the count does not depend on that.
-void RunBlock(Shared& s, PcgRandom& rng, double* X, std::uint64_t b) {
+// Piece p of block b: its trials in order, drawn from block b's stream
+// after the values of the pieces before it. The first trials of block 0 go
+// through the literal test when samples are asked for; its verdicts equal
+// the fast test's, so the count does not depend on that.
+void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
   const ExperimentSpec& spec = s.spec;
   const int n = spec.points;
-  const std::uint64_t first = b * kBlockTrials;
-  const std::uint64_t length = std::min(kBlockTrials, spec.trials - first);
+  const std::uint64_t first = piece * kPieceTrials;
+  const std::uint64_t length = std::min(kPieceTrials, spec.trials - first);
+  const std::uint64_t b = piece / kPiecesPerBlock;
   rng.Seed(spec.seed, b);
+  rng.Skip((first - b * kBlockTrials) * static_cast<std::uint64_t>(n));  // one value per point
   std::uint64_t successes = 0, done = 0;
-  if (b == 0 && spec.samples) {
+  if (piece == 0 && spec.samples) {
     const auto listed = static_cast<std::int32_t>(std::min<std::uint64_t>(length, kSampleTrials));
     std::vector<std::string> lines;
     std::int32_t listedSuccesses = 0;
@@ -108,9 +117,9 @@ void Work(Shared& s) {
     PcgRandom rng(0);
     double X[kMaxPoints + 1] = {};
     while (!Stopping(s)) {
-      const std::uint64_t b = s.nextBlock.fetch_add(1, std::memory_order_relaxed);
-      if (b >= s.blocks) break;
-      RunBlock(s, rng, X, b);
+      const std::uint64_t piece = s.nextPiece.fetch_add(1, std::memory_order_relaxed);
+      if (piece >= s.pieces) break;
+      RunPiece(s, rng, X, piece);
     }
   } catch (...) {
     s.stop.store(true);
@@ -128,7 +137,7 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
   Check(spec);
   Shared s(spec, cancel);
   unsigned threads = spec.threads ? spec.threads : std::thread::hardware_concurrency();
-  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.blocks));
+  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.pieces));
 
   std::vector<std::thread> workers;
   workers.reserve(threads);

@@ -42,6 +42,8 @@ class PcgRandom final : public RandomSource {
   // Starts stream k of seed S: the points of block k of an experiment, or
   // of the k-th run of a seeded window.
   void Seed(std::uint64_t S, std::uint64_t k);
+  // Skips the next `values` values, in a few steps whatever their number.
+  void Skip(std::uint64_t values) { engine_.advance(values); }
 
  private:
   double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }

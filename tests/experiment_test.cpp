@@ -49,6 +49,24 @@ TEST(Experiment, GivesTheSameResultWithOneAndWithEightThreads) {
   }
 }
 
+TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
+  // Block 1 spans more than one of the pieces the threads share out.
+  const std::uint64_t trials = hq::kBlockTrials + 70000;
+  for (int method : {1, 4}) {
+    const hq::MethodParams& m = hq::Method(method);
+    const int n = method == 1 ? 3 : 9;
+    hq::PcgRandom rng;
+    double X[hq::kMaxPoints + 1];
+    std::uint64_t expected = 0;
+    for (std::uint64_t b = 0; b < 2; ++b) {
+      rng.Seed(11, b);
+      const auto length = static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
+      expected += static_cast<std::uint64_t>(m.Count[static_cast<std::size_t>(n)](rng, X, length));
+    }
+    EXPECT_EQ(RunExperiment(Spec(method, n, trials, 11, 6, false)).successes, expected) << "Method " << method;
+  }
+}
+
 TEST(Experiment, DifferentSeedsGiveDifferentRuns) {
   const ExperimentResult a = RunExperiment(Spec(3, 5, 300000, 1, 4));
   const ExperimentResult b = RunExperiment(Spec(3, 5, 300000, 2, 4));
