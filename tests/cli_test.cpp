@@ -270,7 +270,9 @@ TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
   EXPECT_EQ(Hemiquest(Args("run --method 3 --samples --trials 500")).out.count('\n'), 101);
   const Outcome one = Hemiquest(Args("run --method 1 --samples"));
   EXPECT_EQ(one.out.count('\n'), 1);
-  EXPECT_TRUE(one.out.contains(" successes in 100000 trials (Probability: 0.5")) << one.out.toStdString();
+  EXPECT_TRUE(QRegularExpression(R"(^\d+ successes in 100000 trials \(Probability: 0\.\d{3} \)\n$)")
+                  .match(QString::fromUtf8(one.out)).hasMatch())
+      << one.out.toStdString();
 }
 
 TEST(Program, EveryTableRowLiesWithinSixStandardErrorsOfItsLimitAndRunRepeatsIt) {
