@@ -29,8 +29,11 @@ int Main(int argc, char* argv[]) {
   }
   char* programName = argc > 0 ? argv[0] : nullptr;
   switch (inv.command) {
-    case Command::Help: std::cout << HelpText() << std::flush; return std::cout ? 0 : kFailed;
-    case Command::Version: std::cout << VersionText() << std::flush; return std::cout ? 0 : kFailed;
+    case Command::Help:
+    case Command::Version: {
+      Streams io{std::cout, std::cerr};
+      return Emit(io, inv.command == Command::Help ? HelpText() : VersionText());
+    }
     case Command::Window: return OpenWindow(programName, inv.seed);
     case Command::Run:
     case Command::Table: break;

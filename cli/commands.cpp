@@ -25,6 +25,8 @@ ExperimentResult Experiment(const ExperimentSpec& spec, Streams& io, ProgressMet
   });
 }
 
+}  // namespace
+
 int Emit(Streams& io, const std::string& text) {
   io.out << text << std::flush;
   if (!io.out) {
@@ -34,10 +36,7 @@ int Emit(Streams& io, const std::string& text) {
   return 0;
 }
 
-}  // namespace
-
-// Whether a chart could be written to path, checked before the run so
-// that a long run does not end in an error. Writes nothing.
+// Checked before the run, so that a long run does not end in this error.
 bool PlotWritable(const QString& path, QString* why) {
   const QFileInfo info(path);
   if (info.exists()) {

@@ -28,6 +28,9 @@ struct Streams {
   std::string separator = ".";         // the locale's decimal separator
 };
 
+// Writes text to io.out; a failed write is an error, not a success.
+int Emit(Streams& io, const std::string& text);
+
 // Whether a chart could be written to path; writes nothing.
 bool PlotWritable(const QString& path, QString* why);
 
