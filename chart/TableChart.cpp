@@ -52,7 +52,8 @@ void DrawMarker(QPainter& p, QPointF c, const Style& style) {
     case 1: p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7)); break;
     case 2: p.drawEllipse(c, r, r); break;
     default:
-      p.drawPolygon(QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));
+      p.drawPolygon(
+          QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));
   }
 }
 
@@ -81,8 +82,7 @@ void TableChart::Paint(QPainter& p) const {
     p.setPen(QPen(QColor(220, 220, 220), 1));
     p.drawLine(a, b);
     p.setPen(Qt::black);
-    p.drawText(QRectF(a.x() - 60, a.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(y, 'f', 1));
+    p.drawText(QRectF(a.x() - 60, a.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'f', 1));
   }
   for (int n = hq::kMinPoints; n <= hq::kMaxPoints; ++n) {
     const QPointF a = ToChart(n, kMinY);
@@ -118,8 +118,8 @@ void TableChart::Paint(QPainter& p) const {
   for (int n = 1; n < hq::kMaxPoints; ++n) {
     for (int i = 1; i <= 20; ++i) {
       const double t = i / 20.0, t2 = t * t, t3 = t2 * t;
-      const double v = (2 * t3 - 3 * t2 + 1) * answer[n] + (t3 - 2 * t2 + t) * slope[n] + (-2 * t3 + 3 * t2) * answer[n + 1] +
-                       (t3 - t2) * slope[n + 1];
+      const double v = (2 * t3 - 3 * t2 + 1) * answer[n] + (t3 - 2 * t2 + t) * slope[n] +
+                       (-2 * t3 + 3 * t2) * answer[n + 1] + (t3 - t2) * slope[n + 1];
       curve.lineTo(ToChart(n + t, v));
     }
   }

@@ -8,8 +8,8 @@ class QPainter;
 
 // One estimate of the table: a marked point with its error bars.
 struct ChartPoint {
-  int method = 0;      // 1..4
-  int points = 0;      // 1..10
+  int method = 0;  // 1..4
+  int points = 0;  // 1..10
   double estimate = 0;
   double stdError = 0;
 };

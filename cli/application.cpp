@@ -1,9 +1,9 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QByteArray>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -81,8 +81,8 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   // What the offscreen platform says about the desktop session it lacks
   // (such as XDG_RUNTIME_DIR) is of no use to a command.
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  return Start<QGuiApplication>(programName, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n",
-                                messages);
+  return Start<QGuiApplication>(
+      programName, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
 }
 
 }  // namespace hq::cli

@@ -88,8 +88,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
 }
 
 std::optional<int> ParseWhole(std::string_view text, int min, int max) {
-  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), IsDigit))
-    return std::nullopt;
+  if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), IsDigit)) return std::nullopt;
   int value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
   if (value < min || value > max) return std::nullopt;
@@ -111,8 +110,8 @@ std::optional<std::vector<int>> ParsePointList(std::string_view text) {
   for (const std::string_view part : Split(text, ',')) {
     const auto dash = part.find('-');
     const auto first = ParseWhole(part.substr(0, dash), kMinPoints, kMaxPoints);
-    const auto last = dash == std::string_view::npos ? first
-                                                     : ParseWhole(part.substr(dash + 1), kMinPoints, kMaxPoints);
+    const auto last =
+        dash == std::string_view::npos ? first : ParseWhole(part.substr(dash + 1), kMinPoints, kMaxPoints);
     if (!first || !last || *last < *first) return std::nullopt;
     for (int n = *first; n <= *last; ++n)
       if (!points.insert(n).second) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "cli_main.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -7,12 +9,11 @@
 #include <iostream>
 #include <memory>
 #include <new>
-#include <unistd.h>
 
+#include "application.h"
 #include "command_line.h"
 #include "commands.h"
 #include "interrupt.h"
-#include "application.h"
 
 namespace hq::cli {
 

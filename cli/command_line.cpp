@@ -39,9 +39,7 @@ const std::array<OptionInfo, 12> kOptions = {{
     {"version", "", "", "shows the program's version", kAll},
 }};
 
-unsigned Mask(Command c) {
-  return c == Command::Run ? kRun : c == Command::Table ? kTable : kWindow;
-}
+unsigned Mask(Command c) { return c == Command::Run ? kRun : c == Command::Table ? kTable : kWindow; }
 
 const OptionInfo& Info(const char* name, unsigned mask) {
   for (const OptionInfo& o : kOptions)
@@ -87,7 +85,8 @@ class Reader {
       if (!unknown.isEmpty())
         Fail("unknown option " + Spelled(unknown.first(), args).toStdString() + "; it takes " + Takes(mask_));
       for (const OptionInfo& o : kOptions)
-        if ((o.commands & mask_) && parser_.errorText().contains(u'\'' + Spelled(QString::fromUtf8(o.name), args) + u'\''))
+        if ((o.commands & mask_) &&
+            parser_.errorText().contains(u'\'' + Spelled(QString::fromUtf8(o.name), args) + u'\''))
           Fail("--" + std::string(o.name) + " needs a value: " + o.allowed);
       Fail(parser_.errorText().toStdString());
     }

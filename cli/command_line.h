@@ -26,7 +26,7 @@ struct Invocation {
   unsigned threads = 0;                 // 0: every hardware thread
   bool samples = false;
   Format format = Format::Text;
-  QString plot;                         // empty: no chart
+  QString plot;  // empty: no chart
 };
 
 // A command line the program does not take; what() is the one line to

@@ -52,8 +52,7 @@ bool PlotWritable(const QString& path, QString* why) {
 
 std::uint64_t ClockSeed() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return DeriveSeed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    0);
+  return DeriveSeed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), 0);
 }
 
 int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {

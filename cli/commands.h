@@ -23,9 +23,9 @@ constexpr int kInterrupted = 130;
 struct Streams {
   std::ostream& out;
   std::ostream& err;
-  bool progress = false;               // err is a terminal: show a progress line
+  bool progress = false;  // err is a terminal: show a progress line
   const std::atomic<bool>* cancel = nullptr;
-  std::string separator = ".";         // the locale's decimal separator
+  std::string separator = ".";  // the locale's decimal separator
 };
 
 // Writes text to io.out; a failed write is an error, not a success.

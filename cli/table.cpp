@@ -13,8 +13,8 @@
 namespace hq::cli {
 namespace {
 
-constexpr std::array<const char*, 10> kColumns = {"method", "caption",   "points", "trials", "successes",
-                                                  "estimate", "std_error", "limit", "answer", "seed"};
+constexpr std::array<const char*, 10> kColumns = {"method",   "caption",   "points", "trials", "successes",
+                                                  "estimate", "std_error", "limit",  "answer", "seed"};
 
 // The shortest text that reads back as v.
 std::string Shortest(double v) {
@@ -60,8 +60,7 @@ std::string JsonString(const std::string& s) {
 int Decimals(const std::vector<TableRow>& rows) {
   int decimals = 6;
   for (const TableRow& r : rows)
-    if (r.std_error > 0)
-      decimals = std::max(decimals, static_cast<int>(std::ceil(-std::log10(r.std_error))) + 1);
+    if (r.std_error > 0) decimals = std::max(decimals, static_cast<int>(std::ceil(-std::log10(r.std_error))) + 1);
   return std::min(decimals, 12);
 }
 
@@ -82,8 +81,7 @@ double StdError(std::uint64_t successes, std::uint64_t trials) {
   return std::sqrt(p * (1 - p) / static_cast<double>(trials));
 }
 
-TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes,
-                 std::uint64_t seed) {
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
   TableRow r;
   r.method = method;
   r.caption = Method(method).Caption;
@@ -146,8 +144,8 @@ std::string FormatCsv(const std::vector<TableRow>& rows) {
   for (const TableRow& r : rows)
     out += std::to_string(r.method) + ',' + CsvField(r.caption) + ',' + std::to_string(r.points) + ',' +
            std::to_string(r.trials) + ',' + std::to_string(r.successes) + ',' + Shortest(r.estimate) + ',' +
-           Shortest(r.std_error) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' +
-           std::to_string(r.seed) + '\n';
+           Shortest(r.std_error) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
+           '\n';
   return out;
 }
 

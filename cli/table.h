@@ -13,15 +13,15 @@ namespace hq::cli {
 
 struct TableRow {
   int method = 0;
-  std::string caption;        // the method's button caption
+  std::string caption;  // the method's button caption
   int points = 0;
   std::uint64_t trials = 0;
   std::uint64_t successes = 0;
-  double estimate = 0;        // successes / trials
-  double std_error = 0;       // sqrt(estimate (1 - estimate) / trials)
-  double limit = 0;           // what this method's estimate tends to
-  double answer = 0;          // the puzzle's answer N/2^(N-1)
-  std::uint64_t seed = 0;     // `run` with this seed repeats the row
+  double estimate = 0;     // successes / trials
+  double std_error = 0;    // sqrt(estimate (1 - estimate) / trials)
+  double limit = 0;        // what this method's estimate tends to
+  double answer = 0;       // the puzzle's answer N/2^(N-1)
+  std::uint64_t seed = 0;  // `run` with this seed repeats the row
 };
 
 // The chance that all N points lie within one semicircle.
@@ -30,8 +30,7 @@ double Answer(int points);
 // (N+1)/2^N, Methods 3 and 4 the answer.
 double Limit(int method, int points);
 double StdError(std::uint64_t successes, std::uint64_t trials);
-TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes,
-                 std::uint64_t seed);
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed);
 
 // The seed of the table's row for (method, points) when the table has `seed`.
 std::uint64_t RowSeed(std::uint64_t seed, int method, int points);

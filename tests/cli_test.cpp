@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "TForm1.h"
-#include "arguments.h"
 #include "application.h"
+#include "arguments.h"
 #include "experiment.h"
 #include "progress.h"
 #include "run.h"
@@ -32,14 +32,40 @@ using namespace hq::cli;
 // --- Values ----------------------------------------------------------------
 
 TEST(Arguments, TrialsAreWholeNumbersFromOneToTenToTheTwelfth) {
-  const std::vector<std::pair<const char*, std::uint64_t>> good = {
-      {"1000000", 1'000'000}, {"1e6", 1'000'000}, {"1E6", 1'000'000}, {"1_000_000", 1'000'000},
-      {"2.5e6", 2'500'000},   {"1", 1},           {"1e12", 1'000'000'000'000},
-      {"1_000_000_000_000", 1'000'000'000'000}, {"0012", 12}};
+  const std::vector<std::pair<const char*, std::uint64_t>> good = {{"1000000", 1'000'000},
+                                                                   {"1e6", 1'000'000},
+                                                                   {"1E6", 1'000'000},
+                                                                   {"1_000_000", 1'000'000},
+                                                                   {"2.5e6", 2'500'000},
+                                                                   {"1", 1},
+                                                                   {"1e12", 1'000'000'000'000},
+                                                                   {"1_000_000_000_000", 1'000'000'000'000},
+                                                                   {"0012", 12}};
   for (const auto& [text, value] : good) EXPECT_EQ(ParseTrials(text), value) << text;
-  for (const char* bad : {"", "0", "0e6", "1e13", "1000000000001", "abc", "1.5", "1.5e0", "-5", "+5", " 5",
-                          "5 ", "1e", "e6", "1e-3", "0x10", "1__000", "_1", "1_", "1_e6", "1.e6", ".5e1",
-                          "18446744073709551617", "1e999"})
+  for (const char* bad : {"",
+                          "0",
+                          "0e6",
+                          "1e13",
+                          "1000000000001",
+                          "abc",
+                          "1.5",
+                          "1.5e0",
+                          "-5",
+                          "+5",
+                          " 5",
+                          "5 ",
+                          "1e",
+                          "e6",
+                          "1e-3",
+                          "0x10",
+                          "1__000",
+                          "_1",
+                          "1_",
+                          "1_e6",
+                          "1.e6",
+                          ".5e1",
+                          "18446744073709551617",
+                          "1e999"})
     EXPECT_FALSE(ParseTrials(bad).has_value()) << bad;
 }
 
@@ -57,7 +83,8 @@ TEST(Arguments, MethodAndPointLists) {
   EXPECT_EQ(ParsePointList("3"), (std::vector<int>{3}));
   EXPECT_EQ(ParsePointList("8-10,2-3"), (std::vector<int>{2, 3, 8, 9, 10}));
   for (const char* bad : {"", "0", "5", "1,,2", "1,1", "1,2,"}) EXPECT_FALSE(ParseMethodList(bad)) << bad;
-  for (const char* bad : {"", "0-3", "1-11", "5-3", "1-", "-3", "2,2", "1-3,3"}) EXPECT_FALSE(ParsePointList(bad)) << bad;
+  for (const char* bad : {"", "0-3", "1-11", "5-3", "1-", "-3", "2,2", "1-3,3"})
+    EXPECT_FALSE(ParsePointList(bad)) << bad;
 }
 
 // --- Rows and formats --------------------------------------------------------
@@ -96,7 +123,8 @@ TEST(Table, FormatsCarryTheSameFields) {
   const std::vector<TableRow> rows = {MakeRow(1, 3, 100000, 50012, 18446744073709551615u),
                                       MakeRow(4, 10, 1000000, 19531, 7)};
   const std::string csv = FormatCsv(rows);
-  EXPECT_EQ(csv.substr(0, csv.find('\n')), "method,caption,points,trials,successes,estimate,std_error,limit,answer,seed");
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "method,caption,points,trials,successes,estimate,std_error,limit,answer,seed");
   EXPECT_NE(csv.find("\n1,Method 1 (Bad),3,100000,50012,0.50012,"), std::string::npos);
   EXPECT_NE(csv.find(",0.5,0.75,18446744073709551615\n"), std::string::npos);
 
@@ -227,7 +255,8 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
   const Outcome help = Hemiquest({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.err.isEmpty());
-  for (const char* part : {"hemiquest run --method M", "hemiquest table", "--plot FILE.svg", "--samples", "--threads K"})
+  for (const char* part :
+       {"hemiquest run --method M", "hemiquest table", "--plot FILE.svg", "--samples", "--threads K"})
     EXPECT_TRUE(help.out.contains(part)) << part;
   const Outcome version = Hemiquest({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -262,8 +291,8 @@ TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
   for (int i = 0; i < 100; ++i) EXPECT_TRUE(sample.match(lines[i]).hasMatch()) << lines[i].toStdString();
   EXPECT_TRUE(QRegularExpression(R"(^There are \d+ successes in 100 trials, P=\d,\d\d$)").match(lines[100]).hasMatch())
       << lines[100].toStdString();
-  EXPECT_TRUE(QRegularExpression(R"(^\d+ successes in 1000000 trials \(Probability: 0,7\d\d \)$)")
-                  .match(lines[101]).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(R"(^\d+ successes in 1000000 trials \(Probability: 0,7\d\d \)$)").match(lines[101]).hasMatch())
       << lines[101].toStdString();
 
   // Method 3 lists no summary line; Method 1 lists nothing and runs 100,000.
@@ -271,7 +300,8 @@ TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
   const Outcome one = Hemiquest(Args("run --method 1 --samples"));
   EXPECT_EQ(one.out.count('\n'), 1);
   EXPECT_TRUE(QRegularExpression(R"(^\d+ successes in 100000 trials \(Probability: 0\.\d{3} \)\n$)")
-                  .match(QString::fromUtf8(one.out)).hasMatch())
+                  .match(QString::fromUtf8(one.out))
+                  .hasMatch())
       << one.out.toStdString();
 }
 
@@ -294,8 +324,8 @@ TEST(Program, EveryTableRowLiesWithinSixStandardErrorsOfItsLimitAndRunRepeatsIt)
   // A row's seed repeats it with run.
   for (const int row : {0, 13, 30}) {
     const QStringList f = lines[row].split(u',');
-    const Outcome again = Hemiquest({"run", "--method", f[0], "--points", f[2], "--trials", f[3], "--seed", f[9],
-                                     "--format", "csv"});
+    const Outcome again =
+        Hemiquest({"run", "--method", f[0], "--points", f[2], "--trials", f[3], "--seed", f[9], "--format", "csv"});
     EXPECT_EQ(QString::fromUtf8(again.out).split(u'\n')[1], lines[row]);
   }
 }
@@ -307,8 +337,8 @@ TEST(Program, WithoutSeedTheClocksSeedIsShown) {
   const QJsonObject ra = QJsonDocument::fromJson(a.out).array().at(0).toObject();
   const QJsonObject rb = QJsonDocument::fromJson(b.out).array().at(0).toObject();
   EXPECT_NE(ra.value("seed").toString(), rb.value("seed").toString());
-  const Outcome again = Hemiquest({"run", "--method", "3", "--trials", "1000", "--format", "json", "--seed",
-                                   ra.value("seed").toString()});
+  const Outcome again = Hemiquest(
+      {"run", "--method", "3", "--trials", "1000", "--format", "json", "--seed", ra.value("seed").toString()});
   EXPECT_EQ(again.out, a.out);
 }
 
