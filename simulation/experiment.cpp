@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "lanes.h"
 #include "run.h"
 
 namespace hq {
@@ -48,6 +49,7 @@ struct Shared {
 
   const ExperimentSpec& spec;
   const MethodParams& m;
+  const bool useLanes = spec.lanes && lanes::Available();
   const std::atomic<bool>* cancel;
   std::uint64_t pieces;
   std::atomic<std::uint64_t> nextPiece{0};
@@ -72,6 +74,13 @@ bool Stopping(Shared& s) {
   return false;
 }
 
+void StartPiece(PcgRandom& rng, const ExperimentSpec& spec, std::uint64_t piece) {
+  const std::uint64_t b = piece / kPiecesPerBlock;
+  rng.Seed(spec.seed, b);
+  // One value per point.
+  rng.Skip((piece - b * kPiecesPerBlock) * kPieceTrials * static_cast<std::uint64_t>(spec.points));
+}
+
 // Piece p of block b: its trials in order, drawn from block b's stream
 // after the values of the pieces before it. The first trials of block 0 go
 // through the literal test when samples are asked for; its verdicts equal
@@ -81,9 +90,7 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
   const int n = spec.points;
   const std::uint64_t first = piece * kPieceTrials;
   const std::uint64_t length = std::min(kPieceTrials, spec.trials - first);
-  const std::uint64_t b = piece / kPiecesPerBlock;
-  rng.Seed(spec.seed, b);
-  rng.Skip((first - b * kBlockTrials) * static_cast<std::uint64_t>(n));  // one value per point
+  StartPiece(rng, spec, piece);
   std::uint64_t successes = 0, done = 0;
   if (piece == 0 && spec.samples) {
     const auto listed = static_cast<std::int32_t>(std::min<std::uint64_t>(length, kSampleTrials));
@@ -112,14 +119,45 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
   s.successes.fetch_add(successes, std::memory_order_relaxed);
 }
 
+#ifdef HEMIQUEST_LANES
+// Pieces first .. first + 7, whole and without sample lines, one per lane.
+void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
+  lanes::Streams streams;
+  for (int l = 0; l < lanes::kLanes; ++l) {
+    StartPiece(rng, s.spec, first + static_cast<std::uint64_t>(l));
+    const PcgRandom::State state = rng.CurrentState();
+    streams.hi[l] = state.hi;
+    streams.lo[l] = state.lo;
+    streams.incHi[l] = state.incHi;
+    streams.incLo[l] = state.incLo;
+  }
+  std::uint64_t successes = 0, done = 0;
+  while (done < kPieceTrials && !Stopping(s)) {
+    successes += lanes::Count(s.spec.method, s.spec.points, streams, kChunkTrials);
+    done += kChunkTrials;
+    s.done.fetch_add(kChunkTrials * lanes::kLanes, std::memory_order_relaxed);
+  }
+  s.successes.fetch_add(successes, std::memory_order_relaxed);
+}
+#endif
+
 void Work(Shared& s) {
   try {
     PcgRandom rng(0);
     double X[kMaxPoints + 1] = {};
+    const std::uint64_t step = s.useLanes ? lanes::kLanes : 1;
     while (!Stopping(s)) {
-      const std::uint64_t piece = s.nextPiece.fetch_add(1, std::memory_order_relaxed);
-      if (piece >= s.pieces) break;
-      RunPiece(s, rng, X, piece);
+      const std::uint64_t first = s.nextPiece.fetch_add(step, std::memory_order_relaxed);
+      if (first >= s.pieces) break;
+#ifdef HEMIQUEST_LANES
+      const bool whole = (first + step) * kPieceTrials <= s.spec.trials;
+      if (s.useLanes && whole && !(first == 0 && s.spec.samples)) {
+        RunLanes(s, rng, first);
+        continue;
+      }
+#endif
+      for (std::uint64_t piece = first; piece < std::min(first + step, s.pieces); ++piece)
+        RunPiece(s, rng, X, piece);
     }
   } catch (...) {
     s.stop.store(true);

@@ -32,6 +32,8 @@ struct ExperimentSpec {
   std::uint64_t seed = 0;
   unsigned threads = 0;         // 0: every hardware thread
   bool samples = false;         // list the first 100 trials of block 0
+  bool lanes = true;            // eight streams at once where the processor can; the
+                                // results are the same either way
 };
 
 struct ExperimentResult {

@@ -44,4 +44,10 @@ void PcgRandom::Seed(std::uint64_t S, std::uint64_t k) {
   engine_.seed(static_cast<pcg64::state_type>(DeriveSeed(S, k)), static_cast<pcg64::state_type>(k));
 }
 
+PcgRandom::State PcgRandom::CurrentState() const {
+  const pcg64::state_type state = engine_.state(), inc = engine_.inc();
+  return {static_cast<std::uint64_t>(state >> 64), static_cast<std::uint64_t>(state),
+          static_cast<std::uint64_t>(inc >> 64), static_cast<std::uint64_t>(inc)};
+}
+
 }  // namespace hq

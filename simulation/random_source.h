@@ -45,9 +45,22 @@ class PcgRandom final : public RandomSource {
   // Skips the next `values` values, in a few steps whatever their number.
   void Skip(std::uint64_t values) { engine_.advance(values); }
 
+  // The 128-bit state and increment, in halves, so that a vector of
+  // streams can go on drawing this one.
+  struct State {
+    std::uint64_t hi, lo, incHi, incLo;
+  };
+  State CurrentState() const;
+
  private:
+  // PCG keeps its state to itself.
+  class Engine : public pcg64 {
+   public:
+    state_type state() const { return state_; }
+    state_type inc() const { return increment(); }
+  };
   double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-  pcg64 engine_;
+  Engine engine_;
   std::uint64_t stream_ = 0;
   std::optional<std::uint64_t> baseSeed_;
 };

@@ -67,6 +67,22 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
   }
 }
 
+TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
+  // Two groups of eight pieces and a partial piece.
+  const std::uint64_t trials = 2 * hq::kBlockTrials + 12345;
+  for (int method = 1; method <= 4; ++method) {
+    for (int n = 1; n <= hq::kMaxPoints; ++n) {
+      if (method == 1 && n != 3) continue;
+      ExperimentSpec plain = Spec(method, n, trials, 8 + n, 0, false);
+      plain.lanes = false;
+      ExperimentSpec lanes = plain;
+      lanes.lanes = true;
+      EXPECT_EQ(RunExperiment(plain).successes, RunExperiment(lanes).successes)
+          << "Method " << method << ", n=" << n;
+    }
+  }
+}
+
 TEST(Experiment, DifferentSeedsGiveDifferentRuns) {
   const ExperimentResult a = RunExperiment(Spec(3, 5, 300000, 1, 4));
   const ExperimentResult b = RunExperiment(Spec(3, 5, 300000, 2, 4));
