@@ -25,4 +25,8 @@ std::optional<std::vector<int>> ParseMethodList(std::string_view text);
 std::optional<std::vector<int>> ParsePointList(std::string_view text);
 std::optional<Format> ParseFormat(std::string_view text);
 
+// text with its control characters written as \xNN: a value echoed in an
+// error line stays on that one line and cannot steer the terminal.
+std::string Printable(std::string_view text);
+
 }  // namespace hq::cli

@@ -95,7 +95,7 @@ class Reader {
       if (found.count(name) > 1) Fail("--" + name.toStdString() + " is given more than once");
   }
 
-  [[noreturn]] void Fail(const std::string& what) const { throw UsageError(Prefix(command_) + what); }
+  [[noreturn]] void Fail(const std::string& what) const { throw UsageError(Prefix(command_) + Printable(what)); }
 
   bool IsSet(const char* name) const { return parser_.isSet(QString::fromUtf8(name)); }
   std::string Value(const char* name) const { return parser_.value(QString::fromUtf8(name)).toStdString(); }

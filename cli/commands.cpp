@@ -25,6 +25,12 @@ ExperimentResult Experiment(const ExperimentSpec& spec, Streams& io, ProgressMet
   });
 }
 
+int PlotFailed(Streams& io, const QString& path, const QString& why) {
+  io.err << "hemiquest table: --plot cannot write \"" << Printable(path.toStdString()) << "\": " << why.toStdString()
+         << '\n';
+  return kBadUsage;
+}
+
 }  // namespace
 
 int Emit(Streams& io, const std::string& text) {
@@ -122,11 +128,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
 
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   QString why;
-  if (!inv.plot.isEmpty() && !PlotWritable(inv.plot, &why)) {
-    io.err << "hemiquest table: --plot cannot write \"" << inv.plot.toStdString() << "\": " << why.toStdString()
-           << '\n';
-    return kBadUsage;
-  }
+  if (!inv.plot.isEmpty() && !PlotWritable(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
   const std::vector<TableRow> rows = RunTable(inv, seed, io);
   if (rows.empty()) return kInterrupted;
 
@@ -139,11 +141,7 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
     QString subtitle = QStringLiteral("%1 trials per estimate").arg(most ? most : first);
     if (most && first && first != most) subtitle += QStringLiteral(" (Method 1: %1)").arg(first);
     subtitle += QStringLiteral(", table seed %1").arg(seed);
-    if (!TableChart(points, subtitle).WriteSvg(inv.plot, &why)) {
-      io.err << "hemiquest table: --plot cannot write \"" << inv.plot.toStdString() << "\": " << why.toStdString()
-             << '\n';
-      return kBadUsage;
-    }
+    if (!TableChart(points, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
   }
   return Emit(io, FormatRows(rows, inv.format, io.separator));
 }

@@ -227,6 +227,7 @@ TEST(Program, EveryBadCommandLineGivesStatusTwoAndOneLineNamingTheOption) {
       {"run --method 3 --trials 1000000000001", "--trials"},
       {"run --method 3 --trials 1.5", "--trials"},
       {"run --method 3 --trials lots", "--trials"},
+      {"run --method 3 --trials 1\n\x1b[2J", "--trials"},  // echoed on one line, without the escape
       {"run --method 3 --seed x", "--seed"},
       {"run --method 3 --seed 18446744073709551616", "--seed"},
       {"run --method 3 --threads 0", "--threads"},
@@ -247,6 +248,7 @@ TEST(Program, EveryBadCommandLineGivesStatusTwoAndOneLineNamingTheOption) {
     EXPECT_TRUE(o.out.isEmpty()) << o.out.toStdString();
     ASSERT_EQ(o.errLines().size(), 1) << o.err.toStdString();
     EXPECT_TRUE(o.errLines().first().contains(QString::fromUtf8(c.names))) << o.err.toStdString();
+    EXPECT_FALSE(o.err.contains('\x1b'));
   }
   EXPECT_FALSE(QFile::exists(folder + "/a.svg"));
 }
