@@ -181,6 +181,30 @@ void Work(Shared& s) {
   if (--s.running == 0) s.finished.notify_all();
 }
 
+// However the run ends (a thread that cannot start, a progress call that
+// throws), no worker outlives it.
+class Workers {
+ public:
+  explicit Workers(Shared& s) : s_(s) {}
+  ~Workers() {
+    s_.stop.store(true);
+    Join();
+  }
+  // With s.mutex held.
+  void Start() {
+    threads_.emplace_back(Work, std::ref(s_));
+    ++s_.running;
+  }
+  void Join() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+  }
+
+ private:
+  Shared& s_;
+  std::vector<std::thread> threads_;
+};
+
 }  // namespace
 
 ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel,
@@ -190,23 +214,10 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
   unsigned threads = spec.threads ? spec.threads : std::thread::hardware_concurrency();
   threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.units));
 
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
+  Workers workers(s);
   {
     std::unique_lock lock(s.mutex);
-    try {
-      for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back(Work, std::ref(s));
-        ++s.running;
-      }
-    } catch (...) {
-      // Could not start them all: stop those that run, then report it.
-      s.stop.store(true);
-      s.finished.wait(lock, [&] { return s.running == 0; });
-      lock.unlock();
-      for (std::thread& w : workers) w.join();
-      throw;
-    }
+    for (unsigned t = 0; t < threads; ++t) workers.Start();
     while (!s.finished.wait_for(lock, kProgressInterval, [&] { return s.running == 0; })) {
       if (progress) {
         lock.unlock();
@@ -215,7 +226,7 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
       }
     }
   }
-  for (std::thread& w : workers) w.join();
+  workers.Join();
   if (s.failure) std::rethrow_exception(s.failure);
 
   ExperimentResult r;
