@@ -32,9 +32,10 @@ void BM_DrawOnly(benchmark::State& state) {
   }
 }
 
-// 10^8 trials, about 95 blocks: enough to keep every core busy.
-void BM_Parallel(benchmark::State& state) {
+// 10^8 trials, about 1500 pieces: enough to keep every core busy.
+void Experiment(benchmark::State& state, bool lanes) {
   hq::ExperimentSpec spec;
+  spec.lanes = lanes;
   spec.method = static_cast<int>(state.range(0));
   spec.points = static_cast<int>(state.range(1));
   spec.threads = static_cast<unsigned>(state.range(2));
@@ -45,6 +46,10 @@ void BM_Parallel(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(spec.trials) * state.iterations());  // trials
 }
+
+void BM_Parallel(benchmark::State& state) { Experiment(state, true); }
+// One stream at a time, as on a processor without AVX-512.
+void BM_ParallelNoLanes(benchmark::State& state) { Experiment(state, false); }
 
 void ParallelArgs(benchmark::internal::Benchmark* b) {
   for (int m : {3, 4})
@@ -60,6 +65,13 @@ void RunArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parallel)->Apply(ParallelArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelNoLanes)
+    ->Args({3, 10, 1})
+    ->Args({3, 10, 15})
+    ->Args({4, 10, 1})
+    ->Args({4, 10, 15})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

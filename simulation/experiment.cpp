@@ -45,14 +45,28 @@ void Check(const ExperimentSpec& spec) {
 struct Shared {
   Shared(const ExperimentSpec& spec, const std::atomic<bool>* cancel)
       : spec(spec), m(Method(spec.method)), cancel(cancel),
-        pieces((spec.trials + kPieceTrials - 1) / kPieceTrials) {}
+        pieces((spec.trials + kPieceTrials - 1) / kPieceTrials) {
+    // The work in the order it is handed out: block 0's first eight pieces
+    // one by one when they list samples, then groups of eight whole pieces
+    // for the lanes, then the pieces left one by one.
+    if (!useLanes) {
+      headEnd = tailStart = 0;
+    } else {
+      headEnd = spec.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
+      const std::uint64_t groups = spec.trials / kPieceTrials / lanes::kLanes;  // whole ones
+      laneGroups = groups > headEnd / lanes::kLanes ? groups - headEnd / lanes::kLanes : 0;
+      tailStart = headEnd + laneGroups * lanes::kLanes;
+    }
+    units = headEnd + laneGroups + (pieces - tailStart);
+  }
 
   const ExperimentSpec& spec;
   const MethodParams& m;
   const bool useLanes = spec.lanes && lanes::Available();
   const std::atomic<bool>* cancel;
   std::uint64_t pieces;
-  std::atomic<std::uint64_t> nextPiece{0};
+  std::uint64_t headEnd = 0, laneGroups = 0, tailStart = 0, units = 0;
+  std::atomic<std::uint64_t> nextUnit{0};
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
   std::atomic<bool> stop{false};  // cancelled, or a worker failed
@@ -145,19 +159,18 @@ void Work(Shared& s) {
   try {
     PcgRandom rng(0);
     double X[kMaxPoints + 1] = {};
-    const std::uint64_t step = s.useLanes ? lanes::kLanes : 1;
     while (!Stopping(s)) {
-      const std::uint64_t first = s.nextPiece.fetch_add(step, std::memory_order_relaxed);
-      if (first >= s.pieces) break;
+      const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);
+      if (u >= s.units) break;
+      if (u < s.headEnd) {
+        RunPiece(s, rng, X, u);
+      } else if (u - s.headEnd < s.laneGroups) {
 #ifdef HEMIQUEST_LANES
-      const bool whole = (first + step) * kPieceTrials <= s.spec.trials;
-      if (s.useLanes && whole && !(first == 0 && s.spec.samples)) {
-        RunLanes(s, rng, first);
-        continue;
-      }
+        RunLanes(s, rng, s.headEnd + (u - s.headEnd) * lanes::kLanes);
 #endif
-      for (std::uint64_t piece = first; piece < std::min(first + step, s.pieces); ++piece)
-        RunPiece(s, rng, X, piece);
+      } else {
+        RunPiece(s, rng, X, s.tailStart + (u - s.headEnd - s.laneGroups));
+      }
     }
   } catch (...) {
     s.stop.store(true);
@@ -168,6 +181,30 @@ void Work(Shared& s) {
   if (--s.running == 0) s.finished.notify_all();
 }
 
+// However the run ends (a thread that cannot start, a progress call that
+// throws), no worker outlives it.
+class Workers {
+ public:
+  explicit Workers(Shared& s) : s_(s) {}
+  ~Workers() {
+    s_.stop.store(true);
+    Join();
+  }
+  // With s.mutex held.
+  void Start() {
+    threads_.emplace_back(Work, std::ref(s_));
+    ++s_.running;
+  }
+  void Join() {
+    for (std::thread& t : threads_) t.join();
+    threads_.clear();
+  }
+
+ private:
+  Shared& s_;
+  std::vector<std::thread> threads_;
+};
+
 }  // namespace
 
 ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel,
@@ -175,25 +212,12 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
   Check(spec);
   Shared s(spec, cancel);
   unsigned threads = spec.threads ? spec.threads : std::thread::hardware_concurrency();
-  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.pieces));
+  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.units));
 
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
+  Workers workers(s);
   {
     std::unique_lock lock(s.mutex);
-    try {
-      for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back(Work, std::ref(s));
-        ++s.running;
-      }
-    } catch (...) {
-      // Could not start them all: stop those that run, then report it.
-      s.stop.store(true);
-      s.finished.wait(lock, [&] { return s.running == 0; });
-      lock.unlock();
-      for (std::thread& w : workers) w.join();
-      throw;
-    }
+    for (unsigned t = 0; t < threads; ++t) workers.Start();
     while (!s.finished.wait_for(lock, kProgressInterval, [&] { return s.running == 0; })) {
       if (progress) {
         lock.unlock();
@@ -202,7 +226,7 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
       }
     }
   }
-  for (std::thread& w : workers) w.join();
+  workers.Join();
   if (s.failure) std::rethrow_exception(s.failure);
 
   ExperimentResult r;

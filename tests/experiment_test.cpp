@@ -187,6 +187,12 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   for (std::uint64_t done : seen) EXPECT_LE(done, 40'000'000u);
 }
 
+TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
+  EXPECT_THROW(RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 4), nullptr,
+                             [](std::uint64_t) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+}
+
 TEST(Experiment, RefusesSpecsOutOfRange) {
   const ExperimentSpec bad[] = {
       Spec(0, 3, 10, 0, 1),  Spec(5, 3, 10, 0, 1),  Spec(3, 0, 10, 0, 1),

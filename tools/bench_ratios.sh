@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks interleaved and prints, as Markdown tables, each run's
 # cost against drawing its points alone (Method 1 against a tenth of drawing
-# 3 points), and each experiment's speed-up over one thread. The load
+# 3 points), and each experiment's speed-up over one thread, with the AVX-512
+# lanes (8 streams at once) and without. The load
 # average before and after shows how busy the machine was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,16 +25,18 @@ awk -F, '/_median"/ {
       printf "| %d | %d | %.2f | %.2f | %.2f |\n", m, n, t[run], draw, t[run] / draw
     }
     print ""
-    print "| method | n | threads | 10^8 trials (ms) | trials per second | speed-up |"
-    print "|---|---|---|---|---|---|"
+    print "| method | n | lanes | threads | 10^8 trials (ms) | trials per second | speed-up |"
+    print "|---|---|---|---|---|---|---|"
     split("1 2 4 8 15", ks, " ")
-    for (m = 1; m <= 4; m++) for (n = 1; n <= 10; n++) {
-      one = "BM_Parallel/" m "/" n "/1"
+    split("BM_Parallel BM_ParallelNoLanes", bs, " ")
+    for (b = 1; b <= 2; b++) for (m = 1; m <= 4; m++) for (n = 1; n <= 10; n++) {
+      one = bs[b] "/" m "/" n "/1"
       if (!(one in t)) continue
       for (i = 1; i <= 5; i++) {
-        par = "BM_Parallel/" m "/" n "/" ks[i]
+        par = bs[b] "/" m "/" n "/" ks[i]
         if (!(par in t)) continue
-        printf "| %d | %d | %d | %.0f | %.3g | %.2f |\n", m, n, ks[i], t[par], 1e11 / t[par], t[one] / t[par]
+        printf "| %d | %d | %s | %d | %.0f | %.3g | %.2f |\n", m, n, b == 1 ? "8" : "1", ks[i], t[par],
+               1e11 / t[par], t[one] / t[par]
       }
     }
   }'
