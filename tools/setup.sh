@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6svg6
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libpcg-cpp-dev
   fonts-liberation
   libgtest-dev libbenchmark-dev
