@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextCursor>
 #include <memory>
 
@@ -45,4 +46,21 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
     menu->addActions(actions());
   }
   menu->exec(event->globalPos());
+}
+
+bool TMemo::event(QEvent* event) {
+  const bool done = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint && frameWidth() > 0) {
+    // The style strokes its frame along the widget's edge; at a scale
+    // such as 1.25 a box that starts between two device pixels loses that
+    // stroke to clipping. Filled edges inside the widget always show.
+    QPainter p(this);
+    const QColor outline = palette().color(QPalette::Window).darker(130);
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), outline);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline);
+  }
+  return done;
 }

@@ -4,7 +4,8 @@
 #include <QPlainTextEdit>
 
 // A text box of the window: its own background colour with black text on
-// it whatever the desktop's palette, and a paste that takes only text.
+// it whatever the desktop's palette, a frame at every scale, and a paste
+// that takes only text.
 // Actions added to it with addAction() follow the standard entries of its
 // context menu.
 class TMemo : public QPlainTextEdit {
@@ -16,4 +17,5 @@ class TMemo : public QPlainTextEdit {
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool event(QEvent* event) override;
 };
