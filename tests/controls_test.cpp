@@ -287,6 +287,7 @@ TEST_F(ControlsTest, TheDiagramsDescriptionSaysWhatItShowsAfterEveryDrawing) {
   QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(0));
   EXPECT_EQ(description(), "3 points at 0.000, 0.250, 0.500; diameters through all");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Name), "Sample diagram");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->role(), QAccessible::Graphic);
 }
 
 TEST_F(ControlsTest, NoTooltipRepeatsANameAndTheSpoilerCaptionIsAnnouncedOnce) {
