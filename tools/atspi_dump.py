@@ -6,8 +6,8 @@ object first (for example the "press" of a method button).
 
 Needs python3-pyatspi (for the system Python) and an accessibility bus.
 Under the GTK platform theme set NO_AT_BRIDGE=1 for the program, or GTK's
-own bridge registers it first and the tree shows no window. For example, on a virtual
-screen:
+own bridge registers it first and the tree shows no window. For example,
+on a virtual screen:
 
   Xvfb :57 -screen 0 1400x900x24 -dpi 120 &
   dbus-run-session -- bash -c '
