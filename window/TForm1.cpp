@@ -131,7 +131,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
   connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
-  connect(DrawSampleAction, &QAction::triggered, this, [this] { DrawLine(LineNumberClicked(Memo2)); });
+  connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
   Memo2->viewport()->installEventFilter(this);
 
   // Names for screen readers. A tooltip that repeats a name is read twice
