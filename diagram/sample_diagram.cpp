@@ -1,6 +1,8 @@
 #include "sample_diagram.h"
 
+#include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdint>
 #include <stdexcept>
 
@@ -26,6 +28,35 @@ QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r) {
   return QPoint(cx + Trunc(Cos(theta) * r), cy + Trunc(Sin(theta) * r));
 }
 
+SampleValues ReadSample(std::string_view s) {
+  SampleValues read;
+  std::size_t m = 0;
+  for (;;) {
+    const std::size_t n = s.find(',', m);
+    if (n == std::string_view::npos || !IsDigit(s[m])) break;
+    const long double value = strtofloatdef(s.substr(m, n - m), 0, '.');
+    const float val = static_cast<float>(value);
+    if (std::isinf(val)) {
+      read.overflow = true;
+      break;
+    }
+    read.values.push_back(val);
+    m = n + 1;
+    if (m >= s.size()) break;
+  }
+  return read;
+}
+
+namespace {
+
+// Dots and diameters go with the values in order: the diameter through a
+// dot is drawn while fewer dots than the point count have been drawn.
+std::size_t Diameters(std::size_t dots, int pointCount) {
+  return pointCount <= 1 ? 0 : std::min(dots, static_cast<std::size_t>(pointCount - 1));
+}
+
+}  // namespace
+
 void DrawSample(QImage& image, std::string_view s, int pointCount) {
   const int cx = image.width() / 2;
   const int cy = image.height() / 2;
@@ -41,23 +72,45 @@ void DrawSample(QImage& image, std::string_view s, int pointCount) {
   canvas.SetBrushColor(Qt::black);
   canvas.SetPenColor(Qt::black);
 
-  std::size_t m = 0;
-  int count = 0;
-  for (;;) {
-    const std::size_t n = s.find(',', m);
-    if (n == std::string_view::npos || !IsDigit(s[m])) break;
-    ++count;
-    const long double value = strtofloatdef(s.substr(m, n - m), 0, '.');
-    const float val = static_cast<float>(value);
-    if (std::isinf(val)) throw std::overflow_error("Floating point overflow.");
+  const SampleValues read = ReadSample(s);
+  const std::size_t diameters = Diameters(read.values.size(), pointCount);
+  for (std::size_t i = 0; i < read.values.size(); ++i) {
+    const float val = read.values[i];
     const QPoint p = PointOnCircle(val, 0.25L, cx, cy, r);
     canvas.Ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
-    if (count < pointCount) {
+    if (i < diameters) {
       const QPoint q = PointOnCircle(val, 0.75L, cx, cy, r);
       canvas.MoveTo(p.x(), p.y());
       canvas.LineTo(q.x(), q.y());
     }
-    m = n + 1;
-    if (m >= s.size()) break;
   }
+  if (read.overflow) throw std::overflow_error("Floating point overflow.");
+}
+
+std::string DescribeSample(std::string_view s, int pointCount) {
+  const SampleValues read = ReadSample(s);
+  const std::size_t dots = read.values.size();
+  if (dots == 0) return "Empty circle";
+  std::string text = std::to_string(dots) + (dots == 1 ? " point at " : " points at ");
+  for (std::size_t i = 0; i < dots; ++i) {
+    // With a point whatever the locale, as the values are read.
+    char value[64];
+    const double v = read.values[i];
+    const auto end = std::fabs(v) < 1e6 ? std::to_chars(value, value + sizeof value, v, std::chars_format::fixed, 3)
+                                        : std::to_chars(value, value + sizeof value, v, std::chars_format::general, 6);
+    if (i > 0) text += ", ";
+    text.append(value, end.ptr);
+  }
+  const std::size_t diameters = Diameters(dots, pointCount);
+  if (diameters == 0)
+    text += "; no diameters";
+  else if (dots == 1)
+    text += "; a diameter through it";
+  else if (diameters == dots)
+    text += "; diameters through all";
+  else if (diameters == 1)
+    text += "; a diameter through the first";
+  else
+    text += "; diameters through the first " + std::to_string(diameters);
+  return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "sample_diagram.h"
@@ -134,6 +135,48 @@ TEST(SampleDiagram, AValueTooLargeForAFloatStopsTheDrawingWithAnOverflow) {
   }
   EXPECT_TRUE(HasDot(img, 128, 64));   // drawn before
   EXPECT_FALSE(HasDot(img, 64, 128));  // not reached
+}
+
+TEST(SampleDiagram, DescribesWhatItDraws) {
+  struct Case {
+    const char* line;
+    int pointCount;
+    const char* description;
+  };
+  const Case cases[] = {
+      {"0.000,0.250,0.500,Success,", 3, "3 points at 0.000, 0.250, 0.500; diameters through the first 2"},
+      {"0.000,0.250,0.500,Success,", 10, "3 points at 0.000, 0.250, 0.500; diameters through all"},
+      {"0.000,0.250,0.500,Success,", 1, "3 points at 0.000, 0.250, 0.500; no diameters"},
+      {"0.100,0.200,OK", 2, "2 points at 0.100, 0.200; a diameter through the first"},
+      {"0.700,Fail,", 3, "1 point at 0.700; a diameter through it"},
+      {"0.5x,0.2,", 1, "2 points at 0.000, 0.200; no diameters"},
+      {"0,123,", 3, "2 points at 0.000, 123.000; diameters through all"},
+      {"There are 57 successes in 100 trials, P=0.57", 3, "Empty circle"},
+      {"", 3, "Empty circle"},
+      {"0.5", 3, "Empty circle"},
+      // What was drawn before a value too large for a float.
+      {"0.250,1e39,0.5,", 3, "1 point at 0.250; a diameter through it"},
+      {"3e30,", 1, "1 point at 3e+30; no diameters"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DescribeSample(c.line, c.pointCount), c.description) << c.line;
+}
+
+TEST(SampleDiagram, ItsDescriptionAndDrawingReadTheSameValues) {
+  // One dot per value the description names, each where its value puts it.
+  for (const char* line : {"0.100,0.600,0.350,Fail,", "0.9,0.05,OK", "0.5x,0.2,", "0.250,1e39,0.5,"}) {
+    const SampleValues read = ReadSample(line);
+    QImage img(129, 129, QImage::Format_RGB32);
+    try {
+      DrawSample(img, line, 1);
+    } catch (const std::overflow_error&) {
+      EXPECT_TRUE(read.overflow) << line;
+    }
+    std::vector<QPoint> dots;
+    for (float v : read.values) dots.push_back(PointOnCircle(v, 0.25L, 64, 64, 64));
+    EXPECT_TRUE(OnlyDots(img, dots)) << line;
+    for (const QPoint& d : dots) EXPECT_TRUE(HasDot(img, d.x(), d.y())) << line;
+    EXPECT_EQ(DescribeSample(line, 1).rfind(std::to_string(read.values.size()) + " point", 0), 0u) << line;
+  }
 }
 
 }  // namespace

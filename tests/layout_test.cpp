@@ -104,4 +104,31 @@ TEST_F(LayoutTest, MemosHaveTheirColoursAndScrollBars) {
   EXPECT_EQ(form->StaticText1->cursor().shape(), Qt::PointingHandCursor);
 }
 
+TEST_F(LayoutTest, TheTextBoxesShowAFrameAtEveryScale) {
+  QTest::qWait(20);
+  const QImage shot = form->grab().toImage();
+  const QColor behind = form->palette().color(form->backgroundRole());
+  for (const QPlainTextEdit* m : {form->Memo1, form->Memo3, form->Memo2}) {
+    const QColor inside = m->palette().color(QPalette::Base);
+    const QRectF r = QRectF(QRect(m->mapTo(form.get(), QPoint(0, 0)), m->size()));
+    const QPointF c = r.center() * dpr;
+    // From a few device pixels outside each side inwards, the first pixel
+    // that is not the background must not be the box's colour either.
+    struct Side {
+      QPointF from;
+      QPoint step;
+    };
+    const Side sides[] = {{{r.left() * dpr - 3, c.y()}, {1, 0}},
+                          {{r.right() * dpr + 3, c.y()}, {-1, 0}},
+                          {{c.x(), r.top() * dpr - 3}, {0, 1}},
+                          {{c.x(), r.bottom() * dpr + 3}, {0, -1}}};
+    for (const Side& side : sides) {
+      QPoint p = side.from.toPoint();
+      for (int i = 0; i < 10 && shot.pixelColor(p) == behind; ++i) p += side.step;
+      EXPECT_NE(shot.pixelColor(p), inside) << m->accessibleName().toStdString() << " at " << p.x() << "," << p.y();
+      EXPECT_NE(shot.pixelColor(p), behind) << m->accessibleName().toStdString() << " at " << p.x() << "," << p.y();
+    }
+  }
+}
+
 }  // namespace

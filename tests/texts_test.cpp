@@ -126,10 +126,10 @@ TEST_F(TextsTest, AScreenReaderFindsANameForEveryControl) {
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(form->SpinEdit1->Edit())->text(QAccessible::Name),
             "Points per circle");
-  EXPECT_EQ(form->Image1->toolTip(), "Sample diagram");
+  EXPECT_EQ(form->Image1->accessibleName(), "Sample diagram");
   EXPECT_EQ(form->Memo4->accessibleName(), "Analytical solution");
   // The buttons, the credit line included, can be pressed through it.
-  for (QPushButton* b : {form->StaticText1, form->ShowHideBtn, form->SearchBtn3})
+  for (QPushButton* b : std::initializer_list<QPushButton*>{form->StaticText1, form->ShowHideBtn, form->SearchBtn3})
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(b)->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
   EXPECT_FALSE(form->windowIcon().isNull());

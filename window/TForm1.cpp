@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QIcon>
@@ -17,8 +19,11 @@
 #include <algorithm>
 
 #include "LineNumberClicked.h"
+#include "TButton.h"
 #include "TImage.h"
+#include "TMemo.h"
 #include "TSpinEdit.h"
+#include "TStaticText.h"
 #include "platform.h"
 #include "sample_diagram.h"
 #include "texts.h"
@@ -31,22 +36,15 @@ namespace {
 
 const QColor kPaleYellow(255, 255, 210);
 
-QPlainTextEdit* NewMemo(QWidget* parent, const QRect& rect, const QColor& colour,
-                        Qt::ScrollBarPolicy vertical) {
-  auto* m = new QPlainTextEdit(parent);
+TMemo* NewMemo(QWidget* parent, const QRect& rect, const QColor& colour, Qt::ScrollBarPolicy vertical) {
+  auto* m = new TMemo(colour, parent);
   m->setGeometry(rect);
-  QPalette p = m->palette();
-  p.setColor(QPalette::Base, colour);
-  m->setPalette(p);
   m->setVerticalScrollBarPolicy(vertical);
-  m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  m->setTabChangesFocus(true);
   return m;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
-  auto* b = new QPushButton(caption, parent);
+TButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
+  auto* b = new TButton(caption, parent);
   b->setGeometry(rect);
   return b;
 }
@@ -59,8 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
 
-  StaticText1 = new QPushButton(hq::texts::CreditText(), this);
-  StaticText1->setFlat(true);
+  StaticText1 = new TStaticText(hq::texts::CreditText(), this);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setFont(DesignFont(17, true, true));
@@ -93,18 +90,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
       QStringLiteral("Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution"),
       DesignRect(144, 552, 353, 49));
   ShowHideBtn->setFont(DesignFont(17, true));
-  // A push button does not wrap its caption, so a label inside it does.
-  {
-    auto* caption = new QLabel(ShowHideBtn->text(), ShowHideBtn);
-    ShowHideBtn->setText(QString());
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* inner = new QVBoxLayout(ShowHideBtn);
-    inner->setContentsMargins(4, 2, 4, 2);
-    inner->addWidget(caption);
-    ShowHideBtn->setAccessibleName(caption->text());
-  }
+  ShowHideBtn->SetWordWrap(true);
 
   Image1 = new TImage(Panel1);
   Image1->setGeometry(DesignRect(520, 560, 129, 129));
@@ -127,6 +113,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   Memo2 = NewMemo(Panel1, DesignRect(680, 40, 481, 641), Qt::white, Qt::ScrollBarAlwaysOn);
+  // Sample lines have no blanks: fill each displayed row to the edge, as
+  // an edit control does. This also keeps a long pasted line in linear
+  // time, where wrapping at word boundaries is quadratic.
+  Memo2->setWordWrapMode(QTextOption::WrapAnywhere);
+  DrawSampleAction = new QAction(QStringLiteral("Draw this sample"), Memo2);
+  DrawSampleAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  DrawSampleAction->setShortcutContext(Qt::WidgetShortcut);
+  Memo2->addAction(DrawSampleAction);
 
   QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2, ErrorBtn1, ErrBtn2, Memo3, Memo4, SearchBtn3, SearchBtn4, ShowHideBtn};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -137,29 +131,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
   connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
+  connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
   Memo2->viewport()->installEventFilter(this);
 
-  // Names for screen readers, and tooltips where the control does not say
-  // what it is.
-  for (QPushButton* b : {ErrorBtn1, ErrBtn2, SearchBtn3, SearchBtn4}) {
-    b->setAccessibleName(b->text());
-    b->setToolTip(b->text());
-  }
-  ShowHideBtn->setToolTip(ShowHideBtn->accessibleName());
+  // Names for screen readers. A tooltip that repeats a name is read twice
+  // and covers the text; the credit line's tells where it leads.
+  for (QPushButton* b : {ErrorBtn1, ErrBtn2, SearchBtn3, SearchBtn4, ShowHideBtn}) b->setAccessibleName(b->text());
   StaticText1->setAccessibleName(StaticText1->text());
   const std::pair<QWidget*, QString> names[] = {
       {SpinEdit1, QStringLiteral("Points per circle")},
-      {SpinEdit1->Edit(), QStringLiteral("Points per circle")},
       {Memo2, QStringLiteral("First 100 samples")},
       {Image1, QStringLiteral("Sample diagram")},
       {Memo3, QStringLiteral("Puzzle")},
       {Memo1, QStringLiteral("Experimental solutions")},
       {Memo4, QStringLiteral("Analytical solution")},
   };
-  for (const auto& [w, name] : names) {
-    w->setAccessibleName(name);
-    w->setToolTip(name);
-  }
+  for (const auto& [w, name] : names) w->setAccessibleName(name);
   Label1->setBuddy(SpinEdit1);
   Label2->setBuddy(Memo2);
 
@@ -183,25 +170,38 @@ void TForm1::ErrBtn2Click() { RunMethod(2); }
 void TForm1::SearchBtn3Click() { RunMethod(3); }
 void TForm1::SearchBtn4Click() { RunMethod(4); }
 
+bool TForm1::Blocked() { return QApplication::activeModalWidget() != nullptr; }
+
 void TForm1::RunMethod(int number) {
+  if (Blocked()) return;
   hq::Guarded(this, [&] {
     const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
     hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
   });
 }
 
-void TForm1::Memo2Click() {
+void TForm1::Memo2Click() { DrawLine(LineNumberClicked(Memo2)); }
+
+void TForm1::DrawLine(int lineNumber) {
+  if (Blocked()) return;
   hq::Guarded(this, [&] {
+    constexpr int kMaxLineLength = 4096;
+    const QTextBlock line = Memo2->document()->findBlockByNumber(lineNumber);
+    const std::string s = line.text().left(kMaxLineLength).toStdString();
+    const int pointCount = SpinEdit1->Value();
     QImage picture(Image1->PictureSize(), QImage::Format_RGB32);
-    // What was drawn is shown, also when a value stops the drawing.
+    // What was drawn is shown and described, also when a value stops the
+    // drawing.
     struct Show {
       TImage* image;
       const QImage& picture;
-      ~Show() { image->SetPicture(picture); }
-    } show{Image1, picture};
-    constexpr int kMaxLineLength = 4096;
-    const QTextBlock line = Memo2->document()->findBlockByNumber(LineNumberClicked(Memo2));
-    DrawSample(picture, line.text().left(kMaxLineLength).toStdString(), SpinEdit1->Value());
+      QString description;
+      ~Show() {
+        image->SetPicture(picture);
+        image->setAccessibleDescription(description);
+      }
+    } show{Image1, picture, QString::fromStdString(DescribeSample(s, pointCount))};
+    DrawSample(picture, s, pointCount);
   });
 }
 
@@ -232,6 +232,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::ShowHideBtnClick() {
+  if (Blocked()) return;
   if (Memo4->property("Tag").toInt() == 0) {
     Memo4->setProperty("Tag", 1);
     Memo4->raise();
@@ -248,6 +249,7 @@ QUrl TForm1::CreditUrl() {
 }
 
 void TForm1::StaticText1Click() {
+  if (Blocked()) return;
   // Whether a browser opened is not examined; there is nothing to report.
   if (const QUrl url = CreditUrl(); !url.isEmpty()) QDesktopServices::openUrl(url);
 }

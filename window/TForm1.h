@@ -4,12 +4,14 @@
 #include <QWidget>
 #include <memory>
 
+#include "TButton.h"
+#include "TMemo.h"
+#include "TStaticText.h"
 #include "run.h"
 
+class QAction;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class TImage;
 class TSpinEdit;
 
@@ -25,21 +27,24 @@ class TForm1 : public QWidget, private hq::RunHost {
   void SetRandomSource(std::unique_ptr<hq::RandomSource> source);
 
   // The controls, in the order they are created.
-  QPushButton* StaticText1;  // the credit line: a link that reads as text
+  TStaticText* StaticText1;  // the credit line: a link that reads as text
   QFrame* Panel1;
-  QPlainTextEdit* Memo3;
-  QPlainTextEdit* Memo4;
-  QPlainTextEdit* Memo1;
-  QPushButton* ShowHideBtn;
+  TMemo* Memo3;
+  TMemo* Memo4;
+  TMemo* Memo1;
+  TButton* ShowHideBtn;
   TImage* Image1;
   QLabel* Label1;
   TSpinEdit* SpinEdit1;
-  QPushButton* ErrorBtn1;
-  QPushButton* ErrBtn2;
-  QPushButton* SearchBtn3;
-  QPushButton* SearchBtn4;
+  TButton* ErrorBtn1;
+  TButton* ErrBtn2;
+  TButton* SearchBtn3;
+  TButton* SearchBtn4;
   QLabel* Label2;
-  QPlainTextEdit* Memo2;
+  TMemo* Memo2;
+  // Draws the sample on the caret's line: Ctrl+Return in the list, and
+  // its context menu.
+  QAction* DrawSampleAction;
 
   void ErrorBtn1Click();
   void ErrBtn2Click();
@@ -58,6 +63,10 @@ class TForm1 : public QWidget, private hq::RunHost {
 
  private:
   void RunMethod(int number);
+  void DrawLine(int lineNumber);
+  // While a message box is open nothing may start, however a control is
+  // activated (assistive technology presses buttons past the modality).
+  static bool Blocked();
 
   // What a run reads and writes of the window.
   int ReadPointCount() override;

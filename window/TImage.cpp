@@ -1,9 +1,24 @@
 #include "TImage.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <cmath>
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// To assistive technology the widget is a picture; its description says
+// what it shows.
+QAccessibleInterface* AccessibleImage(const QString& className, QObject* object) {
+  if (className != QLatin1String("TImage") || !object || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+  static const bool installed = (QAccessible::installFactory(AccessibleImage), true);
+  (void)installed;
+}
 
 QSize TImage::PictureSize() const {
   const qreal dpr = devicePixelRatioF();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <algorithm>
 #include <cmath>
 
 namespace hq {
@@ -23,6 +24,36 @@ QFont DesignFont(double designPixels, bool bold, bool underline) {
   f.setBold(bold);
   f.setUnderline(underline);
   return f;
+}
+
+namespace {
+double Linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+double Luminance(const QColor& c) {
+  return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background, double contrast) {
+  if (ContrastRatio(colour, background) >= contrast) return colour;
+  // Mix towards white on a dark background, towards black on a light one;
+  // the end of the way (white or black) always reaches 4.5.
+  const QColor end = Luminance(background) < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+  QColor mixed = end;
+  for (int step = 1; step <= 64; ++step) {
+    const double t = step / 64.0;
+    mixed = QColor::fromRgbF(static_cast<float>(colour.redF() + (end.redF() - colour.redF()) * t),
+                             static_cast<float>(colour.greenF() + (end.greenF() - colour.greenF()) * t),
+                             static_cast<float>(colour.blueF() + (end.blueF() - colour.blueF()) * t));
+    if (ContrastRatio(mixed, background) >= contrast) break;
+  }
+  return mixed;
 }
 
 QString TitleFromExecutable(const QString& path) {

@@ -4,6 +4,7 @@
 // modal messages, the application's title, and the design units of the
 // window's layout.
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -22,6 +23,14 @@ int DesignToLogical(int designPixels);
 QRect DesignRect(int left, int top, int width, int height);
 // Arial (Liberation Sans on Linux) with a character height in design pixels.
 QFont DesignFont(double designPixels, bool bold = false, bool underline = false);
+
+// The contrast of two colours as the Web Content Accessibility Guidelines
+// define it: from 1 (the same luminance) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour itself when it reaches the contrast on the background; else
+// the nearest shade of it, lighter on a dark background and darker on a
+// light one, that does.
+QColor ReadableOn(const QColor& colour, const QColor& background, double contrast = 4.5);
 
 // The title that message boxes carry: the executable's file name without
 // its folder and without everything from its first "." on, the first

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "TForm1.h"
+#include "TImage.h"
+#include "TSpinEdit.h"
+#include "platform.h"
+#include "sample_diagram.h"
+#include "window_helpers.h"
+
+namespace {
+
+// Paste, long lines, modality and the keyboard: what a person does to the
+// window's controls.
+class ControlsTest : public FormTest {
+ protected:
+  QList<TMemo*> Memos() const { return {form->Memo1, form->Memo2, form->Memo3, form->Memo4}; }
+
+  QPoint PointOnLine(int block) const {
+    QTextCursor c(form->Memo2->document()->findBlockByNumber(block));
+    const QRect r = form->Memo2->cursorRect(c);
+    return QPoint(r.x() + 4, r.center().y());
+  }
+
+  QImage Drawn(int block) const {
+    QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
+    DrawSample(expected, form->Memo2->document()->findBlockByNumber(block).text().toStdString(),
+               form->SpinEdit1->Value());
+    return expected;
+  }
+
+  // Whether the first `rows` displayed rows of the block hold all that fits:
+  // the character after each would pass the right edge.
+  ::testing::AssertionResult RowsFilled(const QTextBlock& block, int rows) const {
+    const QTextLayout* layout = block.layout();
+    const QFontMetricsF metrics(form->Memo2->font());
+    const QString text = block.text();
+    if (layout->lineCount() <= rows) return ::testing::AssertionFailure() << layout->lineCount() << " rows only";
+    for (int i = 0; i < rows; ++i) {
+      const QTextLine row = layout->lineAt(i);
+      const int next = row.textStart() + row.textLength();
+      const qreal widthWithNext = metrics.horizontalAdvance(text.mid(row.textStart(), row.textLength() + 1));
+      if (widthWithNext <= row.width())
+        return ::testing::AssertionFailure() << "row " << i << " ends before \"" << text.mid(next, 8).toStdString()
+                                             << "\" with room left: " << row.naturalTextWidth() << " of "
+                                             << row.width();
+    }
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(ControlsTest, PastingAnEmptyClipboardChangesNothingAndTextStillPastes) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  for (TMemo* memo : Memos()) {
+    const QString before = memo->toPlainText();
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    // Data without any format: what an emptied clipboard offers.
+    clipboard->setMimeData(new QMimeData);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+    clipboard->clear();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), before) << memo->accessibleName().toStdString();
+
+    clipboard->setText(QStringLiteral("0.125,pasted"));
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), before + "0.125,pasted") << memo->accessibleName().toStdString();
+    auto* html = new QMimeData;
+    html->setHtml(QStringLiteral("<b>bold</b>"));
+    html->setText(QStringLiteral("plain"));
+    clipboard->setMimeData(html);
+    QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(memo->toPlainText(), before + "0.125,pastedplain") << memo->accessibleName().toStdString();
+  }
+  clipboard->clear();
+}
+
+TEST_F(ControlsTest, AtTenPointsTheFirstRowOfASampleLineHoldsAllThatFits) {
+  form->SpinEdit1->SetValue(10);
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn3->click(); }).shown);
+  EXPECT_TRUE(RowsFilled(form->Memo2->document()->firstBlock(), 1));
+  // The yellow boxes still wrap at blanks.
+  const QTextBlock puzzle = form->Memo1->document()->findBlockByNumber(2);
+  ASSERT_GT(puzzle.layout()->lineCount(), 1);
+  const QTextLine first = puzzle.layout()->lineAt(0);
+  EXPECT_EQ(puzzle.text().at(first.textStart() + first.textLength() - 1), u' ');
+}
+
+TEST_F(ControlsTest, AMegabyteLinePastedInTheListWrapsAtTheEdgeAndDraws) {
+  // A sample-like line without blanks, as pasted: 0.125,0.250,...
+  QString line;
+  while (line.size() < (1 << 20)) line += QStringLiteral("0.%1,").arg(line.size() % 1000, 3, 10, QChar(u'0'));
+  QGuiApplication::clipboard()->setText(line);
+  form->Memo2->setFocus();
+  QTest::keyClick(form->Memo2, Qt::Key_V, Qt::ControlModifier);
+  QGuiApplication::clipboard()->clear();
+  const QTextBlock block = form->Memo2->document()->firstBlock();
+  ASSERT_EQ(block.text(), line);
+  // Laid out (in well under a second; wrapping at word boundaries takes
+  // minutes), every row full.
+  QTest::keyClick(form->Memo2, Qt::Key_Home, Qt::ControlModifier);
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(0));
+  EXPECT_TRUE(RowsFilled(block, 20));
+  const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+  EXPECT_EQ(last.textStart() + last.textLength(), line.size());
+  // The click read the line's first 4096 characters.
+  QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
+  DrawSample(expected, line.left(4096).toStdString(), form->SpinEdit1->Value());
+  EXPECT_EQ(form->Image1->Picture(), expected);
+}
+
+// Records the addresses the program asks to open, and opens none.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(ControlsTest, AnAccessibilityPressDuringAMessageStartsNothing) {
+  form->SpinEdit1->SetValue(3);
+  UrlRecorder recorder;
+  for (const char* scheme : {"http", "https"}) QDesktopServices::setUrlHandler(scheme, &recorder, "Open");
+  std::set<QWidget*> boxes;
+  QMessageBox* first = nullptr;
+  QString listUnderTheBox;
+  int tagUnderTheBox = -1;
+  // A timer does not fire while its own slot runs, so boxes that should
+  // not be there are closed by another one.
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !first || box == first) return;
+    boxes.insert(box);
+    box->button(QMessageBox::Ok)->click();
+  });
+  closer.start();
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || first) return;
+    first = box;
+    boxes.insert(box);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QPushButton* buttons[] = {form->SearchBtn4, form->ErrorBtn1, form->ErrBtn2,    form->SearchBtn3,
+                              form->ShowHideBtn, form->StaticText1};
+    for (QPushButton* b : buttons) {
+      QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(b)->actionInterface();
+      ASSERT_TRUE(action->actionNames().contains(press));
+      action->doAction(press);
+    }
+    form->DrawSampleAction->trigger();
+    QTest::qWait(300);  // pressing animates for a moment
+    listUnderTheBox = form->Memo2->toPlainText();
+    tagUnderTheBox = form->Memo4->property("Tag").toInt();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  QTest::mouseClick(form->SearchBtn3, Qt::LeftButton);
+  poll.stop();
+  closer.stop();
+  for (const char* scheme : {"http", "https"}) QDesktopServices::unsetUrlHandler(scheme);
+
+  EXPECT_EQ(boxes.size(), 1u);
+  const QStringList lines = MemoLines(form->Memo2);
+  EXPECT_EQ(lines.size(), 100);  // Method 3's list, not Method 4's
+  EXPECT_TRUE(lines.first().endsWith("Success,") || lines.first().endsWith("Fail,"));
+  EXPECT_EQ(listUnderTheBox, form->Memo2->toPlainText());
+  EXPECT_EQ(tagUnderTheBox, 0);
+  EXPECT_EQ(form->Memo4->property("Tag").toInt(), 0);
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_TRUE(recorder.opened.isEmpty());
+  // And afterwards the buttons work again.
+  EXPECT_TRUE(CloseMessage([&] { form->SearchBtn4->click(); }).shown);
+}
+
+TEST_F(ControlsTest, ReturnAndEnterPressAFocusedButton) {
+  struct Case {
+    QPushButton* button;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* trials;
+  };
+  const Case cases[] = {{form->SearchBtn3, Qt::Key_Return, Qt::NoModifier, " 1000000 trials"},
+                        {form->ErrorBtn1, Qt::Key_Enter, Qt::KeypadModifier, " 100000 trials"},
+                        {form->SearchBtn4, Qt::Key_Enter, Qt::KeypadModifier, " 1000000 trials"}};
+  for (const Case& c : cases) {
+    c.button->setFocus();
+    const ClosedBox box = CloseMessage([&] { QTest::keyClick(c.button, c.key, c.modifiers); });
+    EXPECT_TRUE(box.text.contains(c.trials)) << c.button->text().toStdString() << ": " << box.text.toStdString();
+  }
+  form->ShowHideBtn->setFocus();
+  QTest::keyClick(form->ShowHideBtn, Qt::Key_Return);
+  EXPECT_EQ(form->Memo4->property("Tag").toInt(), 1);
+  QTest::keyClick(form->ShowHideBtn, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(form->Memo4->property("Tag").toInt(), 0);
+  // In the point-count field Enter starts nothing.
+  form->Memo2->setPlainText("kept");
+  QLineEdit* field = form->SpinEdit1->Edit();
+  field->setFocus();
+  const ClosedBox none = CloseMessage([&] { QTest::keyClick(field, Qt::Key_Return); });
+  EXPECT_FALSE(none.shown);
+  EXPECT_EQ(form->Memo2->toPlainText(), "kept");
+  EXPECT_EQ(field->text(), "3");
+}
+
+TEST_F(ControlsTest, CtrlReturnDrawsTheCaretsLineAndChangesNoText) {
+  const QString text = "0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\nThere are 1 successes\n";
+  form->Memo2->setPlainText(text);
+  form->Memo2->setFocus();
+  QTextCursor c(form->Memo2->document()->findBlockByNumber(1));
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 7);
+  form->Memo2->setTextCursor(c);
+  QTest::keyClick(form->Memo2, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(form->Image1->Picture(), Drawn(1));
+  EXPECT_EQ(form->Memo2->toPlainText(), text);
+  EXPECT_EQ(form->Memo2->textCursor().position(), c.position());
+  QTest::keyClick(form->Memo2, Qt::Key_Up);  // a caret move draws nothing
+  EXPECT_EQ(form->Image1->Picture(), Drawn(1));
+  QTest::keyClick(form->Memo2, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(form->Image1->Picture(), Drawn(0));
+  EXPECT_EQ(form->Memo2->toPlainText(), text);
+}
+
+TEST_F(ControlsTest, TheListsContextMenuDrawsTheLineItWasOpenedOn) {
+  form->Memo2->setPlainText("0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\n0.700,OK\n");
+  struct Case {
+    QContextMenuEvent::Reason reason;
+    int caretLine;
+    int menuLine;
+  };
+  // With the mouse, the line under the pointer; from the keyboard, the caret's.
+  const Case cases[] = {{QContextMenuEvent::Mouse, 0, 2}, {QContextMenuEvent::Keyboard, 1, 1}};
+  for (const Case& c : cases) {
+    form->Memo2->setTextCursor(QTextCursor(form->Memo2->document()->findBlockByNumber(c.caretLine)));
+    QStringList entries;
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (QAction* a : menu->actions()) {
+        entries << a->text();
+        if (a->text() == "Draw this sample") menu->setActiveAction(a);
+      }
+      if (menu->activeAction())
+        QTest::keyClick(menu, Qt::Key_Return);
+      else
+        menu->close();
+    });
+    const QPoint at = PointOnLine(c.menuLine);
+    QContextMenuEvent event(c.reason, at, form->Memo2->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(c.reason == QContextMenuEvent::Mouse ? form->Memo2->viewport()
+                                                                  : static_cast<QWidget*>(form->Memo2),
+                            &event);
+    EXPECT_TRUE(entries.contains("Draw this sample")) << entries.join(" | ").toStdString();
+    EXPECT_EQ(form->Image1->Picture(), Drawn(c.menuLine)) << c.menuLine;
+  }
+}
+
+TEST_F(ControlsTest, TheDiagramsDescriptionSaysWhatItShowsAfterEveryDrawing) {
+  form->Memo2->setPlainText("0.000,0.250,0.500,Success,\nThere are 57 successes in 100 trials, P=0.57\n");
+  const auto description = [&] {
+    return QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Description);
+  };
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(0));
+  EXPECT_EQ(description(), "3 points at 0.000, 0.250, 0.500; diameters through the first 2");
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(1));
+  EXPECT_EQ(description(), "Empty circle");
+  form->SpinEdit1->SetValue(10);
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(0));
+  EXPECT_EQ(description(), "3 points at 0.000, 0.250, 0.500; diameters through all");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Name), "Sample diagram");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Image1)->role(), QAccessible::Graphic);
+}
+
+TEST_F(ControlsTest, NoTooltipRepeatsANameAndTheSpoilerCaptionIsAnnouncedOnce) {
+  for (TMemo* memo : Memos()) EXPECT_TRUE(memo->toolTip().isEmpty()) << memo->accessibleName().toStdString();
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (w->toolTip().isEmpty()) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    EXPECT_NE(w->toolTip(), a->text(QAccessible::Name)) << w->metaObject()->className();
+  }
+  const QString caption =
+      "Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution";
+  QAccessibleInterface* spoiler = QAccessible::queryAccessibleInterface(form->ShowHideBtn);
+  EXPECT_EQ(spoiler->text(QAccessible::Name), caption);
+  EXPECT_EQ(spoiler->childCount(), 0);
+  EXPECT_EQ(form->StaticText1->toolTip(), TForm1::CreditUrl().toString());
+}
+
+// A dark desktop's palette, as GTK's Adwaita dark gives it.
+QPalette DarkPalette() {
+  QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x24, 0x24, 0x24));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(role, QColor(0xee, 0xee, 0xee));
+  p.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+  p.setColor(QPalette::Link, QColor(0x99, 0xc1, 0xf1));
+  return p;
+}
+
+// The highest contrast of any pixel of the picture against the colour.
+double BestContrast(const QImage& picture, const QColor& against) {
+  double best = 1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      best = std::max(best, hq::ContrastRatio(picture.pixelColor(x, y), against));
+  return best;
+}
+
+TEST(Palette, TheTextBoxesAndTheCreditLineReadWellOnALightAndADarkDesktop) {
+  const QPalette saved = QApplication::palette();
+  struct Case {
+    const char* name;
+    QPalette palette;
+  };
+  const Case cases[] = {{"light", QApplication::style()->standardPalette()}, {"dark", DarkPalette()}};
+  for (const Case& c : cases) {
+    QApplication::setPalette(c.palette);
+    TForm1 form;
+    form.Memo2->setPlainText("0.100,0.200,0.300,Fail,");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::pair<TMemo*, QColor> boxes[] = {{form.Memo1, QColor(255, 255, 210)},
+                                               {form.Memo3, QColor(255, 255, 210)},
+                                               {form.Memo4, QColor(255, 255, 210)},
+                                               {form.Memo2, QColor(Qt::white)}};
+    for (const auto& [memo, colour] : boxes) {
+      EXPECT_EQ(memo->palette().color(QPalette::Base), colour) << c.name;
+      EXPECT_EQ(memo->palette().color(QPalette::Text), QColor(Qt::black)) << c.name;
+      // Its text as drawn: the darkest strokes reach 4.5:1 on the box.
+      const QImage text = memo->viewport()->grab().toImage();
+      EXPECT_GE(BestContrast(text, colour), 4.5) << c.name << " " << memo->accessibleName().toStdString();
+    }
+    // The credit line on the window's background.
+    const QColor background = form.palette().color(form.backgroundRole());
+    const QImage credit = form.grab(form.StaticText1->geometry()).toImage();
+    EXPECT_GE(BestContrast(credit, background), 4.5) << c.name;
+    EXPECT_GE(hq::ContrastRatio(form.StaticText1->TextColour(), background), 4.5) << c.name;
+    // Pressed it stays a line of text: only the background and the text's
+    // own colour (with its smoothed edges) show.
+    QTest::mousePress(form.StaticText1, Qt::LeftButton, {}, QPoint(5, form.StaticText1->height() / 2));
+    const QImage pressed = form.grab(form.StaticText1->geometry()).toImage();
+    EXPECT_EQ(pressed.pixelColor(2, 2), background) << c.name;
+    EXPECT_EQ(pressed.pixelColor(2, pressed.height() - 3), background) << c.name;
+    EXPECT_EQ(pressed, credit) << c.name;
+    form.StaticText1->setDown(false);
+  }
+  QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+#include "controls_test.moc"

@@ -1,0 +1,66 @@
+#include "TMemo.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextCursor>
+#include <memory>
+
+TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
+  // Black on the box's own colour stays readable on a dark desktop too.
+  QPalette p = palette();
+  p.setColor(QPalette::Base, colour);
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(true);
+}
+
+// Qt 6.4's text control crashes on clipboard data without any format (an
+// empty clipboard, or one whose owner has quit), so only text gets in.
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (!canInsertFromMimeData(source)) return;
+  QTextCursor c = textCursor();
+  c.insertText(source->text());
+  setTextCursor(c);
+  ensureCursorVisible();
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+  // A right click outside the selection puts the caret where it was, so
+  // the menu's entries act on the line under the pointer.
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    const QTextCursor at = cursorForPosition(event->pos());
+    const QTextCursor current = textCursor();
+    if (!current.hasSelection() || at.position() < current.selectionStart() ||
+        at.position() > current.selectionEnd())
+      setTextCursor(at);
+  }
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (!actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(actions());
+  }
+  menu->exec(event->globalPos());
+}
+
+bool TMemo::event(QEvent* event) {
+  const bool done = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint && frameWidth() > 0) {
+    // The style strokes its frame along the widget's edge; at a scale
+    // such as 1.25 a box that starts between two device pixels loses that
+    // stroke to clipping. Filled edges inside the widget always show.
+    QPainter p(this);
+    const QColor outline = palette().color(QPalette::Window).darker(130);
+    const QRect r = rect();
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), outline);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline);
+  }
+  return done;
+}

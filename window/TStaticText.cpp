@@ -1,0 +1,25 @@
+#include "TStaticText.h"
+
+#include <QPainter>
+
+#include "platform.h"
+
+TStaticText::TStaticText(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+  setFlat(true);
+}
+
+QColor TStaticText::Background() const {
+  const QWidget* behind = parentWidget() ? parentWidget() : this;
+  return behind->palette().color(behind->backgroundRole());
+}
+
+QColor TStaticText::TextColour() const {
+  return hq::ReadableOn(palette().color(QPalette::ButtonText), Background());
+}
+
+void TStaticText::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(TextColour());
+  p.setFont(font());
+  p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
