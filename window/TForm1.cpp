@@ -140,6 +140,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   StaticText1->setAccessibleName(StaticText1->text());
   const std::pair<QWidget*, QString> names[] = {
       {SpinEdit1, QStringLiteral("Points per circle")},
+      {SpinEdit1->Edit(), QStringLiteral("Points per circle")},
       {Memo2, QStringLiteral("First 100 samples")},
       {Image1, QStringLiteral("Sample diagram")},
       {Memo3, QStringLiteral("Puzzle")},
