@@ -49,9 +49,7 @@ struct Shared {
     // The work in the order it is handed out: block 0's first eight pieces
     // one by one when they list samples, then groups of eight whole pieces
     // for the lanes, then the pieces left one by one.
-    if (!useLanes) {
-      headEnd = tailStart = 0;
-    } else {
+    if (useLanes) {
       headEnd = spec.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
       const std::uint64_t groups = spec.trials / kPieceTrials / lanes::kLanes;  // whole ones
       laneGroups = groups > headEnd / lanes::kLanes ? groups - headEnd / lanes::kLanes : 0;

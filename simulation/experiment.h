@@ -38,7 +38,7 @@ struct ExperimentSpec {
 
 struct ExperimentResult {
   std::uint64_t successes = 0;
-  std::uint64_t trials = 0;
+  std::uint64_t trials = 0;     // done: spec.trials, unless cancelled
   // With samples: the sample lines of the first min(100, trials) trials of
   // block 0 in order, exactly as the window writes them (a point as the
   // separator; none for Methods 1 and 2, which list nothing), and the
