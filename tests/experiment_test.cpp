@@ -178,13 +178,17 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   std::vector<std::uint64_t> seen;
   const auto caller = std::this_thread::get_id();
   bool elsewhere = false;
-  RunExperiment(Spec(4, 10, 40'000'000, 5, 2, false), nullptr, [&](std::uint64_t done) {
+  std::atomic<bool> cancel{false};
+  const ExperimentResult r = RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
     elsewhere |= std::this_thread::get_id() != caller;
     seen.push_back(done);
+    if (seen.size() == 3) cancel = true;
   });
   EXPECT_FALSE(elsewhere);
+  ASSERT_GE(seen.size(), 3u);  // a fourth only if stopping took 100 ms
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-  for (std::uint64_t done : seen) EXPECT_LE(done, 40'000'000u);
+  EXPECT_GT(seen.front(), 0u);
+  EXPECT_GE(r.trials, seen.back());
 }
 
 TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
