@@ -227,6 +227,12 @@ TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
     EXPECT_EQ(ra.SuccessCount, rb.SuccessCount);
     EXPECT_EQ(ha.lines, hb.lines);
     EXPECT_NE(ha.lines, hc.lines);
+    // Press k draws stream k of the seed.
+    hq::PcgRandom stream;
+    stream.Seed(123, static_cast<std::uint64_t>(press));
+    double X[5];
+    stream.Fill(X, 5);
+    EXPECT_EQ(ha.lines[0], hq::SampleLine(hq::Method(4), X, 5, hq::Method(4).Test(X, 5)));
     // Each press is a new run.
     if (press == 0) {
       firstLines = ha.lines;
