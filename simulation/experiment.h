@@ -54,7 +54,8 @@ using ExperimentProgress = std::function<void(std::uint64_t done)>;
 // Runs the experiment on spec.threads threads (the calling thread waits,
 // calling `progress` at most every 100 ms). Setting *cancel makes it stop
 // within a few milliseconds. Throws std::invalid_argument for a spec out of
-// range.
+// range; an exception from a worker (a thread that cannot start, memory) or
+// from `progress` stops every worker and passes on.
 ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 
