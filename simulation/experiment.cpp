@@ -159,7 +159,7 @@ void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
 
 void Work(Shared& s) {
   try {
-    PcgRandom rng(0);
+    PcgRandom rng(0);  // seeded afresh for every piece
     double X[kMaxPoints + 1] = {};
     while (!Stopping(s)) {
       const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);
