@@ -2,7 +2,9 @@
 // points alone; and what an experiment gains from more threads.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "experiment.h"
@@ -51,10 +53,20 @@ void BM_Parallel(benchmark::State& state) { Experiment(state, true); }
 // One stream at a time, as on a processor without AVX-512.
 void BM_ParallelNoLanes(benchmark::State& state) { Experiment(state, false); }
 
+// Every core, as a run with --threads 0 takes them.
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
 void ParallelArgs(benchmark::internal::Benchmark* b) {
-  for (int m : {3, 4})
-    for (int threads : {1, 2, 4, 8, 15}) b->Args({m, 10, threads});
-  b->Args({1, 3, 1})->Args({1, 3, 15})->Args({2, 10, 1})->Args({2, 10, 15});
+  for (int m : {3, 4}) {
+    for (int threads : {1, 2, 4, 8})
+      if (threads < Cores()) b->Args({m, 10, threads});
+    b->Args({m, 10, Cores()});
+  }
+  b->Args({1, 3, 1})->Args({1, 3, Cores()})->Args({2, 10, 1})->Args({2, 10, Cores()});
+}
+
+void NoLanesArgs(benchmark::internal::Benchmark* b) {
+  for (int m : {3, 4}) b->Args({m, 10, 1})->Args({m, 10, Cores()});
 }
 
 void RunArgs(benchmark::internal::Benchmark* b) {
@@ -65,13 +77,7 @@ void RunArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parallel)->Apply(ParallelArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParallelNoLanes)
-    ->Args({3, 10, 1})
-    ->Args({3, 10, 15})
-    ->Args({4, 10, 1})
-    ->Args({4, 10, 15})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelNoLanes)->Apply(NoLanesArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,7 +27,8 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 void Check(const ExperimentSpec& spec) {
   if (spec.method < 1 || spec.method > 4)
-    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(spec.method));
+    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " +
+                                std::to_string(spec.method));
   if (spec.points < kMinPoints || spec.points > kMaxPoints)
     throw std::invalid_argument("The point count must lie between 1 and 10, not " +
                                 std::to_string(spec.points));
@@ -44,14 +45,14 @@ void Check(const ExperimentSpec& spec) {
 // What the workers share.
 struct Shared {
   Shared(const ExperimentSpec& spec, const std::atomic<bool>* cancel)
-      : spec(spec), m(Method(spec.method)), cancel(cancel),
+      : spec(spec),
+        m(Method(spec.method)),
+        cancel(cancel),
         pieces((spec.trials + kPieceTrials - 1) / kPieceTrials) {
     // The work in the order it is handed out: block 0's first eight pieces
     // one by one when they list samples, then groups of eight whole pieces
     // for the lanes, then the pieces left one by one.
-    if (!useLanes) {
-      headEnd = tailStart = 0;
-    } else {
+    if (useLanes) {
       headEnd = spec.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
       const std::uint64_t groups = spec.trials / kPieceTrials / lanes::kLanes;  // whole ones
       laneGroups = groups > headEnd / lanes::kLanes ? groups - headEnd / lanes::kLanes : 0;
@@ -125,7 +126,8 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
   }
   const CountLoop count = s.m.Count[static_cast<std::size_t>(n)];
   while (done < length && !Stopping(s)) {
-    const auto chunk = static_cast<std::int32_t>(std::min<std::uint64_t>(length - done, kChunkTrials));
+    const auto chunk =
+        static_cast<std::int32_t>(std::min<std::uint64_t>(length - done, kChunkTrials));
     successes += static_cast<std::uint64_t>(count(rng, X, chunk));
     done += static_cast<std::uint64_t>(chunk);
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
@@ -157,7 +159,7 @@ void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
 
 void Work(Shared& s) {
   try {
-    PcgRandom rng(0);
+    PcgRandom rng(0);  // seeded afresh for every piece
     double X[kMaxPoints + 1] = {};
     while (!Stopping(s)) {
       const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);

@@ -38,7 +38,7 @@ struct ExperimentSpec {
 
 struct ExperimentResult {
   std::uint64_t successes = 0;
-  std::uint64_t trials = 0;
+  std::uint64_t trials = 0;     // done: spec.trials, unless cancelled
   // With samples: the sample lines of the first min(100, trials) trials of
   // block 0 in order, exactly as the window writes them (a point as the
   // separator; none for Methods 1 and 2, which list nothing), and the
@@ -54,7 +54,8 @@ using ExperimentProgress = std::function<void(std::uint64_t done)>;
 // Runs the experiment on spec.threads threads (the calling thread waits,
 // calling `progress` at most every 100 ms). Setting *cancel makes it stop
 // within a few milliseconds. Throws std::invalid_argument for a spec out of
-// range.
+// range; an exception from a worker (a thread that cannot start, memory) or
+// from `progress` stops every worker and passes on.
 ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 

@@ -14,7 +14,9 @@ bool Available() {
 }
 
 #ifndef HEMIQUEST_LANES
-std::uint64_t Count(int, int, Streams&, std::int32_t) { throw std::logic_error("No lanes in this build"); }
+std::uint64_t Count(int, int, Streams&, std::int32_t) {
+  throw std::logic_error("No lanes in this build");
+}
 
 std::uint64_t CountGiven(int, int, const double*, std::int32_t) {
   throw std::logic_error("No lanes in this build");

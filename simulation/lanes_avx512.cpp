@@ -1,5 +1,5 @@
-// Built with AVX-512F and DQ. Everything here but Count stays inside this
-// file: an inline function shared with other files could be emitted with
+// Built with AVX-512F and DQ. Everything here but the two counts stays in
+// this file: an inline function shared with other files could be emitted with
 // these instructions and picked for a processor that lacks them.
 #include "lanes.h"
 
@@ -37,7 +37,8 @@ inline U Load(const std::uint64_t* p) {
 inline void Store(std::uint64_t* p, U v) { __builtin_memcpy(p, &v, sizeof v); }
 
 inline U MulLow32(U a, U b) {  // the low 32 bits of each, multiplied in full
-  return reinterpret_cast<U>(_mm512_mul_epu32(reinterpret_cast<__m512i>(a), reinterpret_cast<__m512i>(b)));
+  return reinterpret_cast<U>(
+      _mm512_mul_epu32(reinterpret_cast<__m512i>(a), reinterpret_cast<__m512i>(b)));
 }
 
 // One pcg64 step in every lane: state := state * multiplier + increment
@@ -57,8 +58,8 @@ inline D Next(State& s) {
   const U hi = productHi + s.lo * kMulHi + s.hi * kMulLo + s.incHi + carry;
   s.hi = hi;
   s.lo = lo;
-  const U out = reinterpret_cast<U>(_mm512_rorv_epi64(reinterpret_cast<__m512i>(hi ^ lo),
-                                                      reinterpret_cast<__m512i>(hi >> 58)));
+  const U out = reinterpret_cast<U>(
+      _mm512_rorv_epi64(reinterpret_cast<__m512i>(hi ^ lo), reinterpret_cast<__m512i>(hi >> 58)));
   return __builtin_convertvector(reinterpret_cast<I>(out >> 11), D) * 0x1.0p-53;
 }
 
@@ -86,8 +87,8 @@ inline Extremes Scan(const D* X) {
     maxLower = lower > maxLower ? lower : maxLower;
     minUpper = upper < minUpper ? upper : minUpper;
   }
-  return {Value(lo), Value(hi), Value(maxLower), Value(minUpper), maxLower >= 0, minUpper != kNone, hi,
-          maxLower};
+  return {Value(lo), Value(hi), Value(maxLower), Value(minUpper),
+          maxLower >= 0, minUpper != kNone, hi, maxLower};
 }
 
 template <int N>
@@ -128,7 +129,8 @@ inline I SemicircleSweep(const D* X) {
   } else {
     const Extremes e = Scan<N>(X);
     const I allInsideFromLo = (e.lo < 0.5) & (e.hi < e.lo + 0.5);
-    const I allInsideToHi = (e.hi >= 0.5) & (CountEqual<N>(X, e.hiBits) == 1) & (e.lo >= e.hi - 0.5);
+    const I allInsideToHi =
+        (e.hi >= 0.5) & (CountEqual<N>(X, e.hiBits) == 1) & (e.lo >= e.hi - 0.5);
     const I noneAfterMaxLower = e.haveLower & (CountEqual<N>(X, e.maxLowerBits) == 1) &
                                 (~e.haveUpper | (e.minUpper >= e.maxLower + 0.5));
     const I noneBeforeMinUpper = e.haveUpper & (~e.haveLower | (e.maxLower < e.minUpper - 0.5));
@@ -189,11 +191,11 @@ template <class Source>
 using Loop = std::uint64_t (*)(Source&, std::int32_t);
 
 template <int Method, class Source>
-constexpr Loop<Source> kRow[10] = {
-    &CountLoop<Method, 1, Source>, &CountLoop<Method, 2, Source>, &CountLoop<Method, 3, Source>,
-    &CountLoop<Method, 4, Source>, &CountLoop<Method, 5, Source>, &CountLoop<Method, 6, Source>,
-    &CountLoop<Method, 7, Source>, &CountLoop<Method, 8, Source>, &CountLoop<Method, 9, Source>,
-    &CountLoop<Method, 10, Source>};
+constexpr Loop<Source> kRow[10] = {&CountLoop<Method, 1, Source>, &CountLoop<Method, 2, Source>,
+                                   &CountLoop<Method, 3, Source>, &CountLoop<Method, 4, Source>,
+                                   &CountLoop<Method, 5, Source>, &CountLoop<Method, 6, Source>,
+                                   &CountLoop<Method, 7, Source>, &CountLoop<Method, 8, Source>,
+                                   &CountLoop<Method, 9, Source>, &CountLoop<Method, 10, Source>};
 
 template <class Source>
 std::uint64_t Dispatch(int method, int n, Source& source, std::int32_t trials) {

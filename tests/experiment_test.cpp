@@ -20,8 +20,8 @@ using hq::ExperimentResult;
 using hq::ExperimentSpec;
 using hq::RunExperiment;
 
-ExperimentSpec Spec(int method, int points, std::uint64_t trials, std::uint64_t seed, unsigned threads,
-                    bool samples = true) {
+ExperimentSpec Spec(int method, int points, std::uint64_t trials, std::uint64_t seed,
+                    unsigned threads, bool samples = true) {
   ExperimentSpec s;
   s.method = method;
   s.points = points;
@@ -60,10 +60,12 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
     std::uint64_t expected = 0;
     for (std::uint64_t b = 0; b < 2; ++b) {
       rng.Seed(11, b);
-      const auto length = static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
+      const auto length =
+          static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
       expected += static_cast<std::uint64_t>(m.Count[static_cast<std::size_t>(n)](rng, X, length));
     }
-    EXPECT_EQ(RunExperiment(Spec(method, n, trials, 11, 6, false)).successes, expected) << "Method " << method;
+    EXPECT_EQ(RunExperiment(Spec(method, n, trials, 11, 6, false)).successes, expected)
+        << "Method " << method;
   }
 }
 
@@ -161,9 +163,10 @@ TEST(Experiment, EstimatesLieWithinSixStandardErrorsOfTheirLimits) {
 TEST(Experiment, CancelStopsEarlyWithPartialCounts) {
   std::atomic<bool> cancel{false};
   int calls = 0;
-  const ExperimentResult r = RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
-    if (++calls == 2) cancel = true;
-  });
+  const ExperimentResult r =
+      RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
+        if (++calls == 2) cancel = true;
+      });
   EXPECT_TRUE(r.cancelled);
   EXPECT_GT(r.trials, 0u);
   EXPECT_LT(r.trials, hq::kMaxTrials / 1000);
@@ -178,13 +181,18 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   std::vector<std::uint64_t> seen;
   const auto caller = std::this_thread::get_id();
   bool elsewhere = false;
-  RunExperiment(Spec(4, 10, 40'000'000, 5, 2, false), nullptr, [&](std::uint64_t done) {
-    elsewhere |= std::this_thread::get_id() != caller;
-    seen.push_back(done);
-  });
+  std::atomic<bool> cancel{false};
+  const ExperimentResult r =
+      RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
+        elsewhere |= std::this_thread::get_id() != caller;
+        seen.push_back(done);
+        if (seen.size() == 3) cancel = true;
+      });
   EXPECT_FALSE(elsewhere);
+  ASSERT_GE(seen.size(), 3u);  // a fourth only if stopping took 100 ms
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-  for (std::uint64_t done : seen) EXPECT_LE(done, 40'000'000u);
+  EXPECT_GT(seen.front(), 0u);
+  EXPECT_GE(r.trials, seen.back());
 }
 
 TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
@@ -195,9 +203,10 @@ TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
 
 TEST(Experiment, RefusesSpecsOutOfRange) {
   const ExperimentSpec bad[] = {
-      Spec(0, 3, 10, 0, 1),  Spec(5, 3, 10, 0, 1),  Spec(3, 0, 10, 0, 1),
-      Spec(3, 11, 10, 0, 1), Spec(1, 4, 10, 0, 1),  Spec(1, 1, 10, 0, 1),
-      Spec(3, 3, 0, 0, 1),   Spec(3, 3, hq::kMaxTrials + 1, 0, 1),
+      Spec(0, 3, 10, 0, 1), Spec(5, 3, 10, 0, 1),
+      Spec(3, 0, 10, 0, 1), Spec(3, 11, 10, 0, 1),
+      Spec(1, 4, 10, 0, 1), Spec(1, 1, 10, 0, 1),
+      Spec(3, 3, 0, 0, 1),  Spec(3, 3, hq::kMaxTrials + 1, 0, 1),
   };
   for (const ExperimentSpec& s : bad)
     EXPECT_THROW(RunExperiment(s), std::invalid_argument)
@@ -218,6 +227,12 @@ TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
     EXPECT_EQ(ra.SuccessCount, rb.SuccessCount);
     EXPECT_EQ(ha.lines, hb.lines);
     EXPECT_NE(ha.lines, hc.lines);
+    // Press k draws stream k of the seed.
+    hq::PcgRandom stream;
+    stream.Seed(123, static_cast<std::uint64_t>(press));
+    double X[5];
+    stream.Fill(X, 5);
+    EXPECT_EQ(ha.lines[0], hq::SampleLine(hq::Method(4), X, 5, hq::Method(4).Test(X, 5)));
     // Each press is a new run.
     if (press == 0) {
       firstLines = ha.lines;

@@ -1,3 +1,4 @@
+// The run frame, its sample lines and messages, and the random source.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "fake_host.h"
 #include "fixed_source.h"
 #include "run.h"
-#include "strategies.h"
 
 namespace {
 
@@ -36,48 +36,6 @@ std::vector<double> Split(const std::string& line, std::string* verdict) {
       *verdict = item;
   }
   return values;
-}
-
-// --- Method 3: the sorted-gap test --------------------------------------
-
-struct GapCase {
-  std::vector<double> points;
-  bool success;
-};
-
-TEST(SortedGapTest, DecidesByTheLargestGapIncludingTheWrapAround) {
-  const GapCase cases[] = {
-      {{0.7}, true},                   // one point: the only gap is a full turn
-      {{0.9, 0.1}, true},              // two points always fit
-      {{0.25, 0.75}, true},            // a gap of exactly half a turn counts
-      {{0.0, 0.33, 0.66}, false},      // gaps 0.33, 0.33, 0.34
-      {{0.66, 0.0, 0.33}, false},      // the same, unsorted
-      {{0.9, 0.1, 0.2}, true},         // fits across the top
-      {{0.1, 0.4, 0.6}, true},         // wrap-around gap 0.5
-      {{0.1, 0.4, 0.61, 0.35}, false},  // wrap gap 0.49
-      {{0.5, 0.5, 0.5}, true},         // ties
-  };
-  for (const GapCase& c : cases) {
-    std::vector<double> X = c.points;
-    X.push_back(-1);
-    const int n = static_cast<int>(c.points.size());
-    EXPECT_EQ(hq::SortedGapTest(X.data(), n), c.success) << ::testing::PrintToString(c.points);
-    EXPECT_TRUE(std::is_sorted(X.begin(), X.begin() + n));
-    EXPECT_EQ(X[n], X[0] + 1.0);
-  }
-}
-
-TEST(ExchangeSort, SwapsOnlyStrictlyGreaterValues) {
-  // -0.0 == 0.0, so the exchange sort must leave them in their order.
-  double X[] = {0.0, -0.0, 0.5, 0.25};
-  hq::ExchangeSort(X, 4);
-  EXPECT_FALSE(std::signbit(X[0]));
-  EXPECT_TRUE(std::signbit(X[1]));
-  EXPECT_EQ(X[2], 0.25);
-  EXPECT_EQ(X[3], 0.5);
-  double one[] = {0.3};
-  hq::ExchangeSort(one, 1);
-  EXPECT_EQ(one[0], 0.3);
 }
 
 // --- The run frame ------------------------------------------------------

@@ -1,11 +1,13 @@
-// The trial tests of Methods 1, 2 and 4, and the fast forms of all four
-// held to the literal ones.
+// The trial tests of the four methods, and their fast forms (the kernels
+// and the lanes) held to the literal ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "fixed_source.h"
 #include "lanes.h"
 #include "run.h"
 #include "strategies.h"
@@ -16,6 +18,41 @@ struct Case {
   std::vector<double> points;
   bool success;
 };
+
+TEST(SortedGapTest, DecidesByTheLargestGapIncludingTheWrapAround) {
+  const Case cases[] = {
+      {{0.7}, true},                   // one point: the only gap is a full turn
+      {{0.9, 0.1}, true},              // two points always fit
+      {{0.25, 0.75}, true},            // a gap of exactly half a turn counts
+      {{0.0, 0.33, 0.66}, false},      // gaps 0.33, 0.33, 0.34
+      {{0.66, 0.0, 0.33}, false},      // the same, unsorted
+      {{0.9, 0.1, 0.2}, true},         // fits across the top
+      {{0.1, 0.4, 0.6}, true},         // wrap-around gap 0.5
+      {{0.1, 0.4, 0.61, 0.35}, false},  // wrap gap 0.49
+      {{0.5, 0.5, 0.5}, true},         // ties
+  };
+  for (const Case& c : cases) {
+    std::vector<double> X = c.points;
+    X.push_back(-1);
+    const int n = static_cast<int>(c.points.size());
+    EXPECT_EQ(hq::SortedGapTest(X.data(), n), c.success) << ::testing::PrintToString(c.points);
+    EXPECT_TRUE(std::is_sorted(X.begin(), X.begin() + n));
+    EXPECT_EQ(X[n], X[0] + 1.0);
+  }
+}
+
+TEST(ExchangeSort, SwapsOnlyStrictlyGreaterValues) {
+  // -0.0 == 0.0, so the exchange sort must leave them in their order.
+  double X[] = {0.0, -0.0, 0.5, 0.25};
+  hq::ExchangeSort(X, 4);
+  EXPECT_FALSE(std::signbit(X[0]));
+  EXPECT_TRUE(std::signbit(X[1]));
+  EXPECT_EQ(X[2], 0.25);
+  EXPECT_EQ(X[3], 0.5);
+  double one[] = {0.3};
+  hq::ExchangeSort(one, 1);
+  EXPECT_EQ(one[0], 0.3);
+}
 
 TEST(SemicircleSweepTest, FindsAPointWhoseDiameterLeavesTheOthersOnOneSide) {
   const Case cases[] = {
@@ -58,15 +95,6 @@ TEST(ErroneousTests, MissTheWrapAroundAndFailAtASpreadOfOneHalf) {
 
 // --- Fast forms against literal forms -----------------------------------
 
-// Hands out one point set, once.
-class SetSource : public hq::RandomSource {
- public:
-  void Randomize() override {}
-  double Random() override { return set[next++]; }
-  const double* set = nullptr;
-  int next = 0;
-};
-
 class Differential : public ::testing::Test {
  protected:
   // Compares the verdicts of the literal and the fast test of every method
@@ -77,8 +105,7 @@ class Differential : public ::testing::Test {
       double X[hq::kMaxPoints + 1];
       std::copy(points, points + n, X);
       const bool literal = m.Test(X, n);
-      SetSource source;
-      source.set = points;
+      FixedSource source(std::vector<double>(points, points + n));
       const bool fast = m.Count[static_cast<std::size_t>(n)](source, X, 1) == 1;
       if (literal != fast) {
         ADD_FAILURE() << "Method " << m.Number << " differs on "

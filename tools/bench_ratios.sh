@@ -11,7 +11,7 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
 "$bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null |
-awk -F, '/_median"/ {
+awk -F, -v cores="$(nproc)" '/_median"/ {
     name = $1; gsub(/"|_median|\/real_time/, "", name); t[name] = $3
   }
   END {
@@ -27,14 +27,15 @@ awk -F, '/_median"/ {
     print ""
     print "| method | n | lanes | threads | 10^8 trials (ms) | trials per second | speed-up |"
     print "|---|---|---|---|---|---|---|"
-    split("1 2 4 8 15", ks, " ")
+    split("1 2 4 8 " cores, ks, " ")
     split("BM_Parallel BM_ParallelNoLanes", bs, " ")
     for (b = 1; b <= 2; b++) for (m = 1; m <= 4; m++) for (n = 1; n <= 10; n++) {
       one = bs[b] "/" m "/" n "/1"
       if (!(one in t)) continue
       for (i = 1; i <= 5; i++) {
         par = bs[b] "/" m "/" n "/" ks[i]
-        if (!(par in t)) continue
+        if (!(par in t) || (par in shown)) continue
+        shown[par] = 1
         printf "| %d | %d | %s | %d | %.0f | %.3g | %.2f |\n", m, n, b == 1 ? "8" : "1", ks[i], t[par],
                1e11 / t[par], t[one] / t[par]
       }
