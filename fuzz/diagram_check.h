@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -22,6 +23,12 @@ struct Expected {
   std::vector<QPoint> dots;
   std::vector<std::pair<QPoint, QPoint>> diameters;  // from the dot to its opposite
 };
+
+// Says which property broke, for the finding's report.
+[[noreturn]] inline void Fail(const char* what, int x = -1, int y = -1) {
+  std::fprintf(stderr, "diagram check failed: %s at (%d, %d)\n", what, x, y);
+  std::abort();
+}
 
 constexpr long double kTwoPi = 6.283185307179586477L;
 
@@ -37,15 +44,18 @@ inline QPoint WhereAngle(long double v, long double turnOffset) {
 
 inline void Check(const QImage& image, const Expected& e) {
   const int w = image.width(), h = image.height(), t = e.tolerance;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  std::vector<QRgb> pixels(static_cast<std::size_t>(w * h));
+  for (int y = 0; y < h; ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y * w + x)] = row[x] | 0xFF000000u;
+  }
   const auto black = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h && image.pixel(x, y) == 0xFF000000u;
+    return x >= 0 && y >= 0 && x < w && y < h && pixels[static_cast<std::size_t>(y * w + x)] == 0xFF000000u;
   };
   // Only the three colours.
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const QRgb c = image.pixel(x, y);
-      if (c != 0xFFFFFFFFu && c != 0xFF000000u && c != 0xFFFF0000u) std::abort();
-    }
+  for (const QRgb c : pixels)
+    if (c != 0xFFFFFFFFu && c != 0xFF000000u && c != 0xFFFF0000u) Fail("a colour other than white, black or red");
 
   // Each dot: the middle of a disc, four pixels square, is black.
   for (const QPoint& p : e.dots) {
@@ -58,25 +68,42 @@ inline void Check(const QImage& image, const Expected& e) {
             if (x >= 0 && y >= 0 && x < w && y < h) all = black(x, y);
         found = all;
       }
-    if (!found) std::abort();
+    if (!found) Fail("no dot", p.x(), p.y());
   }
 
-  // Each diameter: a black pixel near the line at every step along it,
-  // leaving out the ends.
-  for (const auto& [p, q] : e.diameters) {
+  // A diameter's pixels: one at each step of its longer axis, across it at
+  // most half a pixel from the line (the nearest pixel), and twice the
+  // tolerance more (both ends may be off, and the slope with them).
+  const double reach = 0.5 + 2 * t + 1e-9;
+  const auto alongDiameter = [&](const QPoint& p, const QPoint& q, int i, auto&& visit) {
     const int dx = q.x() - p.x(), dy = q.y() - p.y();
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    const bool alongX = std::abs(dx) >= std::abs(dy);
-    for (int i = 4; i < steps - 2; ++i) {
-      const double x = p.x() + static_cast<double>(dx) * i / steps;
-      const double y = p.y() + static_cast<double>(dy) * i / steps;
-      const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
-      bool found = false;
-      for (int d = -1 - t; d <= 1 + t && !found; ++d)
-        found = alongX ? black(cx, cy + d) : black(cx + d, cy);
-      if (!found) std::abort();
+    const int steps = std::max({std::abs(dx), std::abs(dy), 1});
+    const double x = p.x() + static_cast<double>(dx) * i / steps;
+    const double y = p.y() + static_cast<double>(dy) * i / steps;
+    if (std::abs(dx) >= std::abs(dy)) {
+      for (int m = static_cast<int>(std::ceil(y - reach)); m <= static_cast<int>(std::floor(y + reach)); ++m)
+        visit(static_cast<int>(std::lround(x)), m);
+    } else {
+      for (int m = static_cast<int>(std::ceil(x - reach)); m <= static_cast<int>(std::floor(x + reach)); ++m)
+        visit(m, static_cast<int>(std::lround(y)));
     }
-  }
+  };
+  const auto stepsOf = [](const QPoint& p, const QPoint& q) {
+    return std::max({std::abs(q.x() - p.x()), std::abs(q.y() - p.y()), 1});
+  };
+
+  // Each diameter is drawn at every step, leaving out the ends.
+  for (const auto& [p, q] : e.diameters)
+    for (int i = 4; i < stepsOf(p, q) - 2; ++i) {
+      bool found = false;
+      int gx = 0, gy = 0;
+      alongDiameter(p, q, i, [&](int x, int y) {
+        if (black(x, y)) found = true;
+        gx = x;
+        gy = y;
+      });
+      if (!found) Fail("a gap in the diameter", gx, gy);
+    }
 
   // Every black pixel belongs to the frame, a dot or a diameter.
   std::vector<std::uint8_t> allowed(static_cast<std::size_t>(w * h), 0);
@@ -88,18 +115,11 @@ inline void Check(const QImage& image, const Expected& e) {
   for (const QPoint& p : e.dots)
     for (int y = p.y() - 3 - t; y <= p.y() + 2 + t; ++y)
       for (int x = p.x() - 3 - t; x <= p.x() + 2 + t; ++x) allow(x, y);
-  for (const auto& [p, q] : e.diameters) {
-    const double dx = q.x() - p.x(), dy = q.y() - p.y(), len2 = dx * dx + dy * dy;
-    const double reach = 0.75 + t;
-    for (int y = std::min(p.y(), q.y()) - 3 - t; y <= std::max(p.y(), q.y()) + 3 + t; ++y)
-      for (int x = std::min(p.x(), q.x()) - 3 - t; x <= std::max(p.x(), q.x()) + 3 + t; ++x) {
-        const double u = len2 > 0 ? std::clamp(((x - p.x()) * dx + (y - p.y()) * dy) / len2, 0.0, 1.0) : 0.0;
-        if (std::hypot(x - (p.x() + u * dx), y - (p.y() + u * dy)) <= reach) allow(x, y);
-      }
-  }
+  for (const auto& [p, q] : e.diameters)
+    for (int i = -t; i <= stepsOf(p, q) + t; ++i) alongDiameter(p, q, i, allow);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (black(x, y) && !allowed[static_cast<std::size_t>(y * w + x)]) std::abort();
+      if (black(x, y) && !allowed[static_cast<std::size_t>(y * w + x)]) Fail("black off the dots and diameters", x, y);
 }
 
 }  // namespace fuzzcheck

@@ -5,6 +5,7 @@
 // the line shows the points rounded to three decimals), a diameter through
 // each but the last, and nothing for the verdict.
 #include <QImage>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -15,14 +16,15 @@
 
 namespace {
 
-// A point in [0, 1): the bytes as a double when they are one, otherwise
-// their top 53 bits as a fraction.
+// A point in [0, 1) as a run draws it: the bytes as a double when they are
+// one (but not -0, which no run draws), otherwise their top 53 bits as a
+// fraction.
 double Point(const std::uint8_t* bytes) {
   std::uint64_t u;
   std::memcpy(&u, bytes, sizeof u);
   double d;
   std::memcpy(&d, &u, sizeof d);
-  return d >= 0 && d < 1 ? d : static_cast<double>(u >> 11) * 0x1.0p-53;
+  return !std::signbit(d) && d < 1 ? d : static_cast<double>(u >> 11) * 0x1.0p-53;
 }
 
 }  // namespace
