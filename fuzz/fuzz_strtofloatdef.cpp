@@ -36,7 +36,6 @@ class Bytes {
     const int v = Next();
     return v < 200 ? v % 24 : (v - 200) * 64;
   }
-  bool Empty() const { return size_ == 0; }
 
  private:
   const std::uint8_t* data_;
