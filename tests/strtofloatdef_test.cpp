@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "strtofloatdef.h"
 
@@ -68,6 +71,52 @@ TEST(Strtofloatdef, TakesTheSeparatorItIsGiven) {
   EXPECT_EQ(strtofloatdef("0.25", 9, ','), 9);
   // Without one, the C locale's: a point.
   EXPECT_EQ(strtofloatdef("0.25", 9), 0.25L);
+}
+
+// Each row spells one number several ways: all give the same value, the
+// nearest extended-precision one, even where the mantissa's power of ten
+// alone would overflow or underflow.
+TEST(Strtofloatdef, EverySpellingOfANumberGivesTheSameValue) {
+  struct Spellings {
+    long double expected;
+    std::vector<const char*> texts;
+  };
+  const Spellings rows[] = {
+      {5e-4932L, {"5e-4932", "50e-4933", "0.5e-4931", "0.0005e-4928", "500e-4934",
+                  "5000000000000000000000000e-4956"}},
+      {1e4932L, {"1e4932", "0.00001e4937", "10000e4928", "0.1e4933", "1000000000000000000000000e4908"}},
+      {1.18973149535723176502e4932L, {"1.18973149535723176502e4932", "11.8973149535723176502e4931",
+                                      "0.0118973149535723176502e4934"}},
+      {1e-4940L, {"1e-4940", "10e-4941", "0.001e-4937"}},  // below the normal range: fewer digits
+      {0.1L, {"0.1", "1e-1", "100e-3", "0.0000001e6", "10000000000000000000000000e-26"}},
+      {12345.6L, {"12345.6", "123.456e2", "1234560e-2", "0.0123456e6"}},
+      {0.1234567890123456789012345L, {"0.1234567890123456789012345", "1234567890123456789012345e-25"}},
+      {0, {"1e-4960", "0.0001e-4956", "100e-4962"}},  // too small for extended precision
+  };
+  for (const Spellings& row : rows)
+    for (const char* text : row.texts) {
+      EXPECT_EQ(strtofloatdef(text, 7, '.'), row.expected) << text;
+      EXPECT_EQ(strtofloatdef(std::string("-") + text, 7, '.'), -row.expected) << text;
+    }
+}
+
+TEST(Strtofloatdef, AValueBeyondExtendedPrecisionGivesTheDefault) {
+  for (const char* text : {"1.2e4932", "0.0012e4935", "12e4931", "-1e4933", "100000e4928"})
+    EXPECT_EQ(strtofloatdef(text, 7, '.'), 7) << text;
+}
+
+// The C library's own locale (the window sets the user's) changes nothing
+// when the separator is given.
+TEST(Strtofloatdef, TheLibraryLocaleDoesNotChangeTheValue) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  const long double point = strtofloatdef("0.25e-4931", 7, '.');
+  const long double comma = strtofloatdef("2,5e-4932", 7, ',');
+  const long double user = strtofloatdef("25e-4933", 7);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_EQ(point, 2.5e-4932L);
+  EXPECT_EQ(comma, 2.5e-4932L);
+  EXPECT_EQ(user, 2.5e-4932L);
 }
 
 }  // namespace

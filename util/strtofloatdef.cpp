@@ -2,8 +2,9 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -17,6 +18,12 @@ std::string_view Trim(std::string_view s) {
   return s.substr(b, e - b);
 }
 
+// The C library's own decimal point, which strtold expects.
+const char* LibraryDecimalPoint() {
+  const std::lconv* conv = std::localeconv();
+  return conv && conv->decimal_point && conv->decimal_point[0] ? conv->decimal_point : ".";
+}
+
 std::optional<long double> StrToFloat(std::string_view s, char separator) {
   std::size_t i = 0;
   const std::size_t len = s.size();
@@ -24,52 +31,44 @@ std::optional<long double> StrToFloat(std::string_view s, char separator) {
   bool negative = false;
   if (i < len && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
-  // Up to 19 significant digits fit the 64-bit mantissa exactly.
-  std::uint64_t mantissa = 0;
-  int significant = 0;
-  std::int64_t exponent = 0;  // of ten, applied to the mantissa
-  bool read = false;
-  for (; i < len && IsDigit(s[i]); ++i, read = true) {
-    if (significant < 19) {
-      mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-      if (mantissa != 0) ++significant;
-    } else {
-      ++exponent;
-    }
-  }
+  const std::size_t intFrom = i;
+  while (i < len && IsDigit(s[i])) ++i;
+  const std::string_view intDigits = s.substr(intFrom, i - intFrom);
+  std::string_view fracDigits;
+  bool separatorRead = false;
   if (i < len && s[i] == separator) {
-    read = true;
-    for (++i; i < len && IsDigit(s[i]); ++i) {
-      if (significant < 19) {
-        mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-        if (mantissa != 0) ++significant;
-        --exponent;
-      }
-    }
+    separatorRead = true;
+    const std::size_t fracFrom = ++i;
+    while (i < len && IsDigit(s[i])) ++i;
+    fracDigits = s.substr(fracFrom, i - fracFrom);
   }
-  if (!read) return std::nullopt;
+  if (intDigits.empty() && !separatorRead) return std::nullopt;
 
+  int exponent = 0;
+  bool negativeExponent = false;
   if (i < len && (s[i] == 'e' || s[i] == 'E')) {
     ++i;
-    bool negativeExponent = false;
     if (i < len && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
-    int e = 0;
     // Digits are read only while the exponent is below 500; one left
     // over fails the conversion below.
-    while (i < len && IsDigit(s[i]) && e < 500) e = e * 10 + (s[i++] - '0');
-    exponent += negativeExponent ? -e : e;
+    while (i < len && IsDigit(s[i]) && exponent < 500) exponent = exponent * 10 + (s[i++] - '0');
   }
   while (i < len && s[i] == ' ') ++i;
   if (i != len) return std::nullopt;
 
-  long double value = static_cast<long double>(mantissa);
-  if (mantissa != 0 && exponent != 0) {
-    // Powers of ten up to 10^27 are exact in extended precision, so a short
-    // fraction divides exactly rounded.
-    const long double scale = std::pow(10.0L, static_cast<long double>(exponent < 0 ? -exponent : exponent));
-    value = exponent < 0 ? value / scale : value * scale;
-  }
-  if (std::isinf(value)) return std::nullopt;  // overflow
+  // The C library rounds the whole decimal correctly, whatever the size of
+  // the exponent; scaling by a power of ten here would overflow it for tiny
+  // values and round twice. Its text is ours: digits, the library's point
+  // and a short exponent, so its grammar cannot widen ours.
+  std::string text = intDigits.empty() ? std::string("0") : std::string(intDigits);
+  text += LibraryDecimalPoint();
+  text += fracDigits;
+  text += negativeExponent ? "e-" : "e";
+  text += std::to_string(exponent);
+  char* end = nullptr;
+  const long double value = std::strtold(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return std::nullopt;
+  if (std::isinf(value)) return std::nullopt;  // overflow; a tiny value becomes 0 or subnormal
   return negative ? -value : value;
 }
 

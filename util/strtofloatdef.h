@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-// The number written in s, in extended precision, or `def` when s is not a
-// number. Never throws. Blanks and control characters around the number are
+// The number written in s, rounded to the nearest extended-precision value
+// (so every spelling of a number gives the same result; a value too small
+// for extended precision gives 0), or `def` when s is not a number or
+// overflows. Never throws. Blanks and control characters around the number are
 // ignored; the grammar is: an optional sign, digits, optionally the decimal
 // separator and more digits (at least one digit or the separator), an
 // optional exponent ("e" or "E", an optional sign, digits), trailing spaces.
