@@ -59,8 +59,8 @@ void DrawMarker(QPainter& p, QPointF c, const Style& style) {
 
 }  // namespace
 
-TableChart::TableChart(std::vector<ChartPoint> estimates, QString subtitle)
-    : estimates_(std::move(estimates)), subtitle_(std::move(subtitle)) {}
+TableChart::TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle)
+    : estimates_(std::move(estimates)), captions_(std::move(captions)), subtitle_(std::move(subtitle)) {}
 
 void TableChart::Paint(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
@@ -160,7 +160,7 @@ void TableChart::Paint(QPainter& p) const {
     DrawMarker(p, QPointF(box.left() + 29, y), kStyles[static_cast<std::size_t>(m - 1)]);
     p.setPen(Qt::black);
     p.drawText(QRectF(box.left() + 56, y - 12, box.width() - 60, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(hq::Method(m).Caption));
+               captions_[static_cast<std::size_t>(m - 1)]);
   }
   p.setFont(ChartFont(13));
   p.setPen(QColor(80, 80, 80));

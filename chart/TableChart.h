@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <vector>
 
 class QPainter;
@@ -19,7 +20,8 @@ struct ChartPoint {
 // estimates as marked points with bars of two standard errors either way.
 class TableChart {
  public:
-  TableChart(std::vector<ChartPoint> estimates, QString subtitle);
+  // captions: the four methods' button captions, for the legend.
+  TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle);
 
   static constexpr int kWidth = 900;
   static constexpr int kHeight = 600;
@@ -30,5 +32,6 @@ class TableChart {
 
  private:
   std::vector<ChartPoint> estimates_;
+  std::array<QString, 4> captions_;
   QString subtitle_;
 };

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "TableChart.h"
+#include "texts.h"
 #include "experiment.h"
 #include "progress.h"
 #include "run.h"
@@ -141,7 +142,9 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
     QString subtitle = QStringLiteral("%1 trials per estimate").arg(most ? most : first);
     if (most && first && first != most) subtitle += QStringLiteral(" (Method 1: %1)").arg(first);
     subtitle += QStringLiteral(", table seed %1").arg(seed);
-    if (!TableChart(points, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
+    const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
+                                              hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
+    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
   }
   return Emit(io, FormatRows(rows, inv.format, io.separator));
 }

@@ -9,6 +9,7 @@
 
 #include "experiment.h"
 #include "run.h"
+#include "texts.h"
 
 namespace hq::cli {
 namespace {
@@ -84,7 +85,7 @@ double StdError(std::uint64_t successes, std::uint64_t trials) {
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
   TableRow r;
   r.method = method;
-  r.caption = Method(method).Caption;
+  r.caption = hq::texts::MethodCaption(method).toStdString();
   r.points = points;
   r.trials = trials;
   r.successes = successes;

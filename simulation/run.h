@@ -32,7 +32,6 @@ using CountLoop = std::int32_t (*)(RandomSource& rng, double* X, std::int32_t tr
 
 struct MethodParams {
   int Number;                 // 1..4
-  const char* Caption;        // the button's
   std::int32_t Total;         // trials per run
   int FixedPoints;            // 0: read the point-count field
   int ExtraSlots;             // elements of X beyond the points

@@ -376,7 +376,8 @@ TEST(Program, TheChartParsesAndNamesTheFourCaptions) {
   }
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_TRUE(svg);
-  for (const hq::MethodParams& m : hq::Methods()) EXPECT_TRUE(texts.contains(m.Caption)) << m.Caption;
+  for (const char* caption : {"Method 1 (Bad)", "Mehtod 2 (Bad)", "Method 3 (Good)", "Method 4 (Good)"})
+    EXPECT_TRUE(texts.contains(caption)) << caption;
   EXPECT_TRUE(texts.contains("Points per circle N"));
   EXPECT_TRUE(texts.contains("Probability"));
 }

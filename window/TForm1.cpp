@@ -103,10 +103,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   SpinEdit1 = new TSpinEdit(hq::kMinPoints, hq::kMaxPoints, 3, Panel1);
   SpinEdit1->setGeometry(DesignRect(40, 632, 57, 34));
 
-  ErrorBtn1 = NewButton(Panel1, QString::fromUtf8(hq::Method(1).Caption), DesignRect(136, 624, 153, 25));
-  ErrBtn2 = NewButton(Panel1, QString::fromUtf8(hq::Method(2).Caption), DesignRect(136, 656, 153, 25));
-  SearchBtn3 = NewButton(Panel1, QString::fromUtf8(hq::Method(3).Caption), DesignRect(312, 624, 169, 25));
-  SearchBtn4 = NewButton(Panel1, QString::fromUtf8(hq::Method(4).Caption), DesignRect(312, 656, 169, 25));
+  ErrorBtn1 = NewButton(Panel1, hq::texts::MethodCaption(1), DesignRect(136, 624, 153, 25));
+  ErrBtn2 = NewButton(Panel1, hq::texts::MethodCaption(2), DesignRect(136, 656, 153, 25));
+  SearchBtn3 = NewButton(Panel1, hq::texts::MethodCaption(3), DesignRect(312, 624, 169, 25));
+  SearchBtn4 = NewButton(Panel1, hq::texts::MethodCaption(4), DesignRect(312, 656, 169, 25));
 
   Label2 = new QLabel(QStringLiteral("First 100 samples (Click a line to see diagram)"), Panel1);
   Label2->setGeometry(DesignRect(688, 16, 409, 23));

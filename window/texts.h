@@ -10,6 +10,9 @@ QStringList Puzzle();                 // Memo3
 QStringList ExperimentalSolutions();  // Memo1
 QStringList AnalyticalSolution();     // Memo4
 
+// The caption of method m's button (1..4).
+QString MethodCaption(int m);
+
 // The credit line and the page it opens; set when building.
 QString CreditText();
 QString HomePage();
