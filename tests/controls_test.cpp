@@ -20,6 +20,7 @@
 #include "TSpinEdit.h"
 #include "platform.h"
 #include "sample_diagram.h"
+#include "url_recorder.h"
 #include "window_helpers.h"
 
 namespace {
@@ -123,15 +124,6 @@ TEST_F(ControlsTest, AMegabyteLinePastedInTheListWrapsAtTheEdgeAndDraws) {
   DrawSample(expected, line.left(4096).toStdString(), form->SpinEdit1->Value());
   EXPECT_EQ(form->Image1->Picture(), expected);
 }
-
-// Records the addresses the program asks to open, and opens none.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
 
 TEST_F(ControlsTest, AnAccessibilityPressDuringAMessageStartsNothing) {
   form->SpinEdit1->SetValue(3);
@@ -367,4 +359,3 @@ TEST(Palette, TheTextBoxesAndTheCreditLineReadWellOnALightAndADarkDesktop) {
 
 }  // namespace
 
-#include "controls_test.moc"

@@ -14,6 +14,7 @@
 #include "TImage.h"
 #include "TSpinEdit.h"
 #include "texts.h"
+#include "url_recorder.h"
 #include "window_helpers.h"
 
 namespace {
@@ -93,15 +94,6 @@ TEST_F(TextsTest, TheSpoilerButtonTogglesTheAnalyticalSolutionKeepingEdits) {
   EXPECT_FALSE(Memo4InFront());
 }
 
-// Opens nothing: records the addresses the program asks to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void Open(const QUrl& url) { opened << url; }
-};
-
 TEST_F(TextsTest, TheCreditLineOpensTheHomePageSetting) {
   EXPECT_EQ(form->StaticText1->text(), hq::texts::CreditText());
   const QUrl url = TForm1::CreditUrl();
@@ -137,4 +129,3 @@ TEST_F(TextsTest, AScreenReaderFindsANameForEveryControl) {
 
 }  // namespace
 
-#include "texts_test.moc"
