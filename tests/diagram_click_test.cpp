@@ -126,7 +126,9 @@ TEST_F(DiagramClickTest, AValueTooLargeShowsAnOverflowAndKeepsWhatWasDrawn) {
 
 // Also run with a comma as the user's separator (see tests/CMakeLists.txt).
 TEST_F(DiagramClickTest, LocaleEverySampleLineDrawsADotPerValue) {
-  if (qgetenv("LC_ALL").startsWith("de_DE")) ASSERT_EQ(QLocale::system().decimalPoint(), ",");
+  if (qgetenv("LC_ALL").startsWith("de_DE")) {
+    ASSERT_EQ(QLocale::system().decimalPoint(), ",");
+  }
   for (QPushButton* button : {form->SearchBtn3, form->SearchBtn4}) {
     for (int n : {3, 8}) {
       form->SpinEdit1->SetValue(n);
