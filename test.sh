@@ -9,6 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder; headless sessions often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 jobs=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
 failed=0
 
@@ -38,6 +44,6 @@ run_tests build
 if [ -n "${CI:-}" ]; then
   rm -f build/hemiquest_*.deb
   (cd build && cpack -G DEB)
-  lintian --info --fail-on error,warning build/hemiquest_*.deb || failed=1
+  lintian --display-info --fail-on error,warning build/hemiquest_*.deb || failed=1
 fi
 exit $failed

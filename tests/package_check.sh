@@ -37,6 +37,11 @@ done
 [ -n "$(find "$root/usr/share/applications" -name '*.desktop')" ] || fail "the package lacks its desktop entry"
 [ -n "$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')" ] || fail "the package lacks its metainfo"
 [ "$(find "$root/usr/share/icons" -name 'hemiquest.*' | wc -l)" -eq 5 ] || fail "the package lacks icons"
+# The metainfo with the desktop entry it launches, as software centres see them.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net --pedantic "$root" >"$work/validate" 2>&1 ||
+    { cat "$work/validate"; fail "appstreamcli validate-tree failed"; }
+fi
 strays=$(find "$root" -mindepth 1 -not -path "$root/usr" -not -path "$root/usr/*")
 [ -z "$strays" ] || fail "files outside usr/: $strays"
 
