@@ -25,7 +25,7 @@ run_tests() {
   local status=0
   ctest --test-dir "$1" --output-on-failure -j"$jobs" >"$log" 2>&1 || status=$?
   # Leave out the lines of tests that started, passed or were skipped.
-  grep -Ev '^Internal ctest |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*( Passed|\*\*\*Skipped) ' "$log" | cat -s
+  grep -Ev '^Internal ctest |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*( Passed|\*\*\*Skipped) ' "$log" | cat -s || true
   echo "(full log: $log)"
   [ $status -eq 0 ] || failed=1
 }
