@@ -4,16 +4,19 @@
 # the program, the desktop entry and the AppStream metainfo (validated when
 # their checkers are installed), the icons, the manual page, the copyright
 # and the changelog.
-#   install_check.sh BUILD_DIR APP_ID
+#   install_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
-id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
 
 fail() { echo "$*"; exit 1; }
+# One reverse-domain id names the metainfo and the desktop entry.
+metainfo=(share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
+id=$(basename "${metainfo[0]}" .metainfo.xml)
 for f in bin/hemiquest share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/hemiquest.svg share/man/man1/hemiquest.1.gz \
          share/doc/hemiquest/copyright share/doc/hemiquest/changelog.gz; do
