@@ -1,19 +1,49 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test headless. Under CI
-# (CI set), also the whole suite with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short run of each fuzz target.
+# SPDX-License-Identifier: MIT
+# Install what is missing, build, and run every test headless; prints a
+# short summary per tree, and every failing test's output in full. Under CI
+# (CI set), the release tree builds with -Werror, the whole suite also runs
+# with AddressSanitizer and UndefinedBehaviorSanitizer and each fuzz target
+# runs briefly, and the Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+# Qt wants a private runtime folder; headless sessions often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+jobs=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
+failed=0
+
+# run_tests DIR: the tests of one tree; the full log stays in DIR/Testing.
+run_tests() {
+  local log=$1/Testing/test.log
+  mkdir -p "$1/Testing"
+  local status=0
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" >"$log" 2>&1 || status=$?
+  # Leave out the lines of tests that started, passed or were skipped.
+  grep -Ev '^Internal ctest |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*( Passed|\*\*\*Skipped) ' "$log" | cat -s || true
+  echo "(full log: $log)"
+  [ $status -eq 0 ] || failed=1
+}
 
 if [ -n "${CI:-}" ]; then
   build_tree build-sanitize -DHEMIQUEST_SANITIZE=ON -DHEMIQUEST_BENCH=OFF
-  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+  run_tests build-sanitize
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
-  ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+  run_tests build-fuzz
+  build_tree build -DCMAKE_CXX_FLAGS=-Werror
+else
+  build_tree build
 fi
+run_tests build
 
-build_tree build
-ctest --test-dir build --output-on-failure -j"$jobs"
+if [ -n "${CI:-}" ]; then
+  rm -f build/hemiquest_*.deb
+  (cd build && cpack -G DEB)
+  lintian --display-info --fail-on error,warning build/hemiquest_*.deb || failed=1
+fi
+exit $failed

@@ -1,20 +1,66 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the installed tree:
-# the program, a desktop entry that validates, and the scalable icon.
+# the program, the desktop entry and the AppStream metainfo (validated when
+# their checkers are installed), the icons, the manual page, the copyright
+# and the changelog.
+#   install_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/hemiquest share/applications/hemiquest.desktop share/icons/hicolor/scalable/apps/hemiquest.svg; do
-  [ -f "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
+cd "$prefix"
+
+fail() { echo "$*"; exit 1; }
+# One reverse-domain id names the metainfo and the desktop entry.
+metainfo=(share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
+id=$(basename "${metainfo[0]}" .metainfo.xml)
+for f in bin/hemiquest share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/hemiquest.svg share/man/man1/hemiquest.1.gz \
+         share/doc/hemiquest/copyright share/doc/hemiquest/changelog.gz; do
+  [ -f "$f" ] || fail "missing: $f"
 done
-[ -x "$prefix/bin/hemiquest" ] || { echo "not executable: bin/hemiquest"; exit 1; }
-grep -q '^Categories=Education;Math;$' "$prefix/share/applications/hemiquest.desktop"
-grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/hemiquest.svg"
-if ! command -v desktop-file-validate >/dev/null; then
-  echo "desktop-file-validate not installed (desktop-file-utils): skipped"
+[ -x bin/hemiquest ] || fail "not executable: bin/hemiquest"
+grep -q '^Categories=Education;Math;$' "share/applications/$id.desktop" || fail "desktop entry: categories"
+grep -q '<svg' share/icons/hicolor/scalable/apps/hemiquest.svg || fail "the scalable icon is no SVG"
+
+# Each PNG icon is as wide and as high as its folder says (the PNG header
+# holds both as big-endian words from byte 16).
+for size in 48 64 128 256; do
+  png=share/icons/hicolor/${size}x${size}/apps/hemiquest.png
+  [ -f "$png" ] || fail "missing: $png"
+  [ "$(head -c 8 "$png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "not a PNG: $png"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "$png is ${w}x${h}"
+done
+
+# The manual page and the changelog are gzip without a name or a time.
+for gz in share/man/man1/hemiquest.1.gz share/doc/hemiquest/changelog.gz; do
+  gzip -t "$gz" || fail "not gzip: $gz"
+  [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" = " 0 0 0 0 0" ] || fail "$gz keeps a name or a time stamp"
+done
+zcat share/man/man1/hemiquest.1.gz | grep -q '^\.SH EXIT STATUS' || fail "the manual page lacks its exit statuses"
+zcat share/doc/hemiquest/changelog.gz | head -1 | grep -q '^hemiquest ([0-9.]*) unstable; urgency=medium$' ||
+  fail "the changelog does not start with a Debian entry"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' share/doc/hemiquest/copyright ||
+  fail "the copyright file is not machine-readable"
+
+skipped=()
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "share/applications/$id.desktop"
+else
+  skipped+=("desktop-file-validate (desktop-file-utils)")
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --pedantic "share/metainfo/$id.metainfo.xml" >/dev/null ||
+    { appstreamcli validate --no-net --pedantic "share/metainfo/$id.metainfo.xml"; exit 1; }
+else
+  skipped+=("appstreamcli (appstream)")
+fi
+if [ ${#skipped[@]} -gt 0 ]; then
+  echo "installed tree is complete; not installed, so skipped: ${skipped[*]}"
   exit 77
 fi
-desktop-file-validate "$prefix/share/applications/hemiquest.desktop"
-echo "installed tree is complete"
+echo "installed tree is complete and validates"

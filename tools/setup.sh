@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds. Sourced by run.sh and test.sh.
+# offers build_tree to configure and build. Sourced by run.sh and test.sh.
+# CMAKE_BUILD_PARALLEL_LEVEL sets the number of build jobs (default: every
+# core).
 set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 qt6-svg-dev
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6
   libpcg-cpp-dev
   fonts-liberation
   libgtest-dev libbenchmark-dev
+  dpkg-dev
 )
-# Extra packages for the CI pass: the fuzz build and the desktop entry check.
+# Extra packages for the CI pass: the fuzz build, the checks of the desktop
+# entry and the metainfo, and lintian for the package.
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils)
+  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
 
@@ -24,26 +29,41 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  # Waits for another apt-get that holds the lock instead of failing.
+  install_cmd="apt-get update && apt-get -o DPkg::Lock::Timeout=300 install -y ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     SUDO=()
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    echo "Installing the missing Debian packages: ${missing[*]}"
+  elif command -v sudo >/dev/null 2>&1; then
     SUDO=(sudo)
+    echo "Installing the missing Debian packages through sudo (it may ask for your password): ${missing[*]}"
   else
-    echo "Cannot install packages (not root, no sudo). Run:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Run this as root, then start again:" >&2
+    echo "  $install_cmd" >&2
     exit 1
   fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${SUDO[@]}" apt-get update -qq
-  "${SUDO[@]}" apt-get install -y -qq "${missing[@]}"
+  if ! "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive sh -c "$install_cmd"; then
+    echo "Installing failed; as root, run:" >&2
+    echo "  $install_cmd" >&2
+    exit 1
+  fi
 fi
 
-# build_tree DIR [cmake options...]: configure once, then build incrementally.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+# build_tree DIR [--target TARGET] [cmake options...]: configures DIR when
+# it is new or when options are given, then builds TARGET (default: all)
+# incrementally.
 build_tree() {
   local dir=$1; shift
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
+  local target=()
+  if [ "${1:-}" = --target ]; then
+    target=(--target "$2")
+    shift 2
+  fi
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ $# -gt 0 ]; then
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
   fi
-  cmake --build "$dir" -j"$(nproc)"
+  cmake --build "$dir" "${target[@]}"
 }

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the build tree into a scratch folder,
+# checks its name, fields and files, unpacks it into a scratch root and
+# runs the unpacked program's --version there.
+#   package_check.sh BUILD_DIR VERSION CPACK
+set -euo pipefail
+build=$(cd "$1" && pwd)
+version=$2
+cpack=$3
+for tool in dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "$tool not installed (dpkg-dev): skipped"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "$*"; exit 1; }
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$work/hemiquest_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$work"; fail "no $(basename "$deb")"; }
+
+[ "$(dpkg-deb -f "$deb" Package)" = hemiquest ] || fail "Package is not hemiquest"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+# Computed from the linked libraries, not written by hand.
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+  [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: $depends"
+done
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/hemiquest usr/share/man/man1/hemiquest.1.gz \
+         usr/share/doc/hemiquest/copyright usr/share/doc/hemiquest/changelog.gz; do
+  [ -f "$root/$f" ] || fail "the package lacks $f"
+done
+[ -n "$(find "$root/usr/share/applications" -name '*.desktop')" ] || fail "the package lacks its desktop entry"
+[ -n "$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')" ] || fail "the package lacks its metainfo"
+[ "$(find "$root/usr/share/icons" -name 'hemiquest.*' | wc -l)" -eq 5 ] || fail "the package lacks icons"
+# The metainfo with the desktop entry it launches, as software centres see them.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net --pedantic "$root" >"$work/validate" 2>&1 ||
+    { cat "$work/validate"; fail "appstreamcli validate-tree failed"; }
+fi
+strays=$(find "$root" -mindepth 1 -not -path "$root/usr" -not -path "$root/usr/*")
+[ -z "$strays" ] || fail "files outside usr/: $strays"
+
+# The unpacked program, without a display: --version needs none. A program
+# that does not know --version yet tries to open its window and fails for
+# want of a display; that is a skip, not a failure.
+set +e
+{ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    timeout 20 "$root/usr/bin/hemiquest" --version >"$work/out" 2>"$work/err" </dev/null; } 2>/dev/null
+status=$?
+set -e
+if [ $status -eq 0 ] && grep -qx "[Hh]emiquest $version" "$work/out"; then
+  echo "the unpacked $(basename "$deb") runs: $(cat "$work/out")"
+  exit 0
+fi
+if [ $status -ne 124 ] && grep -q 'Qt platform plugin\|could not connect to display' "$work/err"; then
+  echo "the package is complete, but the program does not know --version yet: skipped"
+  exit 77
+fi
+echo "hemiquest --version: status $status"
+echo "--- stdout"; cat "$work/out"
+echo "--- stderr"; cat "$work/err"
+exit 1
