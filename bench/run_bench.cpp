@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one run costs without the window, against the cost of drawing its
 // points alone; and what an experiment gains from more threads.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TableChart.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What a drawn sample must look like, checked on the image's pixels: a red

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any line of any length and any field value from 1 to 10, drawn into a
 // 129 x 129 image: one dot for each value that starts with a digit and ends
 // with a comma, up to the first item that does not, each where its angle

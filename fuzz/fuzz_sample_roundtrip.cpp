@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run's sample line drawn back: for fuzzed points (any value in [0, 1),
 // 0.9995 and up included), either right method, either verdict, the line
 // the run writes and the field still at the run's point count, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point-count field's rules on any text, any bounds and any step: the
 // conversion agrees with the standard library's, a step always lands within
 // the bounds, and a number read from the text is the text's own value.

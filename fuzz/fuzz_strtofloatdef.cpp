@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // strtofloatdef against the C library. The first byte picks the decimal
 // separator and how the rest is read:
 // - as the text itself (any bytes): when the routine accepts it, the value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Experiments beyond the window: any number of trials, reproducible from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Branch-free forms of the trial tests for a point count fixed at compile

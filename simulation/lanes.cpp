@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built without AVX-512: decides whether the lanes may run.
 #include "lanes.h"
 

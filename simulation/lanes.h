@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Eight PCG streams drawn side by side in the lanes of 512-bit vectors,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Built with AVX-512F and DQ. Everything here but the two counts stays in
 // this file: an inline function shared with other files could be emitted with
 // these instructions and picked for a processor that lacks them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: its values, rows and formats as free functions, and the
 // real program run without a display, as a worksheet script would run it.
 #include <gtest/gtest.h>

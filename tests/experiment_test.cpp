@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The experiment engine: reproducible from its seed whatever the thread
 // count, the same verdicts as the window's runs, and its limits.
 #include <gtest/gtest.h>

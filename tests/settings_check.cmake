@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures tests/settings with hostile build settings.
 #   cmake -DMODE=embed|refuse -DWORK=<scratch dir> [-DGENERATOR=..] [-DCXX=..] -P settings_check.cmake
 # embed:  a credit text and a home page full of quotes, delimiters, line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run frame, its sample lines and messages, and the random source.
 #include <gtest/gtest.h>
 

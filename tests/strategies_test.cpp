@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The trial tests of the four methods, and their fast forms (the kernels
 // and the lanes) held to the literal ones.
 #include <gtest/gtest.h>

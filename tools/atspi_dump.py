@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Prints what a screen reader finds in a running Hemiquest window: every
 accessible object with its role, name, description, value, states and
 actions, indented by depth. Optionally performs an action on a named

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the benchmarks interleaved and prints, as Markdown tables, each run's
 # cost against drawing its points alone (Method 1 against a tenth of drawing
 # 3 points), and each experiment's speed-up over one thread, with the AVX-512

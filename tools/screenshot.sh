@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program on a virtual screen at 120 pixels per inch, presses
 # "Method 3 (Good)", closes the result, clicks a sample line and saves a
 # picture of the window (default: docs/screenshot.png).

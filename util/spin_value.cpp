@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spin_value.h"
 
 #include <algorithm>

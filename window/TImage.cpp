@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TImage.h"
 
 #include <QAccessibleWidget>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The credit line's text and the web page it opens are build settings. Their
 # values reach the program as bytes in generated arrays, never as source
 # text, so no value can change what the program does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the credit text, a zero byte and the home page, in UTF-8, to the
 // file named by its argument.
 #include <cstdio>
