@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation
   libgtest-dev libbenchmark-dev
   dpkg-dev
+  locales
 )
 # Extra packages for the CI pass: the fuzz build, the checks of the desktop
 # entry and the metainfo, and lintian for the package.
