@@ -233,6 +233,23 @@ TEST_F(ControlsTest, CtrlReturnDrawsTheCaretsLineAndChangesNoText) {
   EXPECT_EQ(form->Memo2->toPlainText(), text);
 }
 
+TEST_F(ControlsTest, CtrlReturnDrawsAlsoWhenNoShortcutSeesIt) {
+  // Without a window manager the window may never become active, and Qt
+  // then matches no shortcut: the key comes to the list as a key press.
+  const QString text = "0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\n";
+  form->Memo2->setPlainText(text);
+  form->Memo2->setTextCursor(QTextCursor(form->Memo2->document()->findBlockByNumber(1)));
+  const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::ControlModifier},
+                                                            {Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    form->Image1->SetPicture(QImage());
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(form->Memo2, &press);
+    EXPECT_EQ(form->Image1->Picture(), Drawn(1)) << key;
+    EXPECT_EQ(form->Memo2->toPlainText(), text);
+  }
+}
+
 TEST_F(ControlsTest, TheListsContextMenuDrawsTheLineItWasOpenedOn) {
   form->Memo2->setPlainText("0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\n0.700,OK\n");
   struct Case {

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -134,6 +135,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
   connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
   Memo2->viewport()->installEventFilter(this);
+  Memo2->installEventFilter(this);
 
   // Names for screen readers. A tooltip that repeats a name is read twice
   // and covers the text; the credit line's tells where it leads.
@@ -210,6 +212,16 @@ void TForm1::DrawLine(int lineNumber) {
 // A click in the list: the left button pressed in its text area and
 // released there, once per double click. The press has placed the caret.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The shortcut reaches the action only while the window is active; a key
+  // that arrives otherwise (no window manager to activate it) still draws.
+  if (watched == Memo2 && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->key() | (key->modifiers() & ~Qt::KeypadModifier));
+    if (DrawSampleAction->shortcuts().contains(pressed)) {
+      DrawSampleAction->trigger();
+      return true;
+    }
+  }
   if (watched == Memo2->viewport()) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
