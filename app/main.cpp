@@ -1,10 +1,3 @@
-#include <QApplication>
+#include "cli_main.h"
 
-#include "TForm1.h"
-
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  TForm1 Form1;
-  Form1.show();
-  return app.exec();
-}
+int main(int argc, char* argv[]) { return hq::cli::Main(argc, argv); }

@@ -1,31 +1,20 @@
 // What one run costs without the window, against the cost of drawing its
-// points alone.
+// points alone; and what an experiment gains from more threads.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
+#include "experiment.h"
+#include "fake_host.h"
 #include "random_source.h"
 #include "run.h"
 
 namespace {
 
-// Keeps the lines, as the list would, but shows nothing.
-class QuietHost : public hq::RunHost {
- public:
-  explicit QuietHost(int n) : n_(n) {}
-  int ReadPointCount() override { return n_; }
-  void ClearSamples() override { lines.clear(); }
-  void AddSample(const std::string& line) override { lines.push_back(line); }
-  std::string DecimalSeparator() const override { return "."; }
-  std::vector<std::string> lines;
-
- private:
-  int n_;
-};
-
 void BM_Run(benchmark::State& state) {
   const hq::MethodParams& m = hq::Method(static_cast<int>(state.range(0)));
-  QuietHost host(static_cast<int>(state.range(1)));
+  FakeHost host(static_cast<int>(state.range(1)));
   hq::PcgRandom rng;
   for (auto _ : state) benchmark::DoNotOptimize(hq::Run(m, host, rng));
 }
@@ -43,6 +32,31 @@ void BM_DrawOnly(benchmark::State& state) {
   }
 }
 
+// 10^8 trials, about 1500 pieces: enough to keep every core busy.
+void Experiment(benchmark::State& state, bool lanes) {
+  hq::ExperimentSpec spec;
+  spec.lanes = lanes;
+  spec.method = static_cast<int>(state.range(0));
+  spec.points = static_cast<int>(state.range(1));
+  spec.threads = static_cast<unsigned>(state.range(2));
+  spec.trials = 100'000'000;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(hq::RunExperiment(spec).successes);
+    ++spec.seed;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(spec.trials) * state.iterations());  // trials
+}
+
+void BM_Parallel(benchmark::State& state) { Experiment(state, true); }
+// One stream at a time, as on a processor without AVX-512.
+void BM_ParallelNoLanes(benchmark::State& state) { Experiment(state, false); }
+
+void ParallelArgs(benchmark::internal::Benchmark* b) {
+  for (int m : {3, 4})
+    for (int threads : {1, 2, 4, 8, 15}) b->Args({m, 10, threads});
+  b->Args({1, 3, 1})->Args({1, 3, 15})->Args({2, 10, 1})->Args({2, 10, 15});
+}
+
 void RunArgs(benchmark::internal::Benchmark* b) {
   b->Args({1, 3});
   for (int m = 2; m <= 4; ++m)
@@ -50,6 +64,14 @@ void RunArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parallel)->Apply(ParallelArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParallelNoLanes)
+    ->Args({3, 10, 1})
+    ->Args({3, 10, 15})
+    ->Args({4, 10, 1})
+    ->Args({4, 10, 15})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

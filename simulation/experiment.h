@@ -19,6 +19,11 @@
 namespace hq {
 
 constexpr std::uint64_t kMaxTrials = 1'000'000'000'000;  // 10^12
+// Trials per block. At least a window run's 1,000,000, so that block 0 of
+// an experiment seeded with S is the first run of a window started with
+// --seed S: the same samples and, at the default trial count, the same
+// message.
+constexpr std::uint64_t kBlockTrials = std::uint64_t{1} << 20;
 
 struct ExperimentSpec {
   int method = 3;               // 1..4
@@ -27,6 +32,8 @@ struct ExperimentSpec {
   std::uint64_t seed = 0;
   unsigned threads = 0;         // 0: every hardware thread
   bool samples = false;         // list the first 100 trials of block 0
+  bool lanes = true;            // eight streams at once where the processor can; the
+                                // results are the same either way
 };
 
 struct ExperimentResult {
@@ -34,7 +41,8 @@ struct ExperimentResult {
   std::uint64_t trials = 0;
   // With samples: the sample lines of the first min(100, trials) trials of
   // block 0 in order, exactly as the window writes them (a point as the
-  // separator), and the successes among them.
+  // separator; none for Methods 1 and 2, which list nothing), and the
+  // successes among those trials (for every method).
   std::vector<std::string> sampleLines;
   std::int32_t sampleSuccesses = 0;
   bool cancelled = false;       // stopped through `cancel`; the counts are partial
@@ -50,9 +58,7 @@ using ExperimentProgress = std::function<void(std::uint64_t done)>;
 ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 
-// The seed of run k of a window started with --seed S, and of block k of an
-// experiment seeded with S: a 64-bit mix of both.
-std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k);
+// DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
 // The window's random source: reseeded from the clock on every run, or,
 // with a seed S (--seed), its k-th reseed (k = 0, 1, ...) seeds from

@@ -3,13 +3,51 @@
 #include <chrono>
 
 namespace hq {
+namespace {
 
-PcgRandom::PcgRandom() { Randomize(); }
+// SplitMix64's finaliser: a bijection that spreads every input bit over
+// the whole word.
+std::uint64_t Mix64(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k) {
+  // For a fixed k a bijection of S, so no two seeds share a block's stream
+  // state; neighbouring k give unrelated values.
+  return Mix64(S ^ Mix64(k + 0x9E3779B97F4A7C15));
+}
+
+PcgRandom::PcgRandom(std::optional<std::uint64_t> baseSeed) : baseSeed_(baseSeed) {
+  if (baseSeed_)
+    Seed(*baseSeed_, 0);  // the runs' reseeds still count from 0
+  else
+    Randomize();
+}
 
 void PcgRandom::Randomize() {
+  if (baseSeed_) {
+    Seed(*baseSeed_, stream_++);
+    return;
+  }
   const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
   // A new stream each time, so two reseeds within one clock tick still differ.
   engine_.seed(static_cast<pcg64::state_type>(static_cast<std::uint64_t>(now)), ++stream_);
+}
+
+void PcgRandom::Seed(std::uint64_t S, std::uint64_t k) {
+  // Stream k has its own increment, so the blocks of one seed never share
+  // a sequence.
+  engine_.seed(static_cast<pcg64::state_type>(DeriveSeed(S, k)), static_cast<pcg64::state_type>(k));
+}
+
+PcgRandom::State PcgRandom::CurrentState() const {
+  const pcg64::state_type state = engine_.state(), inc = engine_.inc();
+  return {static_cast<std::uint64_t>(state >> 64), static_cast<std::uint64_t>(state),
+          static_cast<std::uint64_t>(inc >> 64), static_cast<std::uint64_t>(inc)};
 }
 
 }  // namespace hq

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <pcg_random.hpp>
 
 namespace hq {
+
+// The seed of run k of a window started with --seed S, and of block k of an
+// experiment seeded with S: a 64-bit mix of both.
+std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k);
 
 // Where a run takes its points from. The runs call Fill once per trial;
 // tests put a source of fixed points in its place.
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  // Reseeds from the clock, so that every run differs.
+  // Reseeds, so that every run differs (or, for a seeded source, so that
+  // the k-th run repeats).
   virtual void Randomize() = 0;
   // A uniform value in [0, 1).
   virtual double Random() = 0;
@@ -22,20 +28,41 @@ class RandomSource {
 };
 
 // PCG with 53 random bits per value, so every double of the form k / 2^53
-// can come out and 1.0 never does.
+// can come out and 1.0 never does. Without a base seed every Randomize
+// reseeds from the clock; with a base seed S the k-th Randomize (k = 0, 1,
+// ...) starts stream k of S.
 class PcgRandom final : public RandomSource {
  public:
-  PcgRandom();
+  explicit PcgRandom(std::optional<std::uint64_t> baseSeed = std::nullopt);
   void Randomize() override;
   double Random() override { return Next(); }
   void Fill(double* X, int n) override {
     for (int j = 0; j < n; ++j) X[j] = Next();
   }
+  // Starts stream k of seed S: the points of block k of an experiment, or
+  // of the k-th run of a seeded window.
+  void Seed(std::uint64_t S, std::uint64_t k);
+  // Skips the next `values` values, in a few steps whatever their number.
+  void Skip(std::uint64_t values) { engine_.advance(values); }
+
+  // The 128-bit state and increment, in halves, so that a vector of
+  // streams can go on drawing this one.
+  struct State {
+    std::uint64_t hi, lo, incHi, incLo;
+  };
+  State CurrentState() const;
 
  private:
+  // PCG keeps its state to itself.
+  class Engine : public pcg64 {
+   public:
+    state_type state() const { return state_; }
+    state_type inc() const { return increment(); }
+  };
   double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-  pcg64 engine_;
+  Engine engine_;
   std::uint64_t stream_ = 0;
+  std::optional<std::uint64_t> baseSeed_;
 };
 
 }  // namespace hq

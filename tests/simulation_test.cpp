@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_host.h"
 #include "fixed_source.h"
 #include "run.h"
 #include "strategies.h"
@@ -13,32 +14,6 @@
 namespace {
 
 using hq::Method;
-
-// Records what a run does to the window, in order.
-class FakeHost : public hq::RunHost {
- public:
-  explicit FakeHost(int n, std::vector<std::string>* log = nullptr) : n_(n), log_(log) {}
-  int ReadPointCount() override {
-    Log("read");
-    return n_;
-  }
-  void ClearSamples() override {
-    Log("clear");
-    lines.clear();
-  }
-  void AddSample(const std::string& line) override { lines.push_back(line); }
-  std::string DecimalSeparator() const override { return separator; }
-
-  std::vector<std::string> lines;
-  std::string separator = ".";
-
- private:
-  void Log(const std::string& what) {
-    if (log_) log_->push_back(what);
-  }
-  int n_;
-  std::vector<std::string>* log_;
-};
 
 // Logs the reseed among the host's steps.
 class LoggingSource : public FixedSource {

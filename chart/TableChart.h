@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+// One estimate of the table: a marked point with its error bars.
+struct ChartPoint {
+  int method = 0;  // 1..4
+  int points = 0;  // 1..10
+  double estimate = 0;
+  double stdError = 0;
+};
+
+// The table as a chart for a worksheet: the point count across, the
+// probability up, the puzzle's answer as a curve and each method's
+// estimates as marked points with bars of two standard errors either way.
+class TableChart {
+ public:
+  TableChart(std::vector<ChartPoint> estimates, QString subtitle);
+
+  static constexpr int kWidth = 900;
+  static constexpr int kHeight = 600;
+
+  void Paint(QPainter& painter) const;
+  // Writes the chart as SVG; on failure returns false and says why.
+  bool WriteSvg(const QString& path, QString* error) const;
+
+ private:
+  std::vector<ChartPoint> estimates_;
+  QString subtitle_;
+};

@@ -1,0 +1,88 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "TForm1.h"
+#include "experiment.h"
+
+namespace hq::cli {
+namespace {
+
+// Qt's messages while it starts: held back, so that a display that cannot
+// be opened gives one line (Qt would abort with a dozen).
+struct HeldMessage {
+  QtMsgType type;
+  QString text;
+};
+QList<HeldMessage>* held = nullptr;
+const char* fatalLine = nullptr;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(fatalLine, stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  held->append({type, text});
+}
+
+// Constructs the application with only the program's name for Qt to read.
+template <class App>
+std::unique_ptr<App> Start(char* programName, const char* failure, QList<HeldMessage>& messages) {
+  static char fallback[] = "hemiquest";
+  static int argc = 1;
+  static char* argv[] = {programName ? programName : fallback, nullptr};
+  held = &messages;
+  fatalLine = failure;
+  const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+  auto app = std::make_unique<App>(argc, argv);
+  qInstallMessageHandler(previous);
+  held = nullptr;
+  return app;
+}
+
+}  // namespace
+
+std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed) {
+  auto form = std::make_unique<TForm1>();
+  if (seed) form->SetRandomSource(hq::MakeWindowRandom(*seed));
+  return form;
+}
+
+int OpenWindow(char* programName, std::optional<std::uint64_t> seed) {
+  QList<HeldMessage> messages;
+  const auto app = Start<QApplication>(
+      programName, "hemiquest: no display could be opened; the window needs one (run and table do not)\n", messages);
+  // The display opened: what Qt said meanwhile is shown as usual.
+  for (const HeldMessage& m : std::as_const(messages)) {
+    const QByteArray text = m.text.toLocal8Bit();
+    switch (m.type) {
+      case QtDebugMsg: qDebug("%s", text.constData()); break;
+      case QtInfoMsg: qInfo("%s", text.constData()); break;
+      case QtWarningMsg: qWarning("%s", text.constData()); break;
+      default: qCritical("%s", text.constData()); break;
+    }
+  }
+  const std::unique_ptr<TForm1> Form1 = MakeWindow(seed);
+  Form1->show();
+  return app->exec();
+}
+
+std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) {
+  QList<HeldMessage> messages;
+  if (!drawing) return Start<QCoreApplication>(programName, "hemiquest: Qt could not start\n", messages);
+  // What the offscreen platform says about the desktop session it lacks
+  // (such as XDG_RUNTIME_DIR) is of no use to a command.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return Start<QGuiApplication>(
+      programName, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
+}
+
+}  // namespace hq::cli

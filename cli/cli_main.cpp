@@ -1,0 +1,60 @@
+#include "cli_main.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <new>
+
+#include "application.h"
+#include "command_line.h"
+#include "commands.h"
+#include "interrupt.h"
+
+namespace hq::cli {
+
+int Main(int argc, char* argv[]) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  Invocation inv;
+  try {
+    inv = ParseCommandLine(args);
+  } catch (const UsageError& e) {
+    std::cerr << e.what() << '\n';
+    return kBadUsage;
+  }
+  char* programName = argc > 0 ? argv[0] : nullptr;
+  switch (inv.command) {
+    case Command::Help:
+    case Command::Version: {
+      Streams io{std::cout, std::cerr};
+      return Emit(io, inv.command == Command::Help ? HelpText() : VersionText());
+    }
+    case Command::Window: return OpenWindow(programName, inv.seed);
+    case Command::Run:
+    case Command::Table: break;
+  }
+
+  const std::unique_ptr<QCoreApplication> app = StartCommand(programName, !inv.plot.isEmpty());
+
+  Streams io{std::cout, std::cerr};
+  io.progress = isatty(STDERR_FILENO);
+  io.cancel = &CatchInterrupt();
+  io.separator = QLocale::system().decimalPoint().toStdString();
+  const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();
+  try {
+    return inv.command == Command::Run ? RunCommand(inv, seed, io) : TableCommand(inv, seed, io);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "hemiquest: out of memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "hemiquest: " << e.what() << '\n';
+  }
+  return kFailed;
+}
+
+}  // namespace hq::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "table.h"
+
+namespace hq::cli {
+
+// Exit statuses besides 0.
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+constexpr int kInterrupted = 130;
+
+// Where a command writes: its result only once the whole of it is known,
+// so that an interrupted or failed command leaves stdout empty.
+struct Streams {
+  std::ostream& out;
+  std::ostream& err;
+  bool progress = false;  // err is a terminal: show a progress line
+  const std::atomic<bool>* cancel = nullptr;
+  std::string separator = ".";  // the locale's decimal separator
+};
+
+// Writes text to io.out; a failed write is an error, not a success.
+int Emit(Streams& io, const std::string& text);
+
+// Whether a chart could be written to path; writes nothing.
+bool PlotWritable(const QString& path, QString* why);
+
+// A seed from the clock, for commands without --seed.
+std::uint64_t ClockSeed();
+
+int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
+int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
+
+// The rows of a table, run one after the other; empty when cancelled.
+std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Streams& io);
+
+}  // namespace hq::cli

@@ -1,0 +1,69 @@
+#include "progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace hq::cli {
+namespace {
+
+constexpr auto kQuiet = std::chrono::seconds(1);
+constexpr auto kInterval = std::chrono::milliseconds(100);
+constexpr const char* kErase = "\r\033[K";
+
+std::string Rate(double perSecond) {
+  char buf[64];
+  if (perSecond >= 1e9)
+    std::snprintf(buf, sizeof buf, "%.2f billion", perSecond / 1e9);
+  else if (perSecond >= 1e6)
+    std::snprintf(buf, sizeof buf, "%.1f million", perSecond / 1e6);
+  else
+    std::snprintf(buf, sizeof buf, "%.0f", perSecond);
+  return buf;
+}
+
+std::string Duration(double seconds) {
+  const auto s = static_cast<long long>(std::ceil(seconds));
+  char buf[64];
+  if (s < 60)
+    std::snprintf(buf, sizeof buf, "%lld s", s);
+  else if (s < 3600)
+    std::snprintf(buf, sizeof buf, "%lld min %02lld s", s / 60, s % 60);
+  else
+    std::snprintf(buf, sizeof buf, "%lld h %02lld min", s / 3600, s / 60 % 60);
+  return buf;
+}
+
+}  // namespace
+
+std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds) {
+  done = std::min(done, total);
+  const double fraction = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
+  char percent[16];
+  std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(fraction * 100));
+  std::string text = percent;
+  if (seconds > 0 && done > 0) {
+    const double rate = static_cast<double>(done) / seconds;
+    text += "  " + Rate(rate) + " trials/s  " + Duration(static_cast<double>(total - done) / rate) + " left";
+  }
+  return text;
+}
+
+ProgressMeter::ProgressMeter(std::uint64_t total, bool enabled, Clock::time_point start)
+    : total_(total), enabled_(enabled), start_(start) {}
+
+std::string ProgressMeter::Update(std::uint64_t done, Clock::time_point now) {
+  if (!enabled_ || now - start_ < kQuiet || (shown_ && now - last_ < kInterval)) return {};
+  shown_ = true;
+  last_ = now;
+  const double seconds = std::chrono::duration<double>(now - start_).count();
+  return kErase + ProgressText(done, total_, seconds);
+}
+
+std::string ProgressMeter::Finish() {
+  if (!shown_) return {};
+  shown_ = false;
+  return kErase;
+}
+
+}  // namespace hq::cli

@@ -1,0 +1,185 @@
+#include "table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "experiment.h"
+#include "run.h"
+
+namespace hq::cli {
+namespace {
+
+constexpr std::array<const char*, 10> kColumns = {"method",   "caption",   "points", "trials", "successes",
+                                                  "estimate", "std_error", "limit",  "answer", "seed"};
+
+// The shortest text that reads back as v.
+std::string Shortest(double v) {
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc()) throw std::runtime_error("Number too long to format");
+  return std::string(buf, end);
+}
+
+std::string CsvField(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string q = "\"";
+  for (const char c : s) {
+    if (c == '"') q += '"';
+    q += c;
+  }
+  return q + '"';
+}
+
+std::string JsonString(const std::string& s) {
+  std::string q = "\"";
+  for (const char c : s) {
+    switch (c) {
+      case '"': q += "\\\""; break;
+      case '\\': q += "\\\\"; break;
+      case '\n': q += "\\n"; break;
+      case '\r': q += "\\r"; break;
+      case '\t': q += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+          q += buf;
+        } else {
+          q += c;
+        }
+    }
+  }
+  return q + '"';
+}
+
+// Enough decimals that the smallest standard error keeps two digits.
+int Decimals(const std::vector<TableRow>& rows) {
+  int decimals = 6;
+  for (const TableRow& r : rows)
+    if (r.std_error > 0) decimals = std::max(decimals, static_cast<int>(std::ceil(-std::log10(r.std_error))) + 1);
+  return std::min(decimals, 12);
+}
+
+}  // namespace
+
+double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
+
+double Limit(int method, int points) {
+  switch (method) {
+    case 1: return 0.5;
+    case 2: return (points + 1) / std::ldexp(1.0, points);
+    default: return Answer(points);
+  }
+}
+
+double StdError(std::uint64_t successes, std::uint64_t trials) {
+  const double p = static_cast<double>(successes) / static_cast<double>(trials);
+  return std::sqrt(p * (1 - p) / static_cast<double>(trials));
+}
+
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
+  TableRow r;
+  r.method = method;
+  r.caption = Method(method).Caption;
+  r.points = points;
+  r.trials = trials;
+  r.successes = successes;
+  r.estimate = static_cast<double>(successes) / static_cast<double>(trials);
+  r.std_error = StdError(successes, trials);
+  r.limit = Limit(method, points);
+  r.answer = Answer(points);
+  r.seed = seed;
+  return r;
+}
+
+std::uint64_t RowSeed(std::uint64_t seed, int method, int points) {
+  return DeriveSeed(seed, static_cast<std::uint64_t>(method * 16 + points));
+}
+
+std::string RunMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
+  const double p = static_cast<double>(successes) / static_cast<double>(trials);
+  return std::to_string(successes) + " successes in " + std::to_string(trials) +
+         " trials (Probability: " + FormatFixed(p, 3, separator) + " )";
+}
+
+std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator) {
+  const int d = Decimals(rows);
+  std::vector<std::array<std::string, kColumns.size()>> cells;
+  cells.push_back({});
+  std::copy(kColumns.begin(), kColumns.end(), cells.back().begin());
+  for (const TableRow& r : rows)
+    cells.push_back({std::to_string(r.method), r.caption, std::to_string(r.points), std::to_string(r.trials),
+                     std::to_string(r.successes), FormatFixed(r.estimate, d, separator),
+                     FormatFixed(r.std_error, d, separator), FormatFixed(r.limit, d, separator),
+                     FormatFixed(r.answer, d, separator), std::to_string(r.seed)});
+  std::array<std::size_t, kColumns.size()> width{};
+  for (const auto& line : cells)
+    for (std::size_t c = 0; c < width.size(); ++c) width[c] = std::max(width[c], line[c].size());
+
+  std::string out;
+  for (const auto& line : cells) {
+    std::string text;
+    for (std::size_t c = 0; c < width.size(); ++c) {
+      if (c > 0) text += "  ";
+      const std::string pad(width[c] - line[c].size(), ' ');
+      // The caption reads from the left, the numbers line up on the right.
+      text += c == 1 ? line[c] + pad : pad + line[c];
+    }
+    out += text + '\n';
+  }
+  return out;
+}
+
+std::string FormatCsv(const std::vector<TableRow>& rows) {
+  std::string out;
+  for (const char* column : kColumns) {
+    if (!out.empty()) out += ',';
+    out += column;
+  }
+  out += '\n';
+  for (const TableRow& r : rows)
+    out += std::to_string(r.method) + ',' + CsvField(r.caption) + ',' + std::to_string(r.points) + ',' +
+           std::to_string(r.trials) + ',' + std::to_string(r.successes) + ',' + Shortest(r.estimate) + ',' +
+           Shortest(r.std_error) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
+           '\n';
+  return out;
+}
+
+std::string FormatJson(const std::vector<TableRow>& rows, const std::vector<std::string>& samples) {
+  std::string out = "[\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TableRow& r = rows[i];
+    // The seed as a string: readers that hold numbers as doubles would
+    // round a 64-bit seed.
+    out += "  {\"method\": " + std::to_string(r.method) + ", \"caption\": " + JsonString(r.caption) +
+           ", \"points\": " + std::to_string(r.points) + ", \"trials\": " + std::to_string(r.trials) +
+           ", \"successes\": " + std::to_string(r.successes) + ", \"estimate\": " + Shortest(r.estimate) +
+           ", \"std_error\": " + Shortest(r.std_error) + ", \"limit\": " + Shortest(r.limit) +
+           ", \"answer\": " + Shortest(r.answer) + ", \"seed\": " + JsonString(std::to_string(r.seed));
+    if (i == 0 && !samples.empty()) {
+      out += ", \"samples\": [";
+      for (std::size_t s = 0; s < samples.size(); ++s) {
+        if (s > 0) out += ", ";
+        out += JsonString(samples[s]);
+      }
+      out += ']';
+    }
+    out += i + 1 < rows.size() ? "},\n" : "}\n";
+  }
+  return out + "]\n";
+}
+
+std::string FormatRows(const std::vector<TableRow>& rows, Format format, std::string_view separator) {
+  switch (format) {
+    case Format::Csv: return FormatCsv(rows);
+    case Format::Json: return FormatJson(rows);
+    case Format::Text: break;
+  }
+  return FormatText(rows, separator);
+}
+
+}  // namespace hq::cli

@@ -1,0 +1,49 @@
+#pragma once
+
+// The rows that `run` and `table` report, and their three formats.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arguments.h"
+
+namespace hq::cli {
+
+struct TableRow {
+  int method = 0;
+  std::string caption;  // the method's button caption
+  int points = 0;
+  std::uint64_t trials = 0;
+  std::uint64_t successes = 0;
+  double estimate = 0;     // successes / trials
+  double std_error = 0;    // sqrt(estimate (1 - estimate) / trials)
+  double limit = 0;        // what this method's estimate tends to
+  double answer = 0;       // the puzzle's answer N/2^(N-1)
+  std::uint64_t seed = 0;  // `run` with this seed repeats the row
+};
+
+// The chance that all N points lie within one semicircle.
+double Answer(int points);
+// What the method's estimate tends to: Method 1 one half, Method 2
+// (N+1)/2^N, Methods 3 and 4 the answer.
+double Limit(int method, int points);
+double StdError(std::uint64_t successes, std::uint64_t trials);
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed);
+
+// The seed of the table's row for (method, points) when the table has `seed`.
+std::uint64_t RowSeed(std::uint64_t seed, int method, int points);
+
+// The window's result message for counts of any size.
+std::string RunMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator);
+
+// An aligned table with a header line; numbers with `separator`.
+std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator);
+// A header row, then the rows; a point as the decimal separator.
+std::string FormatCsv(const std::vector<TableRow>& rows);
+// An array of objects; samples, when given, go into the first row's object.
+std::string FormatJson(const std::vector<TableRow>& rows, const std::vector<std::string>& samples = {});
+std::string FormatRows(const std::vector<TableRow>& rows, Format format, std::string_view separator);
+
+}  // namespace hq::cli

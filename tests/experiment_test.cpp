@@ -1,0 +1,245 @@
+// The experiment engine: reproducible from its seed whatever the thread
+// count, the same verdicts as the window's runs, and its limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "experiment.h"
+#include "fake_host.h"
+#include "run.h"
+
+namespace {
+
+using hq::ExperimentResult;
+using hq::ExperimentSpec;
+using hq::RunExperiment;
+
+ExperimentSpec Spec(int method, int points, std::uint64_t trials, std::uint64_t seed, unsigned threads,
+                    bool samples = true) {
+  ExperimentSpec s;
+  s.method = method;
+  s.points = points;
+  s.trials = trials;
+  s.seed = seed;
+  s.threads = threads;
+  s.samples = samples;
+  return s;
+}
+
+TEST(Experiment, GivesTheSameResultWithOneAndWithEightThreads) {
+  // 2.5 blocks, so the last one is partial.
+  const std::uint64_t trials = 2 * hq::kBlockTrials + hq::kBlockTrials / 2 + 7;
+  for (int method = 1; method <= 4; ++method) {
+    const int points = method == 1 ? 3 : 7;
+    const ExperimentResult one = RunExperiment(Spec(method, points, trials, 42, 1));
+    const ExperimentResult eight = RunExperiment(Spec(method, points, trials, 42, 8));
+    EXPECT_EQ(one.trials, trials);
+    EXPECT_EQ(one.successes, eight.successes) << "Method " << method;
+    EXPECT_EQ(one.sampleLines, eight.sampleLines) << "Method " << method;
+    EXPECT_EQ(one.sampleSuccesses, eight.sampleSuccesses) << "Method " << method;
+    EXPECT_FALSE(one.cancelled || eight.cancelled);
+    // Asking for samples does not change the count.
+    EXPECT_EQ(RunExperiment(Spec(method, points, trials, 42, 3, false)).successes, one.successes);
+  }
+}
+
+TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
+  // Block 1 spans more than one of the pieces the threads share out.
+  const std::uint64_t trials = hq::kBlockTrials + 70000;
+  for (int method : {1, 4}) {
+    const hq::MethodParams& m = hq::Method(method);
+    const int n = method == 1 ? 3 : 9;
+    hq::PcgRandom rng;
+    double X[hq::kMaxPoints + 1];
+    std::uint64_t expected = 0;
+    for (std::uint64_t b = 0; b < 2; ++b) {
+      rng.Seed(11, b);
+      const auto length = static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
+      expected += static_cast<std::uint64_t>(m.Count[static_cast<std::size_t>(n)](rng, X, length));
+    }
+    EXPECT_EQ(RunExperiment(Spec(method, n, trials, 11, 6, false)).successes, expected) << "Method " << method;
+  }
+}
+
+TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
+  // Two groups of eight pieces and a partial piece.
+  const std::uint64_t trials = 2 * hq::kBlockTrials + 12345;
+  for (int method = 1; method <= 4; ++method) {
+    for (int n = 1; n <= hq::kMaxPoints; ++n) {
+      if (method == 1 && n != 3) continue;
+      ExperimentSpec plain = Spec(method, n, trials, 8 + n, 0, false);
+      plain.lanes = false;
+      ExperimentSpec lanes = plain;
+      lanes.lanes = true;
+      EXPECT_EQ(RunExperiment(plain).successes, RunExperiment(lanes).successes)
+          << "Method " << method << ", n=" << n;
+    }
+  }
+}
+
+TEST(Experiment, DifferentSeedsGiveDifferentRuns) {
+  const ExperimentResult a = RunExperiment(Spec(3, 5, 300000, 1, 4));
+  const ExperimentResult b = RunExperiment(Spec(3, 5, 300000, 2, 4));
+  EXPECT_NE(a.sampleLines, b.sampleLines);
+  EXPECT_NE(a.successes, b.successes);
+}
+
+TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
+  for (int method = 1; method <= 4; ++method) {
+    const hq::MethodParams& m = hq::Method(method);
+    for (int n : {1, 3, 10}) {
+      if (m.FixedPoints && n != m.FixedPoints) continue;
+      for (std::uint64_t trials : {std::uint64_t{37}, std::uint64_t{5000}}) {
+        const ExperimentResult r = RunExperiment(Spec(method, n, trials, 99, 2));
+        hq::PcgRandom rng;
+        rng.Seed(99, 0);
+        std::vector<std::string> lines;
+        std::int32_t ok = 0;
+        double X[hq::kMaxPoints + 1];
+        const auto listed = std::min<std::uint64_t>(trials, 100);
+        for (std::uint64_t i = 0; i < listed; ++i) {
+          rng.Fill(X, n);
+          const bool success = m.Test(X, n);
+          ok += success;
+          lines.push_back(hq::SampleLine(m, X, n, success));
+        }
+        EXPECT_EQ(r.sampleSuccesses, ok);
+        EXPECT_EQ(r.sampleLines, m.SampleLines ? lines : std::vector<std::string>{})
+            << "Method " << method << ", n=" << n;
+        if (trials == 37) {
+          EXPECT_EQ(r.successes, static_cast<std::uint64_t>(ok));
+        }
+      }
+    }
+  }
+}
+
+TEST(Experiment, BlockZeroIsTheSeededWindowsFirstRun) {
+  for (int method = 1; method <= 4; ++method) {
+    const hq::MethodParams& m = hq::Method(method);
+    const int n = m.FixedPoints ? m.FixedPoints : 6;
+    auto source = hq::MakeWindowRandom(2026);
+    FakeHost host(n);
+    const hq::RunResult run = hq::Run(m, host, *source);
+    const ExperimentResult r =
+        RunExperiment(Spec(method, n, static_cast<std::uint64_t>(m.Total), 2026, 0));
+    EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
+    std::vector<std::string> lines = r.sampleLines;
+    if (m.SummaryLine) lines.push_back(hq::SummaryLine(r.sampleSuccesses, "."));
+    EXPECT_EQ(host.lines, lines) << "Method " << method;
+  }
+}
+
+double Limit(int method, int n) {
+  switch (method) {
+    case 1: return 0.5;
+    case 2: return (n + 1) / std::pow(2.0, n);
+    default: return n / std::pow(2.0, n - 1);
+  }
+}
+
+TEST(Experiment, EstimatesLieWithinSixStandardErrorsOfTheirLimits) {
+  const std::uint64_t trials = 3'000'000;
+  for (int method = 1; method <= 4; ++method) {
+    for (int n = 1; n <= hq::kMaxPoints; ++n) {
+      if (method == 1 && n != 3) continue;
+      const ExperimentResult r = RunExperiment(Spec(method, n, trials, 7 + n, 0, false));
+      const double p = Limit(method, n);
+      const double se = std::sqrt(p * (1 - p) / static_cast<double>(trials));
+      EXPECT_NEAR(static_cast<double>(r.successes) / static_cast<double>(trials), p, 6 * se + 1e-12)
+          << "Method " << method << ", n=" << n;
+    }
+  }
+}
+
+TEST(Experiment, CancelStopsEarlyWithPartialCounts) {
+  std::atomic<bool> cancel{false};
+  int calls = 0;
+  const ExperimentResult r = RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
+    if (++calls == 2) cancel = true;
+  });
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_GT(r.trials, 0u);
+  EXPECT_LT(r.trials, hq::kMaxTrials / 1000);
+  EXPECT_LE(r.successes, r.trials);
+  // Cancelled before it starts: nothing done.
+  const ExperimentResult none = RunExperiment(Spec(3, 3, 1000, 5, 1), &cancel);
+  EXPECT_TRUE(none.cancelled);
+  EXPECT_EQ(none.trials, 0u);
+}
+
+TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
+  std::vector<std::uint64_t> seen;
+  const auto caller = std::this_thread::get_id();
+  bool elsewhere = false;
+  RunExperiment(Spec(4, 10, 40'000'000, 5, 2, false), nullptr, [&](std::uint64_t done) {
+    elsewhere |= std::this_thread::get_id() != caller;
+    seen.push_back(done);
+  });
+  EXPECT_FALSE(elsewhere);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  for (std::uint64_t done : seen) EXPECT_LE(done, 40'000'000u);
+}
+
+TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
+  EXPECT_THROW(RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 4), nullptr,
+                             [](std::uint64_t) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+}
+
+TEST(Experiment, RefusesSpecsOutOfRange) {
+  const ExperimentSpec bad[] = {
+      Spec(0, 3, 10, 0, 1),  Spec(5, 3, 10, 0, 1),  Spec(3, 0, 10, 0, 1),
+      Spec(3, 11, 10, 0, 1), Spec(1, 4, 10, 0, 1),  Spec(1, 1, 10, 0, 1),
+      Spec(3, 3, 0, 0, 1),   Spec(3, 3, hq::kMaxTrials + 1, 0, 1),
+  };
+  for (const ExperimentSpec& s : bad)
+    EXPECT_THROW(RunExperiment(s), std::invalid_argument)
+        << "method " << s.method << ", points " << s.points << ", trials " << s.trials;
+  EXPECT_NO_THROW(RunExperiment(Spec(3, 3, 1, 0, 1)));
+}
+
+TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
+  auto a = hq::MakeWindowRandom(123);
+  auto b = hq::MakeWindowRandom(123);
+  auto c = hq::MakeWindowRandom(124);
+  std::vector<std::string> firstLines;
+  for (int press = 0; press < 3; ++press) {
+    FakeHost ha(5), hb(5), hc(5);
+    const hq::RunResult ra = hq::Run(hq::Method(4), ha, *a);
+    const hq::RunResult rb = hq::Run(hq::Method(4), hb, *b);
+    hq::Run(hq::Method(4), hc, *c);
+    EXPECT_EQ(ra.SuccessCount, rb.SuccessCount);
+    EXPECT_EQ(ha.lines, hb.lines);
+    EXPECT_NE(ha.lines, hc.lines);
+    // Each press is a new run.
+    if (press == 0) {
+      firstLines = ha.lines;
+    } else {
+      EXPECT_NE(ha.lines, firstLines);
+    }
+  }
+}
+
+TEST(WindowRandom, WithoutASeedEveryRunDiffers) {
+  auto source = hq::MakeWindowRandom(std::nullopt);
+  FakeHost first(5), second(5);
+  hq::Run(hq::Method(3), first, *source);
+  hq::Run(hq::Method(3), second, *source);
+  EXPECT_NE(first.lines, second.lines);
+}
+
+TEST(DeriveSeed, MixesBothArguments) {
+  EXPECT_NE(hq::DeriveSeed(0, 0), hq::DeriveSeed(0, 1));
+  EXPECT_NE(hq::DeriveSeed(0, 0), hq::DeriveSeed(1, 0));
+  EXPECT_NE(hq::DeriveSeed(1, 0), hq::DeriveSeed(0, 1));
+  EXPECT_EQ(hq::DeriveSeed(77, 3), hq::DeriveSeed(77, 3));
+}
+
+}  // namespace
