@@ -37,17 +37,17 @@ void BM_DrawOnly(benchmark::State& state) {
 
 // 10^8 trials, about 1500 pieces: enough to keep every core busy.
 void Experiment(benchmark::State& state, bool lanes) {
-  hq::ExperimentSpec spec;
-  spec.lanes = lanes;
-  spec.method = static_cast<int>(state.range(0));
-  spec.points = static_cast<int>(state.range(1));
-  spec.threads = static_cast<unsigned>(state.range(2));
-  spec.trials = 100'000'000;
+  hq::ExperimentPlan plan;
+  plan.lanes = lanes;
+  plan.method = static_cast<int>(state.range(0));
+  plan.points = static_cast<int>(state.range(1));
+  plan.threads = static_cast<unsigned>(state.range(2));
+  plan.trials = 100'000'000;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(hq::RunExperiment(spec).successes);
-    ++spec.seed;
+    benchmark::DoNotOptimize(hq::RunExperiment(plan).successes);
+    ++plan.seed;
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(spec.trials) * state.iterations());  // trials
+  state.SetItemsProcessed(static_cast<std::int64_t>(plan.trials) * state.iterations());  // trials
 }
 
 void BM_Parallel(benchmark::State& state) { Experiment(state, true); }

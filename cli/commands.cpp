@@ -21,8 +21,8 @@ std::uint64_t TrialsOf(const Invocation& inv, int method) {
 
 // Runs one experiment with the progress line; `offset` and `total` place
 // it within a longer sequence of runs.
-ExperimentResult Experiment(const ExperimentSpec& spec, Streams& io, ProgressMeter& meter, std::uint64_t offset) {
-  return RunExperiment(spec, io.cancel, [&](std::uint64_t done) {
+ExperimentResult Experiment(const ExperimentPlan& plan, Streams& io, ProgressMeter& meter, std::uint64_t offset) {
+  return RunExperiment(plan, io.cancel, [&](std::uint64_t done) {
     if (const std::string line = meter.Update(offset + done); !line.empty()) io.err << line << std::flush;
   });
 }
@@ -64,26 +64,26 @@ std::uint64_t ClockSeed() {
 }
 
 int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
-  ExperimentSpec spec;
-  spec.method = inv.methods.at(0);
-  spec.points = inv.points.at(0);
-  spec.trials = TrialsOf(inv, spec.method);
-  spec.seed = seed;
-  spec.threads = inv.threads;
-  spec.samples = inv.samples;
-  ProgressMeter meter(spec.trials, io.progress);
-  const ExperimentResult result = Experiment(spec, io, meter, 0);
+  ExperimentPlan plan;
+  plan.method = inv.methods.at(0);
+  plan.points = inv.points.at(0);
+  plan.trials = TrialsOf(inv, plan.method);
+  plan.seed = seed;
+  plan.threads = inv.threads;
+  plan.samples = inv.samples;
+  ProgressMeter meter(plan.trials, io.progress);
+  const ExperimentResult result = Experiment(plan, io, meter, 0);
   io.err << meter.Finish() << std::flush;
   if (result.cancelled) return kInterrupted;
 
   // The lines the window would list: the samples, and Method 4's summary
   // after the hundredth.
   std::vector<std::string> lines = result.sampleLines;
-  const MethodParams& m = Method(spec.method);
+  const MethodParams& m = Method(plan.method);
   if (m.SummaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials))
     lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
 
-  const TableRow row = MakeRow(spec.method, spec.points, result.trials, result.successes, seed);
+  const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;
   switch (inv.format) {
     case Format::Text:
@@ -97,32 +97,32 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
 }
 
 std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Streams& io) {
-  std::vector<ExperimentSpec> specs;
+  std::vector<ExperimentPlan> plans;
   std::uint64_t total = 0;
   for (const int method : inv.methods) {
     const int fixed = Method(method).FixedPoints;
     for (const int n : fixed ? std::vector<int>{fixed} : inv.points) {
-      ExperimentSpec spec;
-      spec.method = method;
-      spec.points = n;
-      spec.trials = TrialsOf(inv, method);
-      spec.seed = RowSeed(seed, method, n);
-      spec.threads = inv.threads;
-      specs.push_back(spec);
-      total += spec.trials;
+      ExperimentPlan plan;
+      plan.method = method;
+      plan.points = n;
+      plan.trials = TrialsOf(inv, method);
+      plan.seed = RowSeed(seed, method, n);
+      plan.threads = inv.threads;
+      plans.push_back(plan);
+      total += plan.trials;
     }
   }
   ProgressMeter meter(total, io.progress);
   std::vector<TableRow> rows;
   std::uint64_t done = 0;
-  for (const ExperimentSpec& spec : specs) {
-    const ExperimentResult result = Experiment(spec, io, meter, done);
+  for (const ExperimentPlan& plan : plans) {
+    const ExperimentResult result = Experiment(plan, io, meter, done);
     if (result.cancelled) {
       rows.clear();
       break;
     }
-    rows.push_back(MakeRow(spec.method, spec.points, result.trials, result.successes, spec.seed));
-    done += spec.trials;
+    rows.push_back(MakeRow(plan.method, plan.points, result.trials, result.successes, plan.seed));
+    done += plan.trials;
   }
   io.err << meter.Finish() << std::flush;
   return rows;

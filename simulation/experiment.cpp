@@ -26,45 +26,45 @@ constexpr std::uint64_t kPiecesPerBlock = kBlockTrials / kPieceTrials;
 static_assert(kBlockTrials % kPieceTrials == 0);
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
-void Check(const ExperimentSpec& spec) {
-  if (spec.method < 1 || spec.method > 4)
+void Check(const ExperimentPlan& plan) {
+  if (plan.method < 1 || plan.method > 4)
     throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " +
-                                std::to_string(spec.method));
-  if (spec.points < kMinPoints || spec.points > kMaxPoints)
+                                std::to_string(plan.method));
+  if (plan.points < kMinPoints || plan.points > kMaxPoints)
     throw std::invalid_argument("The point count must lie between 1 and 10, not " +
-                                std::to_string(spec.points));
-  const MethodParams& m = Method(spec.method);
-  if (m.FixedPoints && spec.points != m.FixedPoints)
-    throw std::invalid_argument("Method " + std::to_string(spec.method) + " takes " +
+                                std::to_string(plan.points));
+  const MethodParams& m = Method(plan.method);
+  if (m.FixedPoints && plan.points != m.FixedPoints)
+    throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " +
                                 std::to_string(m.FixedPoints) + " points only, not " +
-                                std::to_string(spec.points));
-  if (spec.trials < 1 || spec.trials > kMaxTrials)
+                                std::to_string(plan.points));
+  if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
-                                std::to_string(spec.trials));
+                                std::to_string(plan.trials));
 }
 
 // What the workers share.
 struct Shared {
-  Shared(const ExperimentSpec& spec, const std::atomic<bool>* cancel)
-      : spec(spec),
-        m(Method(spec.method)),
+  Shared(const ExperimentPlan& plan, const std::atomic<bool>* cancel)
+      : plan(plan),
+        m(Method(plan.method)),
         cancel(cancel),
-        pieces((spec.trials + kPieceTrials - 1) / kPieceTrials) {
+        pieces((plan.trials + kPieceTrials - 1) / kPieceTrials) {
     // The work in the order it is handed out: block 0's first eight pieces
     // one by one when they list samples, then groups of eight whole pieces
     // for the lanes, then the pieces left one by one.
     if (useLanes) {
-      headEnd = spec.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
-      const std::uint64_t groups = spec.trials / kPieceTrials / lanes::kLanes;  // whole ones
+      headEnd = plan.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
+      const std::uint64_t groups = plan.trials / kPieceTrials / lanes::kLanes;  // whole ones
       laneGroups = groups > headEnd / lanes::kLanes ? groups - headEnd / lanes::kLanes : 0;
       tailStart = headEnd + laneGroups * lanes::kLanes;
     }
     units = headEnd + laneGroups + (pieces - tailStart);
   }
 
-  const ExperimentSpec& spec;
+  const ExperimentPlan& plan;
   const MethodParams& m;
-  const bool useLanes = spec.lanes && lanes::Available();
+  const bool useLanes = plan.lanes && lanes::Available();
   const std::atomic<bool>* cancel;
   std::uint64_t pieces;
   std::uint64_t headEnd = 0, laneGroups = 0, tailStart = 0, units = 0;
@@ -90,11 +90,11 @@ bool Stopping(Shared& s) {
   return false;
 }
 
-void StartPiece(PcgRandom& rng, const ExperimentSpec& spec, std::uint64_t piece) {
+void StartPiece(PcgRandom& rng, const ExperimentPlan& plan, std::uint64_t piece) {
   const std::uint64_t b = piece / kPiecesPerBlock;
-  rng.Seed(spec.seed, b);
+  rng.Seed(plan.seed, b);
   // One value per point.
-  rng.Skip((piece - b * kPiecesPerBlock) * kPieceTrials * static_cast<std::uint64_t>(spec.points));
+  rng.Skip((piece - b * kPiecesPerBlock) * kPieceTrials * static_cast<std::uint64_t>(plan.points));
 }
 
 // Piece p of block b: its trials in order, drawn from block b's stream
@@ -102,13 +102,13 @@ void StartPiece(PcgRandom& rng, const ExperimentSpec& spec, std::uint64_t piece)
 // through the literal test when samples are asked for; its verdicts equal
 // the fast test's, so the count does not depend on that.
 void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
-  const ExperimentSpec& spec = s.spec;
-  const int n = spec.points;
+  const ExperimentPlan& plan = s.plan;
+  const int n = plan.points;
   const std::uint64_t first = piece * kPieceTrials;
-  const std::uint64_t length = std::min(kPieceTrials, spec.trials - first);
-  StartPiece(rng, spec, piece);
+  const std::uint64_t length = std::min(kPieceTrials, plan.trials - first);
+  StartPiece(rng, plan, piece);
   std::uint64_t successes = 0, done = 0;
-  if (piece == 0 && spec.samples) {
+  if (piece == 0 && plan.samples) {
     const auto listed = static_cast<std::int32_t>(std::min<std::uint64_t>(length, kSampleTrials));
     std::vector<std::string> lines;
     std::int32_t listedSuccesses = 0;
@@ -141,7 +141,7 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
 void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
   lanes::Streams streams;
   for (int l = 0; l < lanes::kLanes; ++l) {
-    StartPiece(rng, s.spec, first + static_cast<std::uint64_t>(l));
+    StartPiece(rng, s.plan, first + static_cast<std::uint64_t>(l));
     const PcgRandom::State state = rng.CurrentState();
     streams.hi[l] = state.hi;
     streams.lo[l] = state.lo;
@@ -150,7 +150,7 @@ void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
   }
   std::uint64_t successes = 0, done = 0;
   while (done < kPieceTrials && !Stopping(s)) {
-    successes += lanes::Count(s.spec.method, s.spec.points, streams, kChunkTrials);
+    successes += lanes::Count(s.plan.method, s.plan.points, streams, kChunkTrials);
     done += kChunkTrials;
     s.done.fetch_add(kChunkTrials * lanes::kLanes, std::memory_order_relaxed);
   }
@@ -210,11 +210,11 @@ class Workers {
 
 }  // namespace
 
-ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel,
+ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel,
                                const ExperimentProgress& progress) {
-  Check(spec);
-  Shared s(spec, cancel);
-  unsigned threads = spec.threads ? spec.threads : std::thread::hardware_concurrency();
+  Check(plan);
+  Shared s(plan, cancel);
+  unsigned threads = plan.threads ? plan.threads : std::thread::hardware_concurrency();
   threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.units));
 
   Workers workers(s);
@@ -235,7 +235,7 @@ ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<boo
   ExperimentResult r;
   r.successes = s.successes.load();
   r.trials = s.done.load();
-  r.cancelled = r.trials < spec.trials;
+  r.cancelled = r.trials < plan.trials;
   r.sampleLines = std::move(s.sampleLines);
   r.sampleSuccesses = s.sampleSuccesses;
   return r;

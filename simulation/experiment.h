@@ -26,7 +26,7 @@ constexpr std::uint64_t kMaxTrials = 1'000'000'000'000;  // 10^12
 // message.
 constexpr std::uint64_t kBlockTrials = std::uint64_t{1} << 20;
 
-struct ExperimentSpec {
+struct ExperimentPlan {
   int method = 3;               // 1..4
   int points = 3;               // 1..10; Method 1 takes 3 only
   std::uint64_t trials = 0;     // 1..kMaxTrials
@@ -39,7 +39,7 @@ struct ExperimentSpec {
 
 struct ExperimentResult {
   std::uint64_t successes = 0;
-  std::uint64_t trials = 0;     // done: spec.trials, unless cancelled
+  std::uint64_t trials = 0;     // done: plan.trials, unless cancelled
   // With samples: the sample lines of the first min(100, trials) trials of
   // block 0 in order, exactly as the window writes them (a point as the
   // separator; none for Methods 1 and 2, which list nothing), and the
@@ -52,12 +52,12 @@ struct ExperimentResult {
 // Called on the calling thread, now and then, with the trials finished so far.
 using ExperimentProgress = std::function<void(std::uint64_t done)>;
 
-// Runs the experiment on spec.threads threads (the calling thread waits,
+// Runs the experiment on plan.threads threads (the calling thread waits,
 // calling `progress` at most every 100 ms). Setting *cancel makes it stop
-// within a few milliseconds. Throws std::invalid_argument for a spec out of
+// within a few milliseconds. Throws std::invalid_argument for a plan out of
 // range; an exception from a worker (a thread that cannot start, memory) or
 // from `progress` stops every worker and passes on.
-ExperimentResult RunExperiment(const ExperimentSpec& spec, const std::atomic<bool>* cancel = nullptr,
+ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.

@@ -18,12 +18,12 @@
 namespace {
 
 using hq::ExperimentResult;
-using hq::ExperimentSpec;
+using hq::ExperimentPlan;
 using hq::RunExperiment;
 
-ExperimentSpec Spec(int method, int points, std::uint64_t trials, std::uint64_t seed,
+ExperimentPlan Plan(int method, int points, std::uint64_t trials, std::uint64_t seed,
                     unsigned threads, bool samples = true) {
-  ExperimentSpec s;
+  ExperimentPlan s;
   s.method = method;
   s.points = points;
   s.trials = trials;
@@ -38,15 +38,15 @@ TEST(Experiment, GivesTheSameResultWithOneAndWithEightThreads) {
   const std::uint64_t trials = 2 * hq::kBlockTrials + hq::kBlockTrials / 2 + 7;
   for (int method = 1; method <= 4; ++method) {
     const int points = method == 1 ? 3 : 7;
-    const ExperimentResult one = RunExperiment(Spec(method, points, trials, 42, 1));
-    const ExperimentResult eight = RunExperiment(Spec(method, points, trials, 42, 8));
+    const ExperimentResult one = RunExperiment(Plan(method, points, trials, 42, 1));
+    const ExperimentResult eight = RunExperiment(Plan(method, points, trials, 42, 8));
     EXPECT_EQ(one.trials, trials);
     EXPECT_EQ(one.successes, eight.successes) << "Method " << method;
     EXPECT_EQ(one.sampleLines, eight.sampleLines) << "Method " << method;
     EXPECT_EQ(one.sampleSuccesses, eight.sampleSuccesses) << "Method " << method;
     EXPECT_FALSE(one.cancelled || eight.cancelled);
     // Asking for samples does not change the count.
-    EXPECT_EQ(RunExperiment(Spec(method, points, trials, 42, 3, false)).successes, one.successes);
+    EXPECT_EQ(RunExperiment(Plan(method, points, trials, 42, 3, false)).successes, one.successes);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
           static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
       expected += static_cast<std::uint64_t>(m.Count[static_cast<std::size_t>(n)](rng, X, length));
     }
-    EXPECT_EQ(RunExperiment(Spec(method, n, trials, 11, 6, false)).successes, expected)
+    EXPECT_EQ(RunExperiment(Plan(method, n, trials, 11, 6, false)).successes, expected)
         << "Method " << method;
   }
 }
@@ -76,9 +76,9 @@ TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
   for (int method = 1; method <= 4; ++method) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
       if (method == 1 && n != 3) continue;
-      ExperimentSpec plain = Spec(method, n, trials, 8 + n, 0, false);
+      ExperimentPlan plain = Plan(method, n, trials, 8 + n, 0, false);
       plain.lanes = false;
-      ExperimentSpec lanes = plain;
+      ExperimentPlan lanes = plain;
       lanes.lanes = true;
       EXPECT_EQ(RunExperiment(plain).successes, RunExperiment(lanes).successes)
           << "Method " << method << ", n=" << n;
@@ -87,8 +87,8 @@ TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
 }
 
 TEST(Experiment, DifferentSeedsGiveDifferentRuns) {
-  const ExperimentResult a = RunExperiment(Spec(3, 5, 300000, 1, 4));
-  const ExperimentResult b = RunExperiment(Spec(3, 5, 300000, 2, 4));
+  const ExperimentResult a = RunExperiment(Plan(3, 5, 300000, 1, 4));
+  const ExperimentResult b = RunExperiment(Plan(3, 5, 300000, 2, 4));
   EXPECT_NE(a.sampleLines, b.sampleLines);
   EXPECT_NE(a.successes, b.successes);
 }
@@ -99,7 +99,7 @@ TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
     for (int n : {1, 3, 10}) {
       if (m.FixedPoints && n != m.FixedPoints) continue;
       for (std::uint64_t trials : {std::uint64_t{37}, std::uint64_t{5000}}) {
-        const ExperimentResult r = RunExperiment(Spec(method, n, trials, 99, 2));
+        const ExperimentResult r = RunExperiment(Plan(method, n, trials, 99, 2));
         hq::PcgRandom rng;
         rng.Seed(99, 0);
         std::vector<std::string> lines;
@@ -131,7 +131,7 @@ TEST(Experiment, BlockZeroIsTheSeededWindowsFirstRun) {
     FakeHost host(n);
     const hq::RunResult run = hq::Run(m, host, *source);
     const ExperimentResult r =
-        RunExperiment(Spec(method, n, static_cast<std::uint64_t>(m.Total), 2026, 0));
+        RunExperiment(Plan(method, n, static_cast<std::uint64_t>(m.Total), 2026, 0));
     EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
     std::vector<std::string> lines = r.sampleLines;
     if (m.SummaryLine) lines.push_back(hq::SummaryLine(r.sampleSuccesses, "."));
@@ -152,7 +152,7 @@ TEST(Experiment, EstimatesLieWithinSixStandardErrorsOfTheirLimits) {
   for (int method = 1; method <= 4; ++method) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
       if (method == 1 && n != 3) continue;
-      const ExperimentResult r = RunExperiment(Spec(method, n, trials, 7 + n, 0, false));
+      const ExperimentResult r = RunExperiment(Plan(method, n, trials, 7 + n, 0, false));
       const double p = Limit(method, n);
       const double se = std::sqrt(p * (1 - p) / static_cast<double>(trials));
       EXPECT_NEAR(static_cast<double>(r.successes) / static_cast<double>(trials), p, 6 * se + 1e-12)
@@ -165,7 +165,7 @@ TEST(Experiment, CancelStopsEarlyWithPartialCounts) {
   std::atomic<bool> cancel{false};
   int calls = 0;
   const ExperimentResult r =
-      RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
+      RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
         if (++calls == 2) cancel = true;
       });
   EXPECT_TRUE(r.cancelled);
@@ -173,7 +173,7 @@ TEST(Experiment, CancelStopsEarlyWithPartialCounts) {
   EXPECT_LT(r.trials, hq::kMaxTrials / 1000);
   EXPECT_LE(r.successes, r.trials);
   // Cancelled before it starts: nothing done.
-  const ExperimentResult none = RunExperiment(Spec(3, 3, 1000, 5, 1), &cancel);
+  const ExperimentResult none = RunExperiment(Plan(3, 3, 1000, 5, 1), &cancel);
   EXPECT_TRUE(none.cancelled);
   EXPECT_EQ(none.trials, 0u);
 }
@@ -184,7 +184,7 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   bool elsewhere = false;
   std::atomic<bool> cancel{false};
   const ExperimentResult r =
-      RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
+      RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
         elsewhere |= std::this_thread::get_id() != caller;
         seen.push_back(done);
         if (seen.size() == 3) cancel = true;
@@ -197,22 +197,22 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
 }
 
 TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
-  EXPECT_THROW(RunExperiment(Spec(4, 10, hq::kMaxTrials, 5, 4), nullptr,
+  EXPECT_THROW(RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 4), nullptr,
                              [](std::uint64_t) { throw std::runtime_error("stop"); }),
                std::runtime_error);
 }
 
 TEST(Experiment, RefusesSpecsOutOfRange) {
-  const ExperimentSpec bad[] = {
-      Spec(0, 3, 10, 0, 1), Spec(5, 3, 10, 0, 1),
-      Spec(3, 0, 10, 0, 1), Spec(3, 11, 10, 0, 1),
-      Spec(1, 4, 10, 0, 1), Spec(1, 1, 10, 0, 1),
-      Spec(3, 3, 0, 0, 1),  Spec(3, 3, hq::kMaxTrials + 1, 0, 1),
+  const ExperimentPlan bad[] = {
+      Plan(0, 3, 10, 0, 1), Plan(5, 3, 10, 0, 1),
+      Plan(3, 0, 10, 0, 1), Plan(3, 11, 10, 0, 1),
+      Plan(1, 4, 10, 0, 1), Plan(1, 1, 10, 0, 1),
+      Plan(3, 3, 0, 0, 1),  Plan(3, 3, hq::kMaxTrials + 1, 0, 1),
   };
-  for (const ExperimentSpec& s : bad)
+  for (const ExperimentPlan& s : bad)
     EXPECT_THROW(RunExperiment(s), std::invalid_argument)
         << "method " << s.method << ", points " << s.points << ", trials " << s.trials;
-  EXPECT_NO_THROW(RunExperiment(Spec(3, 3, 1, 0, 1)));
+  EXPECT_NO_THROW(RunExperiment(Plan(3, 3, 1, 0, 1)));
 }
 
 TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
