@@ -71,6 +71,8 @@ int OpenWindow(char* programName, std::optional<std::uint64_t> seed) {
       default: qCritical("%s", text.constData()); break;
     }
   }
+  // Lets the desktop match the window to its entry (Wayland needs it).
+  QGuiApplication::setDesktopFileName(QStringLiteral(HEMIQUEST_APP_ID));
   const std::unique_ptr<TForm1> Form1 = MakeWindow(seed);
   Form1->show();
   return app->exec();
