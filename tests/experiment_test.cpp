@@ -13,6 +13,7 @@
 
 #include "experiment.h"
 #include "fake_host.h"
+#include "expected_limits.h"
 #include "run.h"
 
 namespace {
@@ -139,21 +140,13 @@ TEST(Experiment, BlockZeroIsTheSeededWindowsFirstRun) {
   }
 }
 
-double Limit(int method, int n) {
-  switch (method) {
-    case 1: return 0.5;
-    case 2: return (n + 1) / std::pow(2.0, n);
-    default: return n / std::pow(2.0, n - 1);
-  }
-}
-
 TEST(Experiment, EstimatesLieWithinSixStandardErrorsOfTheirLimits) {
   const std::uint64_t trials = 3'000'000;
   for (int method = 1; method <= 4; ++method) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
       if (method == 1 && n != 3) continue;
       const ExperimentResult r = RunExperiment(Plan(method, n, trials, 7 + n, 0, false));
-      const double p = Limit(method, n);
+      const double p = ExpectedLimit(method, n);
       const double se = std::sqrt(p * (1 - p) / static_cast<double>(trials));
       EXPECT_NEAR(static_cast<double>(r.successes) / static_cast<double>(trials), p, 6 * se + 1e-12)
           << "Method " << method << ", n=" << n;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_host.h"
+#include "expected_limits.h"
 #include "fixed_source.h"
 #include "run.h"
 
@@ -97,14 +98,6 @@ TEST(Run, ASourceThatFailsAbandonsTheRunKeepingItsLines) {
   EXPECT_EQ(host.lines.size(), 10u);
 }
 
-double Exact(int method, int n) {
-  switch (method) {
-    case 1: return 0.5;
-    case 2: return (n + 1) / std::pow(2.0, n);
-    default: return n / std::pow(2.0, n - 1);
-  }
-}
-
 TEST(Run, EveryEstimateTendsToItsMethodsExactValue) {
   hq::PcgRandom rng;
   for (const hq::MethodParams& m : hq::Methods()) {
@@ -112,7 +105,7 @@ TEST(Run, EveryEstimateTendsToItsMethodsExactValue) {
       FakeHost host(n);
       const hq::RunResult r = hq::Run(m, host, rng);
       const int points = m.FixedPoints ? m.FixedPoints : n;
-      const double exact = Exact(m.Number, points);
+      const double exact = ExpectedLimit(m.Number, points);
       const double se = std::sqrt(exact * (1 - exact) / r.Total);
       EXPECT_NEAR(static_cast<double>(r.SuccessCount) / r.Total, exact, 6 * se + 1e-12)
           << "Method " << m.Number << ", n=" << n;
