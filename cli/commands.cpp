@@ -88,7 +88,7 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   switch (inv.format) {
     case Format::Text:
       for (const std::string& line : lines) text += line + '\n';
-      text += RunMessage(result.successes, result.trials, io.separator) + '\n';
+      text += ResultMessage(result.successes, result.trials, io.separator) + '\n';
       break;
     case Format::Csv: text = FormatCsv({row}); break;
     case Format::Json: text = FormatJson({row}, lines); break;

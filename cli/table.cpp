@@ -102,12 +102,6 @@ std::uint64_t RowSeed(std::uint64_t seed, int method, int points) {
   return DeriveSeed(seed, static_cast<std::uint64_t>(method * 16 + points));
 }
 
-std::string RunMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
-  const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  return std::to_string(successes) + " successes in " + std::to_string(trials) +
-         " trials (Probability: " + FormatFixed(p, 3, separator) + " )";
-}
-
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator) {
   const int d = Decimals(rows);
   std::vector<std::array<std::string, kColumns.size()>> cells;

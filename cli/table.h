@@ -36,9 +36,6 @@ TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t suc
 // The seed of the table's row for (method, points) when the table has `seed`.
 std::uint64_t RowSeed(std::uint64_t seed, int method, int points);
 
-// The window's result message for counts of any size.
-std::string RunMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator);
-
 // An aligned table with a header line; numbers with `separator`.
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator);
 // A header row, then the rows; a point as the decimal separator.

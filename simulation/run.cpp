@@ -158,8 +158,12 @@ std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator) {
 }
 
 std::string ResultMessage(const RunResult& r, std::string_view separator) {
-  const double p = static_cast<double>(r.SuccessCount) / static_cast<double>(r.Total);
-  return std::to_string(r.SuccessCount) + " successes in " + std::to_string(r.Total) +
+  return ResultMessage(static_cast<std::uint64_t>(r.SuccessCount), static_cast<std::uint64_t>(r.Total), separator);
+}
+
+std::string ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
+  const double p = static_cast<double>(successes) / static_cast<double>(trials);
+  return std::to_string(successes) + " successes in " + std::to_string(trials) +
          " trials (Probability: " + FormatFixed(p, 3, separator) + " )";
 }
 

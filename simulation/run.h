@@ -65,5 +65,7 @@ std::string FormatFixed(double v, int decimals, std::string_view separator);
 std::string SampleLine(const MethodParams& m, const double* X, int n, bool success);
 std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator);
 std::string ResultMessage(const RunResult& r, std::string_view separator);
+// The same message for counts of any size (experiments beyond the window).
+std::string ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator);
 
 }  // namespace hq

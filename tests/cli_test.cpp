@@ -110,13 +110,13 @@ TEST(Table, LimitsAndTheAnswer) {
   EXPECT_DOUBLE_EQ(r.answer, 0.5);
 }
 
-TEST(Table, RunMessageIsTheWindowsForEveryCount) {
+TEST(Table, TheResultMessageHoldsCountsOfAnySize) {
   for (const auto& [s, t] : std::vector<std::pair<std::int32_t, std::int32_t>>{
            {749923, 1000000}, {0, 1000000}, {1000000, 1000000}, {50123, 100000}, {1, 3}})
     for (const char* separator : {".", ","})
-      EXPECT_EQ(RunMessage(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(t), separator),
+      EXPECT_EQ(hq::ResultMessage(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(t), separator),
                 hq::ResultMessage({s, t}, separator));
-  EXPECT_EQ(RunMessage(750'000'123'456, 1'000'000'000'000, ","),
+  EXPECT_EQ(hq::ResultMessage(std::uint64_t{750'000'123'456}, std::uint64_t{1'000'000'000'000}, ","),
             "750000123456 successes in 1000000000000 trials (Probability: 0,750 )");
 }
 
