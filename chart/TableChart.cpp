@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "experiment.h"
 #include "run.h"
 
 namespace {
@@ -109,7 +110,7 @@ void TableChart::Paint(QPainter& p) const {
   // values by monotone cubic pieces, so that it never rises above 1
   // between N = 1 and N = 2 or wiggles between the points.
   std::array<double, hq::kMaxPoints + 1> answer{}, slope{};
-  for (int n = 1; n <= hq::kMaxPoints; ++n) answer[n] = n / std::exp2(n - 1);
+  for (int n = 1; n <= hq::kMaxPoints; ++n) answer[n] = hq::Answer(n);
   for (int n = 1; n <= hq::kMaxPoints; ++n) {
     const double before = n > 1 ? answer[n] - answer[n - 1] : answer[n + 1] - answer[n];
     const double after = n < hq::kMaxPoints ? answer[n + 1] - answer[n] : before;

@@ -68,7 +68,6 @@ int Decimals(const std::vector<TableRow>& rows) {
 
 }  // namespace
 
-double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
 
 double Limit(int method, int points) {
   switch (method) {

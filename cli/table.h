@@ -25,8 +25,6 @@ struct TableRow {
   std::uint64_t seed = 0;  // `run` with this seed repeats the row
 };
 
-// The chance that all N points lie within one semicircle.
-double Answer(int points);
 // What the method's estimate tends to: Method 1 one half, Method 2
 // (N+1)/2^N, Methods 3 and 4 the answer.
 double Limit(int method, int points);

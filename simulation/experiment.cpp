@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -244,5 +245,7 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
 std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed) {
   return std::make_unique<PcgRandom>(seed);
 }
+
+double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
 
 }  // namespace hq

@@ -91,16 +91,16 @@ TEST(Arguments, MethodAndPointLists) {
 // --- Rows and formats --------------------------------------------------------
 
 TEST(Table, LimitsAndTheAnswer) {
-  EXPECT_DOUBLE_EQ(Answer(1), 1.0);
-  EXPECT_DOUBLE_EQ(Answer(3), 0.75);
-  EXPECT_DOUBLE_EQ(Answer(5), 0.3125);
+  EXPECT_DOUBLE_EQ(hq::Answer(1), 1.0);
+  EXPECT_DOUBLE_EQ(hq::Answer(3), 0.75);
+  EXPECT_DOUBLE_EQ(hq::Answer(5), 0.3125);
   EXPECT_DOUBLE_EQ(Limit(1, 3), 0.5);
   EXPECT_DOUBLE_EQ(Limit(2, 1), 1.0);
   EXPECT_DOUBLE_EQ(Limit(2, 3), 0.5);
   EXPECT_DOUBLE_EQ(Limit(2, 10), 11.0 / 1024);
   for (int n = 1; n <= 10; ++n) {
-    EXPECT_DOUBLE_EQ(Limit(3, n), Answer(n));
-    EXPECT_DOUBLE_EQ(Limit(4, n), Answer(n));
+    EXPECT_DOUBLE_EQ(Limit(3, n), hq::Answer(n));
+    EXPECT_DOUBLE_EQ(Limit(4, n), hq::Answer(n));
   }
   const TableRow r = MakeRow(3, 4, 1'000'000, 500'000, 9);
   EXPECT_EQ(r.caption, "Method 3 (Good)");
@@ -320,7 +320,7 @@ TEST(Program, EveryTableRowLiesWithinSixStandardErrorsOfItsLimitAndRunRepeatsIt)
     ASSERT_EQ(f.size(), 10);
     const double estimate = f[5].toDouble(), limit = f[7].toDouble(), trials = f[3].toDouble();
     EXPECT_EQ(f[4].toDouble() / trials, estimate);
-    EXPECT_EQ(f[8].toDouble(), Answer(f[2].toInt()));
+    EXPECT_EQ(f[8].toDouble(), hq::Answer(f[2].toInt()));
     // The spread of the estimate around its limit.
     EXPECT_LE(std::abs(estimate - limit), 6 * std::sqrt(limit * (1 - limit) / trials));
   }
