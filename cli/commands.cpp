@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -135,17 +136,18 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   if (rows.empty()) return kInterrupted;
 
   if (!inv.plot.isEmpty()) {
-    std::vector<ChartPoint> points;
+    std::vector<chart::ChartPoint> points;
     for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
     // Method 1 may run fewer trials than the others.
     std::uint64_t most = 0, first = 0;
     for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;
-    QString subtitle = QStringLiteral("%1 trials per estimate").arg(most ? most : first);
-    if (most && first && first != most) subtitle += QStringLiteral(" (Method 1: %1)").arg(first);
-    subtitle += QStringLiteral(", table seed %1").arg(seed);
+    chart::TableChartOptions options;
+    options.firstPoints = *std::min_element(inv.points.begin(), inv.points.end());
+    options.lastPoints = *std::max_element(inv.points.begin(), inv.points.end());
     const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
                                               hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
-    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
+    const chart::TableChart chart(points, captions, chart::TableChart::Subtitle(most, first, seed), options);
+    if (!chart.WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
   }
   return Emit(io, FormatRows(rows, inv.format, io.separator));
 }
