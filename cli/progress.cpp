@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace hq::cli {
 namespace {
@@ -50,21 +51,32 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
   return text;
 }
 
+bool TerminalTakesEscapes(const char* term) { return term && *term && std::strcmp(term, "dumb") != 0; }
+
 ProgressMeter::ProgressMeter(std::uint64_t total, bool enabled, Clock::time_point start)
     : total_(total), enabled_(enabled), start_(start) {}
+
+ProgressMeter::ProgressMeter(std::uint64_t total, bool enabled, bool plain, Clock::time_point start)
+    : total_(total), enabled_(enabled), start_(start), plain_(plain) {}
 
 std::string ProgressMeter::Update(std::uint64_t done, Clock::time_point now) {
   if (!enabled_ || now - start_ < kQuiet || (shown_ && now - last_ < kInterval)) return {};
   shown_ = true;
   last_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
-  return kErase + ProgressText(done, total_, seconds);
+  const std::string text = ProgressText(done, total_, seconds);
+  if (!plain_) return kErase + text;
+  // Spaces over what is left of a longer line before.
+  const std::size_t blank = length_ > text.size() ? length_ - text.size() : 0;
+  length_ = text.size();
+  return '\r' + text + std::string(blank, ' ');
 }
 
 std::string ProgressMeter::Finish() {
   if (!shown_) return {};
   shown_ = false;
-  return kErase;
+  if (!plain_) return kErase;
+  return '\r' + std::string(length_, ' ') + '\r';
 }
 
 }  // namespace hq::cli
