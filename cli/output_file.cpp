@@ -40,10 +40,12 @@ bool Planted(const std::string& path, const struct stat& link) {
          link.st_uid != folder.st_uid;
 }
 
-// Walks the chain of symbolic links at path as far as it names files.
-bool CheckLinks(const std::string& path, QString* why) {
+// Walks the chain of symbolic links at path as far as it names files;
+// *end is where it ends: the target, or the missing file a link names.
+bool CheckLinks(const std::string& path, std::string* end, QString* why) {
   std::string p = path;
   for (int hop = 0; hop < 40; ++hop) {
+    *end = p;
     struct stat link {};
     if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
     if (Planted(p, link))
@@ -51,11 +53,11 @@ bool CheckLinks(const std::string& path, QString* why) {
                           "give the file it points to instead"));
     char target[PATH_MAX];
     const ssize_t n = readlink(p.c_str(), target, sizeof target);
-    if (n < 0 || n == sizeof target) return true;  // the kernel's walk decides
+    if (n <= 0 || n == sizeof target) return true;  // the kernel's walk decides
     const std::string next(target, static_cast<std::size_t>(n));
     p = next.front() == '/' ? next : FolderOf(p) + '/' + next;
   }
-  return true;
+  return Fail(why, Tr("it is a loop of symbolic links"));
 }
 
 // A name for a temporary file that no one has guessed.
@@ -157,7 +159,8 @@ OutputFile::~OutputFile() {
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* why) {
   std::unique_ptr<OutputFile> file(new OutputFile);
   if (path.empty() || path.back() == '/') return Fail(why, Tr("it is a folder")), nullptr;
-  if (!CheckLinks(path, why)) return nullptr;
+  std::string end;
+  if (!CheckLinks(path, &end, why)) return nullptr;
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
     Fail(why, S_ISDIR(st.st_mode)   ? Tr("it is a folder")
@@ -171,11 +174,12 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* w
     const int error = errno;
     struct stat link {};
     if (error != ENOENT) return Fail(why, OpenError(path, error)), nullptr;
-    if (lstat(path.c_str(), &link) == 0) return Fail(why, Tr("it is a symbolic link to a missing file")), nullptr;
+    // A new file; where a link names it, the file the link names.
+    if (lstat(end.c_str(), &link) == 0) return Fail(why, SystemError(error)), nullptr;
     file->mode_ = Mode::Create;
-    file->folder_ = open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    file->folder_ = open(FolderOf(end).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (file->folder_ < 0) return Fail(why, Tr("its folder does not exist")), nullptr;
-    file->name_ = NameOf(path);
+    file->name_ = NameOf(end);
     return FolderTakesFiles(file->folder_, why) ? std::move(file) : nullptr;
   }
   fstat(file->fd_, &file->stat_);

@@ -19,11 +19,11 @@
 //   /dev/fd/N): opened now and written in place, never replaced. A FIFO
 //   that no program reads is refused now: it would block the write for
 //   ever;
-// - a symbolic link: followed, and the rules apply to its target; a link
-//   to a missing file is refused, and so is a link in a shared sticky
-//   folder (such as /tmp) that belongs neither to us nor to the folder's
-//   owner, whatever the system's own protection says: it may have been
-//   planted to send our write elsewhere;
+// - a symbolic link: followed, and the rules apply to its target (a link
+//   to a missing file makes that file); a loop of links is refused, and
+//   so is a link in a shared sticky folder (such as /tmp) that belongs
+//   neither to us nor to the folder's owner, whatever the system's own
+//   protection says: it may have been planted to send our write elsewhere;
 // - folders, sockets and disks (block devices) are refused, and so is the
 //   file that standard output or standard error already is: the chart
 //   would overwrite the table or be mixed into it (/dev/null excepted).
