@@ -193,15 +193,27 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* w
   }
   fcntl(file->fd_, F_SETFL, fcntl(file->fd_, F_GETFL) & ~O_NONBLOCK);
   file->mode_ = Mode::InPlace;
-  if (!S_ISREG(target.st_mode) || target.st_nlink > 1 || target.st_uid != geteuid()) return file;
+  if (!S_ISREG(target.st_mode)) return file;
+  return file->SettleRegular(path, why) ? std::move(file) : nullptr;
+}
 
-  file->mode_ = Mode::Replace;
+// A regular file: replaced where it is ours with one name, else written
+// in place.
+bool OutputFile::SettleRegular(const std::string& path, QString* why) {
   std::string real;
-  if (!RealLocation(file->fd_, path, &real)) return Fail(why, Tr("its folder cannot be found")), nullptr;
-  file->folder_ = open(FolderOf(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  file->name_ = NameOf(real);
-  if (file->folder_ < 0) return Fail(why, Tr("its folder cannot be opened: %1").arg(SystemError(errno))), nullptr;
-  return FolderTakesFiles(file->folder_, why) ? std::move(file) : nullptr;
+  if (!RealLocation(fd_, path, &real)) return Fail(why, Tr("its folder cannot be found"));
+  folder_ = open(FolderOf(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  name_ = NameOf(real);
+  struct stat folder {};
+  if (folder_ < 0 || fstat(folder_, &folder) != 0)
+    return Fail(why, Tr("its folder cannot be opened: %1").arg(SystemError(errno)));
+  // Anyone may have made a second name in a shared sticky folder, for a
+  // file anywhere else on the disk: writing through it could hit that.
+  if (stat_.st_nlink > 1 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH))
+    return Fail(why, Tr("it has other names (hard links) and lies in a shared folder"));
+  if (stat_.st_nlink > 1 || stat_.st_uid != geteuid()) return true;
+  mode_ = Mode::Replace;
+  return FolderTakesFiles(folder_, why);
 }
 
 bool OutputFile::Write(const QByteArray& bytes, QString* why) {

@@ -14,7 +14,9 @@
 // - a regular file with other names (hard links) or of another owner:
 //   written in place, on the same inode, so that its links, owner and mode
 //   stay what they are (a replacement would split the links and make the
-//   file ours);
+//   file ours); but one with other names in a shared sticky folder (such
+//   as /tmp) is refused, as anyone may have made that name for a file
+//   elsewhere;
 // - a character device or a FIFO (/dev/null, a terminal, a pipe named by
 //   /dev/fd/N): opened now and written in place, never replaced. A FIFO
 //   that no program reads is refused now: it would block the write for
@@ -52,6 +54,7 @@ class OutputFile {
  private:
   enum class Mode { Create, Replace, InPlace };
   OutputFile() = default;
+  bool SettleRegular(const std::string& path, QString* why);
   bool WriteInPlace(const QByteArray& bytes, QString* why);
   bool WriteThroughTemporary(const QByteArray& bytes, QString* why);
   bool Publish(const std::string& temporary, int* error);

@@ -195,6 +195,11 @@ TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
     ASSERT_EQ(lchown(planted.constData(), 65534, 65534), 0);
     Put(dir.filePath("victim"), "precious");
     cases.push_back({shared + "/chart.svg", "shared folder"});
+    // A second name there for a file elsewhere.
+    ASSERT_EQ(link(QFile::encodeName(dir.filePath("victim")).constData(),
+                   QFile::encodeName(shared + "/linked.svg").constData()),
+              0);
+    cases.push_back({shared + "/linked.svg", "shared folder"});
   } else {
     const QString locked = dir.filePath("locked");
     QDir().mkdir(locked);
