@@ -166,6 +166,11 @@ TEST(PlotTarget, StandardOutputsOwnFileIsABadCommandLine) {
     EXPECT_TRUE(o.errLines().first().contains("standard output")) << o.err.toStdString();
     EXPECT_TRUE(Contents(out).isEmpty());
   }
+  // A pipe, as in hemiquest table --plot /dev/stdout | less.
+  const Outcome piped = Hemiquest(Endless("/dev/stdout"));
+  EXPECT_EQ(piped.status, 2);
+  EXPECT_TRUE(piped.out.isEmpty());
+  EXPECT_TRUE(piped.err.contains("standard output")) << piped.err.toStdString();
 }
 
 TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
