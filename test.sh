@@ -35,7 +35,7 @@ if [ -n "${CI:-}" ]; then
   run_tests build-sanitize
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
   run_tests build-fuzz
-  build_tree build -DCMAKE_CXX_FLAGS=-Werror
+  build_tree build -DHEMIQUEST_WERROR=ON
 else
   build_tree build
 fi
