@@ -58,9 +58,9 @@ inline void Check(const QImage& image, const Expected& e) {
   for (const QRgb c : pixels)
     if (c != 0xFFFFFFFFu && c != 0xFF000000u && c != 0xFFFF0000u) Fail("a colour other than white, black or red");
 
-  // Each dot: a black disc six pixels across, its centre (p) the pixel
-  // right and below of its middle: rows p.y - 3 and p.y + 2 from p.x - 2 to
-  // p.x + 1, the rows between from p.x - 3 to p.x + 2.
+  // Each dot: the whole black disc that the ellipse from p - 3 to p + 3
+  // covers, rows p.y - 3 and p.y + 2 from p.x - 2 to p.x + 1 and the rows
+  // between from p.x - 3 to p.x + 2, so a dot one pixel off is no dot.
   for (const QPoint& p : e.dots) {
     bool found = false;
     for (int oy = -t; oy <= t && !found; ++oy)
