@@ -3,8 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -209,33 +207,6 @@ void TableChart::PaintLegend(QPainter& p) const {
     DrawMarker(p, QPointF(kLegendLeft + 20, middle), m, kMarkerRadius);
   }
   entry(BarNote(), 17, QColor(70, 70, 70));
-}
-
-bool TableChart::WriteSvg(const QString& path, QString* error) const {
-  // Written whole or not at all: a failed run leaves an older chart alone.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(QSize(kWidth, kHeight));
-  svg.setViewBox(QRect(0, 0, kWidth, kHeight));
-  svg.setResolution(96);
-  svg.setTitle(Tr("Hemiquest: estimates and the answer"));
-  QPainter painter;
-  if (!painter.begin(&svg)) {
-    if (error) *error = Tr("cannot draw the chart");
-    return false;
-  }
-  Paint(painter);
-  painter.end();
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
 }
 
 }  // namespace hq::chart

@@ -48,8 +48,6 @@ class TableChart {
   static QString Subtitle(std::uint64_t trials, std::uint64_t method1Trials, std::uint64_t seed);
 
   void Paint(QPainter& painter) const;
-  // Writes the chart as SVG; on failure returns false and says why.
-  bool WriteSvg(const QString& path, QString* error) const;
 
   // Where an estimate is drawn, in the chart's coordinates.
   struct Marker {
