@@ -78,8 +78,9 @@ TEST(Convergence, EveryCheckpointIsTheEnginesCountOfThatManyTrials) {
     EXPECT_EQ(s.seed, hq::DeriveSeed(2026, static_cast<std::uint64_t>(16 * s.method + s.points)));
     EXPECT_DOUBLE_EQ(s.limit, ExpectedLimit(s.method, s.points));
     ASSERT_EQ(s.checkpoints.size(), checkpoints.size());
-    // Spot checks, the last one included: `run` with the series' seed.
-    for (const std::size_t k : {std::size_t{0}, std::size_t{27}, checkpoints.size() - 1}) {
+    // Each one as `run` with the series' seed gives it, within a block
+    // and across blocks, the last one included.
+    for (std::size_t k = 0; k < checkpoints.size(); ++k) {
       hq::ExperimentPlan run;
       run.method = s.method;
       run.points = s.points;
