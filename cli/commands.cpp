@@ -130,11 +130,11 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
 
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   QString why;
-  if (!inv.plot.isEmpty() && !PlotWritable(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
+  if (!inv.plot.file.isEmpty() && !PlotWritable(inv.plot.file, &why)) return PlotFailed(io, inv.plot.file, why);
   const std::vector<TableRow> rows = RunTable(inv, seed, io);
   if (rows.empty()) return kInterrupted;
 
-  if (!inv.plot.isEmpty()) {
+  if (!inv.plot.file.isEmpty()) {
     std::vector<ChartPoint> points;
     for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
     // Method 1 may run fewer trials than the others.
@@ -145,7 +145,7 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
     subtitle += QStringLiteral(", table seed %1").arg(seed);
     const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
                                               hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
-    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
+    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot.file, &why)) return PlotFailed(io, inv.plot.file, why);
   }
   return Emit(io, FormatRows(rows, inv.format, io.separator));
 }

@@ -199,11 +199,11 @@ TEST(Program, EveryBadCommandLineGivesStatusTwoAndOneLineNamingTheOption) {
   };
   const std::vector<Case> cases = {
       {"frobnicate", "unknown command"},
-      {"-stylesheet " + folder + "/any.css", "-stylesheet"},
-      {"-qwindowgeometry 10x10+0+0", "-qwindowgeometry"},
-      {"-platform offscreen", "-platform"},
-      {"-style fusion", "-style"},
-      {"-reverse", "-reverse"},
+      {"run --method 3 -stylesheet " + folder + "/any.css", "-stylesheet"},
+      {"table -qwindowgeometry 10x10+0+0", "-qwindowgeometry"},
+      {"run --method 3 -platform offscreen", "-platform"},
+      {"table -style fusion", "-style"},
+      {"run --method 3 -reverse", "-reverse"},
       {"--seed 1 --points 3", "--points"},
       {"run --method 3 --bogus", "--bogus"},
       {"run", "--method"},
@@ -247,9 +247,14 @@ TEST(Program, HelpAndVersionNeedNoDisplay) {
   const Outcome help = Hemiquest({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.err.isEmpty());
-  for (const char* part :
-       {"hemiquest run --method M", "hemiquest table", "--plot FILE.svg", "--samples", "--threads K"})
-    EXPECT_TRUE(help.out.contains(part)) << part;
+  for (const char* part : {"hemiquest run --method M", "hemiquest table"}) EXPECT_TRUE(help.out.contains(part)) << part;
+  const Outcome run = Hemiquest({"run", "--help"});
+  const Outcome table = Hemiquest({"table", "--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(table.status, 0);
+  EXPECT_TRUE(run.out.contains("--samples"));
+  EXPECT_TRUE(run.out.contains("--threads K"));
+  EXPECT_TRUE(table.out.contains("--plot FILE"));
   const Outcome version = Hemiquest({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.toStdString(), std::string("hemiquest ") + HEMIQUEST_VERSION + "\n");
