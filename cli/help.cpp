@@ -62,7 +62,9 @@ QString Usage(const std::vector<Command>& commands, bool helpForms, int width) {
     const int indent = 2 + static_cast<int>(words.mid(0, head).join(u' ').size()) + 1;
     QStringList rest = words.mid(head);
     rest.prepend(words.mid(0, head).join(u' '));
-    text += Wrap(rest, width, 2, std::min(indent, width / 2)).join(u'\n') + u'\n';
+    qsizetype longest = 0;
+    for (const QString& w : rest) longest = std::max(longest, w.size());
+    text += Wrap(rest, width, 2, std::min(indent, width - static_cast<int>(longest))).join(u'\n') + u'\n';
   }
   if (helpForms) text += QStringLiteral("  hemiquest COMMAND --help\n  hemiquest --help | --version\n");
   return text;
