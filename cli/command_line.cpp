@@ -178,8 +178,7 @@ QString WordMessage(UsageProblem problem, Command command, const QString& value)
   }
 }
 
-QString OptionMessage(UsageProblem problem, Command command, const QString& option, const QString& value,
-                      int method) {
+QString OptionMessage(UsageProblem problem, Command command, const QString& option, const QString& value, int method) {
   const QString name = QString::fromUtf8(CommandOf(command).name);
   switch (problem) {
     case UsageProblem::UnknownOption:
@@ -188,17 +187,17 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
       if (command == Command::Window)
         return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is an option of a command, not of the window; see hemiquest --help"))
             .arg(option);
-      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is not an option of %2; it takes %3")).arg(option, name, Takes(command));
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is not an option of %2; it takes %3"))
+          .arg(option, name, Takes(command));
     case UsageProblem::QtOptionNotForCommand:
-      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is one of Qt's options for the window; %2 opens none")).arg(option, name);
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is one of Qt's options for the window; %2 opens none"))
+          .arg(option, name);
     case UsageProblem::MissingValue:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 needs a value: %2")).arg(option, Allowed(command, option));
-    case UsageProblem::FlagWithValue:
-      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 takes no value")).arg(option);
+    case UsageProblem::FlagWithValue: return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 takes no value")).arg(option);
     case UsageProblem::BadValue:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 must be %2, not \"%3\"")).arg(option, Allowed(command, option), value);
-    case UsageProblem::Repeated:
-      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is given more than once")).arg(option);
+    case UsageProblem::Repeated: return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is given more than once")).arg(option);
     case UsageProblem::Required:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is required: %2")).arg(option, Allowed(command, option));
     case UsageProblem::SamplesWithCsv:
@@ -219,7 +218,8 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
 
 QString Compose(UsageProblem problem, Command command, const QString& option, const QString& value, int method) {
   const char* name = CommandOf(command).name;
-  const QString prefix = *name ? QStringLiteral("hemiquest %1: ").arg(QString::fromUtf8(name)) : QStringLiteral("hemiquest: ");
+  const QString prefix =
+      *name ? QStringLiteral("hemiquest %1: ").arg(QString::fromUtf8(name)) : QStringLiteral("hemiquest: ");
   const QString line = prefix + (option.isEmpty() ? WordMessage(problem, command, value)
                                                   : OptionMessage(problem, command, option, value, method));
   // A value echoed stays on its line and cannot steer the terminal.

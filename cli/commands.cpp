@@ -145,7 +145,8 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
     subtitle += QStringLiteral(", table seed %1").arg(seed);
     const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
                                               hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
-    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot.file, &why)) return PlotFailed(io, inv.plot.file, why);
+    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot.file, &why))
+      return PlotFailed(io, inv.plot.file, why);
   }
   return Emit(io, FormatRows(rows, inv.format, io.separator));
 }

@@ -82,8 +82,8 @@ TEST(Arguments, MethodAndPointLists) {
 
 TEST(Arguments, ChartSizesAreInchesOrAPreset) {
   const std::vector<std::pair<const char*, PlotSize>> good = {
-      {"13.33x7.5", {13.33, 7.5}}, {"10X7.5", {10, 7.5}}, {"1x50", {1, 50}}, {"8.125x4.5", {8.125, 4.5}},
-      {"16:9", {40.0 / 3, 7.5}},  {"4:3", {10, 7.5}},     {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}}};
+      {"13.33x7.5", {13.33, 7.5}}, {"10X7.5", {10, 7.5}}, {"1x50", {1, 50}},     {"8.125x4.5", {8.125, 4.5}},
+      {"16:9", {40.0 / 3, 7.5}},   {"4:3", {10, 7.5}},    {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}}};
   for (const auto& [text, size] : good) {
     const auto parsed = ParsePlotSize(text);
     ASSERT_TRUE(parsed.has_value()) << text;
@@ -236,7 +236,8 @@ TEST(CommandLine, TheWindowTakesQtsOwnOptionsInOrder) {
       {"-platform xcb -geometry 640x480+0+0 --seed 3 -name hq", "-platform xcb -geometry 640x480+0+0 -name hq"},
       {"-style=fusion -stylesheet=a.css -qwindowgeometry 10x10 -qwindowtitle t",
        "-style=fusion -stylesheet=a.css -qwindowgeometry 10x10 -qwindowtitle t"},
-      {"-platformtheme gtk3 -qmljsdebugger=port:1234 -widgetcount", "-platformtheme gtk3 -qmljsdebugger=port:1234 -widgetcount"},
+      {"-platformtheme gtk3 -qmljsdebugger=port:1234 -widgetcount",
+       "-platformtheme gtk3 -qmljsdebugger=port:1234 -widgetcount"},
   };
   for (const auto& [line, qt] : cases) {
     SCOPED_TRACE(line);
@@ -288,11 +289,15 @@ TEST(CommandLine, CommandsTakeTheirOptionsWithTheirDefaults) {
 
 TEST(CommandLine, HelpAndVersionNameTheirCommand) {
   const std::vector<std::tuple<const char*, Command, Command>> cases = {
-      {"--help", Command::Help, Command::Window},        {"-h", Command::Help, Command::Window},
-      {"run --help", Command::Help, Command::Run},       {"run --method 3 -h", Command::Help, Command::Run},
-      {"table --help", Command::Help, Command::Table},   {"converge --help", Command::Help, Command::Converge},
+      {"--help", Command::Help, Command::Window},
+      {"-h", Command::Help, Command::Window},
+      {"run --help", Command::Help, Command::Run},
+      {"run --method 3 -h", Command::Help, Command::Run},
+      {"table --help", Command::Help, Command::Table},
+      {"converge --help", Command::Help, Command::Converge},
       {"-style fusion --help", Command::Help, Command::Window},
-      {"--version", Command::Version, Command::Window}, {"run --version", Command::Version, Command::Run},
+      {"--version", Command::Version, Command::Window},
+      {"run --version", Command::Version, Command::Run},
   };
   for (const auto& [line, command, helpFor] : cases) {
     SCOPED_TRACE(line);
@@ -351,8 +356,7 @@ TEST(Help, TheProgramsHelpListsEveryCommandOnOneLineAndItsSynopsis) {
   EXPECT_TRUE(text.contains("hemiquest COMMAND --help"));
   // Every synopsis, wrapped: its words in order.
   const QString words = text.simplified();
-  for (const std::string& s : Synopses())
-    EXPECT_TRUE(words.contains(QString::fromStdString(s))) << s;
+  for (const std::string& s : Synopses()) EXPECT_TRUE(words.contains(QString::fromStdString(s))) << s;
 }
 
 // The fenced block after README's "## Command line".
