@@ -4,9 +4,11 @@
 // manual page and the README repeat.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -306,6 +308,35 @@ TEST(CommandLine, HelpAndVersionNameTheirCommand) {
     EXPECT_EQ(inv.helpFor, helpFor);
     EXPECT_TRUE(inv.qtArguments.isEmpty());
   }
+}
+
+// Marks every text of the command line it is asked to translate.
+class MarkingTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (std::string_view(context) != kTextContext) return {};
+    return u'<' + QString::fromUtf8(source) + u'>';
+  }
+};
+
+// The lines are made from the problem by translatable texts: in another
+// language every part is translated, and the problem found is the same.
+TEST(CommandLine, EveryTextGoesThroughQtsTranslation) {
+  MarkingTranslator marking;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+  const Refusal bad = Refuse(Line("run --method 5"));
+  const Refusal qt = Refuse(Line("table -style fusion"));
+  const std::string help = HelpText(Command::Run);
+  QCoreApplication::removeTranslator(&marking);
+
+  EXPECT_EQ(bad.problem, UsageProblem::BadValue);
+  EXPECT_EQ(bad.line.toStdString(), "hemiquest run: <--method must be <1, 2, 3 or 4>, not \"5\">");
+  EXPECT_EQ(qt.problem, UsageProblem::QtOptionNotForCommand);
+  EXPECT_EQ(qt.line.toStdString(), "hemiquest table: <-style is one of Qt's options for the window; table opens none>");
+  EXPECT_EQ(help.rfind("<Usage:>\n", 0), 0u) << help;
+  EXPECT_NE(help.find("<Options:>"), std::string::npos);
+  EXPECT_NE(help.find("<the method to run (the window's four buttons)>"), std::string::npos) << help;
 }
 
 // --- Help and synopsis -----------------------------------------------------
