@@ -89,10 +89,13 @@ class Walker {
     walk_.given.push_back({spec, value});
   }
 
-  // A single dash: one of Qt's options, for the window only.
+  // A single dash: one of Qt's options, for the window only; or one of
+  // ours, which 1.1.0 also took with one dash (-seed 5), so that such
+  // command lines keep working.
   void Qt(const QString& word) {
     const QtOptionSpec* q = FindQtOption(word.toStdString());
     const QString option = word.section(u'=', 0, 0);
+    if (!q && TakenElsewhere(option.mid(1))) return Long(u'-' + word);
     if (!q) Fail(UsageProblem::UnknownOption, option);
     if (command_ != Command::Window) Fail(UsageProblem::QtOptionNotForCommand, option);
     *qt_ << word;

@@ -183,7 +183,9 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("run --method 3 -- extra"), "\"extra\"", P::UnexpectedArgument},
       {Line("run --method 3 extra"), "\"extra\"", P::UnexpectedArgument},
       {Line("-bogus"), "-bogus", P::UnknownOption},
-      {Line("-seed 1"), "-seed", P::UnknownOption},
+      {Line("-sed 1"), "-sed", P::UnknownOption},
+      {Line("-seed x"), "--seed", P::BadValue},
+      {Line("-points 3"), "--points", P::NotForCommand},
       {Line("-session"), "-session", P::MissingValue},
       {Line("-style=fusion -style"), "-style", P::MissingValue},
       {Line("run --method 3 --samples=yes"), "--samples", P::FlagWithValue},
@@ -229,7 +231,7 @@ TEST(CommandLine, TheErrorSaysWhatTheOptionAllows) {
             "hemiquest table: -style is one of Qt's options for the window; table opens none");
 }
 
-TEST(CommandLine, TheWindowTakesQtsOwnOptionsInOrder) {
+TEST(CommandLine, TheWindowTakesQtsOwnOptionsInOrderAndOursWithOneDash) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"", ""},
       {"-session x", "-session x"},
@@ -248,6 +250,14 @@ TEST(CommandLine, TheWindowTakesQtsOwnOptionsInOrder) {
     EXPECT_EQ(inv.qtArguments.join(u' ').toStdString(), qt);
   }
   EXPECT_EQ(ParseCommandLine(Line("--seed 7 -session x")).seed, 7u);
+  // Our options with one dash, as 1.1.0 took them.
+  EXPECT_EQ(ParseCommandLine(Line("-seed 7")).seed, 7u);
+  EXPECT_EQ(ParseCommandLine(Line("-seed=8 -reverse")).seed, 8u);
+  const Invocation run = ParseCommandLine(Line("run -method 4 -points=5 -samples"));
+  EXPECT_EQ(run.methods, std::vector<int>{4});
+  EXPECT_EQ(run.points, std::vector<int>{5});
+  EXPECT_TRUE(run.samples);
+  EXPECT_EQ(ParseCommandLine(Line("table -help")).command, Command::Help);
 }
 
 TEST(CommandLine, CommandsTakeTheirOptionsWithTheirDefaults) {
