@@ -40,14 +40,21 @@ Scale TrialAxis(const std::vector<ConvergenceSeries>& series) {
 
 ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions,
                              QString subtitle)
-    : series_(std::move(series)), points_(std::clamp(points, kMinPoints, kMaxPoints)), answer_(hq::Answer(points_)),
-      captions_(std::move(captions)), subtitle_(std::move(subtitle)) {
+    : series_(std::move(series)),
+      points_(std::clamp(points, kMinPoints, kMaxPoints)),
+      answer_(hq::Answer(points_)),
+      captions_(std::move(captions)),
+      subtitle_(std::move(subtitle)) {
   x_ = TrialAxis(series_);
   double lo = answer_, hi = answer_;
+  const auto take = [&](double v) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+  };
   for (const ConvergenceSeries& s : series_) {
     if (!Drawn(s)) continue;
-    lo = std::min(lo, s.limit), hi = std::max(hi, s.limit);
-    for (const ConvergencePoint& c : s.checkpoints) lo = std::min(lo, c.estimate), hi = std::max(hi, c.estimate);
+    take(s.limit);
+    for (const ConvergencePoint& c : s.checkpoints) take(c.estimate);
   }
   // At least a fifth of the probability scale, so that a settled run still
   // shows its early wobble, and a margin, so that no line runs along the frame.
@@ -64,33 +71,38 @@ ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, 
 
 QString ConvergeChart::Subtitle(int points, std::uint64_t trials, std::uint64_t seed) {
   // The seed stays ungrouped: it is to be typed back after --seed.
-  return Tr("N = %1, %2 trials per method, seed %3").arg(points).arg(Grouped(trials)).arg(seed);
+  return Tr(QT_TRANSLATE_NOOP("hq::chart", "N = %1, %2 trials per method, seed %3"))
+      .arg(points)
+      .arg(Grouped(trials))
+      .arg(seed);
 }
 
 // A method that runs at other points than the chart's (Method 1 at its
 // three) answers another question: it is named, not drawn.
 bool ConvergeChart::Drawn(const ConvergenceSeries& s) const { return s.points == points_; }
 
-QPointF ConvergeChart::At(double trials, double probability) const {
-  return {x_.Pixel(trials), y_.Pixel(probability)};
-}
+QPointF ConvergeChart::At(double trials, double probability) const { return {x_.Pixel(trials), y_.Pixel(probability)}; }
 
 // The answer and every limit that differs from it, named beside the plot
 // at their heights, pushed apart where they would overlap.
 void ConvergeChart::PlaceLabels() {
-  labels_.push_back({answer_,
-                     {{Tr("The answer"), Qt::black},
-                      {Tr("%1/2^%2 %3").arg(points_).arg(points_ - 1).arg(Equals(answer_)), Qt::black}},
-                     {},
-                     {}});
+  labels_.push_back(
+      {answer_,
+       {{Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer")), Qt::black},
+        {Tr(QT_TRANSLATE_NOOP("hq::chart", "%1/2^%2 %3")).arg(points_).arg(points_ - 1).arg(Equals(answer_)),
+         Qt::black}},
+       {},
+       {}});
   for (const ConvergenceSeries& s : series_) {
     if (!Drawn(s) || Same(s.limit, answer_)) continue;
-    auto same = std::find_if(labels_.begin() + 1, labels_.end(), [&](const Label& l) { return Same(l.value, s.limit); });
+    auto same =
+        std::find_if(labels_.begin() + 1, labels_.end(), [&](const Label& l) { return Same(l.value, s.limit); });
     if (same == labels_.end()) same = labels_.insert(labels_.end(), Label{s.limit, {}, {}, {}});
     same->methods.push_back(s.method);
     same->lines.insert(same->lines.end() - (same->lines.empty() ? 0 : 1),
                        {captions_[static_cast<std::size_t>(s.method - 1)], MethodColour(s.method).darker(115)});
-    if (same->methods.size() == 1) same->lines.push_back({Tr("settles at %1").arg(Decimal(s.limit)), kNote});
+    if (same->methods.size() == 1)
+      same->lines.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "settles at %1")).arg(Decimal(s.limit)), kNote});
   }
   const double lineHeight = QFontMetricsF(ChartFont(kLabelPixels)).height();
   std::vector<Label*> order;
@@ -132,7 +144,7 @@ void ConvergeChart::PaintTitles(QPainter& p) const {
   p.setPen(Qt::black);
   p.setFont(ChartFont(32, true));
   p.drawText(QRectF(0, 16, kWidth, 42), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr("How the estimates settle as the trials grow"));
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")));
   p.setFont(ChartFont(20));
   p.setPen(QColor(60, 60, 60));
   p.drawText(QRectF(0, 60, kWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
@@ -165,12 +177,12 @@ void ConvergeChart::PaintAxes(QPainter& p) const {
   p.setPen(Qt::black);
   p.setFont(ChartFont(22));
   p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 40, kPlot.width(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr("Trials so far (log scale)"));
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "Trials so far (log scale)")));
   p.save();
   p.translate(30, kPlot.center().y());
   p.rotate(-90);
   p.drawText(QRectF(-kPlot.height() / 2, -15, kPlot.height(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr("Estimated probability"));
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "Estimated probability")));
   p.restore();
 }
 
@@ -259,9 +271,8 @@ void ConvergeChart::PaintLegend(QPainter& p) const {
   for (const ConvergenceSeries& s : series_) {
     const QString caption = captions_[static_cast<std::size_t>(s.method - 1)];
     if (!Drawn(s)) {
-      entry(Tr("%1: N = %2 only, not in this chart").arg(caption).arg(s.points), [&](QPointF c) {
-        DrawMarker(p, c + QPointF(17, 0), s.method, 6);
-      });
+      entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart")).arg(caption).arg(s.points),
+            [&](QPointF c) { DrawMarker(p, c + QPointF(17, 0), s.method, 6); });
       continue;
     }
     entry(caption, [&](QPointF c) {
@@ -270,13 +281,15 @@ void ConvergeChart::PaintLegend(QPainter& p) const {
       DrawMarker(p, c + QPointF(17, 0), s.method, 6);
     });
   }
-  entry(Tr("the answer \u00b1 2\u03c3/\u221an: where a good estimate lies 19 times in 20"), [&](QPointF c) {
-    p.fillRect(QRectF(c.x(), c.y() - 9, 34, 18), kFunnel);
-    p.setPen(QPen(Qt::black, 2.5));
-    p.drawLine(c, c + QPointF(34, 0));
-  });
+  entry(Tr(QT_TRANSLATE_NOOP("hq::chart",
+                             "the answer ± 2σ/√n: where a good estimate lies 19 times in 20")),
+        [&](QPointF c) {
+          p.fillRect(QRectF(c.x(), c.y() - 9, 34, 18), kFunnel);
+          p.setPen(QPen(Qt::black, 2.5));
+          p.drawLine(c, c + QPointF(34, 0));
+        });
   if (labels_.size() > 1)
-    entry(Tr("where a bad method settles instead"), [&](QPointF c) {
+    entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "where a bad method settles instead")), [&](QPointF c) {
       QPen pen(kNote, 2.5, Qt::CustomDashLine, Qt::FlatCap);
       pen.setDashPattern({4, 2.4});
       p.setPen(pen);

@@ -23,8 +23,7 @@ class ConvergeChart {
  public:
   // points: the N asked for (the answer's); captions: the four methods'
   // button captions.
-  ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions,
-                QString subtitle);
+  ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions, QString subtitle);
 
   // A 16:9 slide at 96 per inch.
   static constexpr int kWidth = 1280;

@@ -24,7 +24,10 @@ bool Shown(const ChartPoint& e, const TableChartOptions& o) {
 Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChartOptions& o,
                       std::vector<double>* ticks) {
   double most = 0, least = 1;
-  for (int n = o.firstPoints; n <= o.lastPoints; ++n) most = std::max(most, Answer(n)), least = std::min(least, Answer(n));
+  for (int n = o.firstPoints; n <= o.lastPoints; ++n) {
+    most = std::max(most, Answer(n));
+    least = std::min(least, Answer(n));
+  }
   for (const ChartPoint& e : estimates) {
     if (!Shown(e, o)) continue;
     most = std::max(most, std::min(1.0, e.estimate + 2 * e.stdError));
@@ -43,7 +46,9 @@ Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChart
 
 TableChart::TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle,
                        TableChartOptions options)
-    : estimates_(std::move(estimates)), captions_(std::move(captions)), subtitle_(std::move(subtitle)),
+    : estimates_(std::move(estimates)),
+      captions_(std::move(captions)),
+      subtitle_(std::move(subtitle)),
       options_(options) {
   options_.firstPoints = std::clamp(options_.firstPoints, kMinPoints, kMaxPoints);
   options_.lastPoints = std::clamp(options_.lastPoints, options_.firstPoints, kMaxPoints);
@@ -53,10 +58,14 @@ TableChart::TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4>
 }
 
 QString TableChart::Subtitle(std::uint64_t trials, std::uint64_t method1Trials, std::uint64_t seed) {
-  QString s = Tr("%1 trials per estimate").arg(Grouped(trials ? trials : method1Trials));
-  if (trials && method1Trials && method1Trials != trials) s += Tr(" (Method 1: %1)").arg(Grouped(method1Trials));
   // The seed stays ungrouped: it is to be typed back after --seed.
-  return s + Tr(", table seed %1").arg(seed);
+  if (trials && method1Trials && method1Trials != trials)
+    return Tr(QT_TRANSLATE_NOOP("hq::chart", "%1 trials per estimate (Method 1: %2), table seed %3"))
+        .arg(Grouped(trials), Grouped(method1Trials))
+        .arg(seed);
+  return Tr(QT_TRANSLATE_NOOP("hq::chart", "%1 trials per estimate, table seed %2"))
+      .arg(Grouped(trials ? trials : method1Trials))
+      .arg(seed);
 }
 
 QPointF TableChart::At(double points, double probability) const {
@@ -94,9 +103,10 @@ double TableChart::AnswerHalfWidth(int points) const {
 
 QString TableChart::BarNote() const {
   const auto drawn = std::count_if(markers_.begin(), markers_.end(), [](const Marker& m) { return m.bar; });
-  if (drawn == 0) return Tr("\u00b12 standard errors: within the markers");
-  if (drawn == static_cast<long>(markers_.size())) return Tr("Bars: \u00b12 standard errors");
-  return Tr("Bars: \u00b12 standard errors; where none is drawn, within the marker");
+  if (drawn == 0) return Tr(QT_TRANSLATE_NOOP("hq::chart", "±2 standard errors: within the markers"));
+  if (drawn == static_cast<long>(markers_.size()))
+    return Tr(QT_TRANSLATE_NOOP("hq::chart", "Bars: ±2 standard errors"));
+  return Tr(QT_TRANSLATE_NOOP("hq::chart", "Bars: ±2 standard errors; where none is drawn, within the marker"));
 }
 
 void TableChart::Paint(QPainter& p) const {
@@ -113,7 +123,7 @@ void TableChart::PaintTitles(QPainter& p) const {
   p.setPen(Qt::black);
   p.setFont(ChartFont(32, true));
   p.drawText(QRectF(0, 16, kWidth, 42), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr("All N points within one semicircle: estimates and the answer"));
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")));
   p.setFont(ChartFont(20));
   p.setPen(QColor(60, 60, 60));
   p.drawText(QRectF(0, 60, kWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
@@ -139,12 +149,13 @@ void TableChart::PaintAxes(QPainter& p) const {
   p.drawRect(kPlot);
   p.setFont(ChartFont(22));
   p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 44, kPlot.width(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr("Points per circle N"));
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "Points per circle N")));
   p.save();
   p.translate(30, kPlot.center().y());
   p.rotate(-90);
   p.drawText(QRectF(-kPlot.height() / 2, -15, kPlot.height(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
-             y_.Log() ? Tr("Probability (log scale)") : Tr("Probability"));
+             y_.Log() ? Tr(QT_TRANSLATE_NOOP("hq::chart", "Probability (log scale)"))
+                      : Tr(QT_TRANSLATE_NOOP("hq::chart", "Probability")));
   p.restore();
 }
 
@@ -152,7 +163,8 @@ void TableChart::PaintAxes(QPainter& p) const {
 // markers, and a faint dotted guide from one to the next for the eye.
 void TableChart::PaintAnswer(QPainter& p) const {
   p.setPen(QPen(QColor(120, 120, 120), 1.3, Qt::DotLine));
-  for (int n = options_.firstPoints; n < options_.lastPoints; ++n) p.drawLine(At(n, Answer(n)), At(n + 1, Answer(n + 1)));
+  for (int n = options_.firstPoints; n < options_.lastPoints; ++n)
+    p.drawLine(At(n, Answer(n)), At(n + 1, Answer(n + 1)));
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
     const QPointF c = At(n, Answer(n)), half(AnswerHalfWidth(n), 0);
@@ -192,18 +204,22 @@ void TableChart::PaintLegend(QPainter& p) const {
     y += used.height() + 14;
     return middle;
   };
-  const double answer = entry(Tr("The answer N/2^(N\u22121), at whole N only"), 20, Qt::black);
+  const double answer =
+      entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only")), 20, Qt::black);
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(kLegendLeft + 4, answer), QPointF(kLegendLeft + 36, answer));
   for (int m = 1; m <= 4; ++m) {
     const auto ofMethod = [m](const ChartPoint& e) { return e.method == m; };
     const auto any = std::find_if(estimates_.begin(), estimates_.end(), ofMethod);
     if (any == estimates_.end()) continue;
-    const bool drawn = std::any_of(markers_.begin(), markers_.end(), [&](const Marker& k) { return ofMethod(k.estimate); });
+    const bool drawn =
+        std::any_of(markers_.begin(), markers_.end(), [&](const Marker& k) { return ofMethod(k.estimate); });
     const QString caption = captions_[static_cast<std::size_t>(m - 1)];
     const double middle = drawn ? entry(caption, 20, Qt::black)
-                                : entry(Tr("%1: N = %2 only, not in this chart").arg(caption).arg(any->points), 17,
-                                        QColor(90, 90, 90));
+                                : entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart"))
+                                            .arg(caption)
+                                            .arg(any->points),
+                                        17, QColor(90, 90, 90));
     DrawMarker(p, QPointF(kLegendLeft + 20, middle), m, kMarkerRadius);
   }
   entry(BarNote(), 17, QColor(70, 70, 70));

@@ -25,7 +25,7 @@ struct ChartPoint {
 struct TableChartOptions {
   int firstPoints = 1;  // the point counts across, as the table asked for them
   int lastPoints = 10;
-  bool log = false;     // the probability on a log scale, where small ones stay apart
+  bool log = false;  // the probability on a log scale, where small ones stay apart
 };
 
 // The table as a chart for a worksheet or a slide: the point count across,

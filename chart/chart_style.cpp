@@ -55,8 +55,12 @@ void DrawMarker(QPainter& p, QPointF c, int m, double r) {
     case 1:
       p.drawPolygon(QPolygonF({c + QPointF(0, -r * 1.15), c + QPointF(r, r * 0.75), c + QPointF(-r, r * 0.75)}));
       break;
-    case 2: p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7)); break;
-    case 3: p.drawEllipse(c, r, r); break;
+    case 2:
+      p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7));
+      break;
+    case 3:
+      p.drawEllipse(c, r, r);
+      break;
     default:
       p.drawPolygon(
           QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));
@@ -102,7 +106,8 @@ std::vector<double> LogTicks(double lo, double hi) {
 void DrawPowerOfTen(QPainter& p, QPointF top, int exponent, int pixels) {
   const QFont base = ChartFont(pixels), small = ChartFont(pixels * 7 / 10);
   const QString ten = QStringLiteral("10"), power = QLocale().toString(exponent);
-  const double wTen = QFontMetricsF(base).horizontalAdvance(ten), wPower = QFontMetricsF(small).horizontalAdvance(power);
+  const double wTen = QFontMetricsF(base).horizontalAdvance(ten),
+               wPower = QFontMetricsF(small).horizontalAdvance(power);
   const double left = top.x() - (wTen + wPower) / 2, ascent = QFontMetricsF(base).ascent();
   p.setFont(base);
   p.drawText(QPointF(left, top.y() + ascent + pixels * 0.3), ten);

@@ -14,7 +14,8 @@ class QPainter;
 
 namespace hq::chart {
 
-// A text of the charts in the user's language.
+// A text of the charts in the user's language; the texts are marked for
+// lupdate where they are written.
 QString Tr(const char* text);
 // A whole number with the locale's grouping: 1,000,000.
 QString Grouped(unsigned long long n);

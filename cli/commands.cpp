@@ -144,7 +144,7 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   int status = target.toStdout ? 0 : Emit(io, FormatRows(rows, inv.format, io.separator));
   if (!inv.plot.file.isEmpty()) {
     const chart::TableChart chart = TableChartOf(inv, rows, seed);
-    status = std::max(status, WriteChart(inv, "table", chart::DrawingOf(chart, Tr("Hemiquest: estimates and the answer")),
+    status = std::max(status, WriteChart(inv, "table", chart::DrawingOf(chart, Tr(QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: estimates and the answer"))),
                                          target, io));
   }
   return status;

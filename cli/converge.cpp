@@ -39,10 +39,12 @@ std::vector<TableRow> RowsOf(const ConvergenceResult& result) {
 int WriteConvergeChart(const Invocation& inv, const ConvergencePlan& plan, const ConvergenceResult& result,
                        ChartTarget& target, Streams& io) {
   const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
-                                            hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
+                                           hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
   const chart::ConvergeChart chart(result.series, plan.points, captions,
                                    chart::ConvergeChart::Subtitle(plan.points, plan.trials, plan.seed));
-  return WriteChart(inv, "converge", chart::DrawingOf(chart, Tr("Hemiquest: how the estimates settle")), target, io);
+  return WriteChart(inv, "converge",
+                    chart::DrawingOf(chart, Tr(QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: how the estimates settle"))),
+                    target, io);
 }
 
 }  // namespace

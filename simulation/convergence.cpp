@@ -28,8 +28,7 @@ void Check(const ConvergencePlan& plan) {
   if (plan.points < kMinPoints || plan.points > kMaxPoints)
     throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
-    throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
-                                std::to_string(plan.trials));
+    throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
 }
 
 ConvergencePoint PointOf(std::uint64_t trials, std::uint64_t successes) {

@@ -33,10 +33,10 @@ std::uint64_t MethodSeed(std::uint64_t S, int method, int points);
 
 struct ConvergencePlan {
   std::vector<int> methods = {1, 2, 3, 4};
-  int points = 3;               // 1..10; Method 1 runs at its three points whatever this is
+  int points = 3;  // 1..10; Method 1 runs at its three points whatever this is
   std::uint64_t trials = kConvergeTrials;
   std::uint64_t seed = 0;
-  unsigned threads = 0;         // 0: every hardware thread
+  unsigned threads = 0;  // 0: every hardware thread
   bool lanes = true;
 };
 
@@ -49,9 +49,9 @@ struct ConvergencePoint {
 
 struct ConvergenceSeries {
   int method = 0;
-  int points = 0;               // the points this method ran with
-  std::uint64_t seed = 0;       // MethodSeed(plan.seed, method, points)
-  double limit = 0;             // what the estimate tends to
+  int points = 0;          // the points this method ran with
+  std::uint64_t seed = 0;  // MethodSeed(plan.seed, method, points)
+  double limit = 0;        // what the estimate tends to
   std::vector<ConvergencePoint> checkpoints;
 };
 

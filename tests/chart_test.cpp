@@ -67,9 +67,7 @@ QString Words(const Chart& chart) {
 }
 
 TEST(TableChart, ThePointAxisSpansExactlyThePointsAskedFor) {
-  const struct {
-    int first, last;
-  } cases[] = {{1, 10}, {2, 6}, {5, 5}, {7, 10}};
+  const struct { int first, last; } cases[] = {{1, 10}, {2, 6}, {5, 5}, {7, 10}};
   for (const auto& c : cases) {
     TableChartOptions o;
     o.firstPoints = c.first;
@@ -99,8 +97,8 @@ TEST(TableChart, MarkersNeverHideEachOther) {
       for (std::size_t j = i + 1; j < markers.size(); ++j) {
         const QPointF a = markers[i].centre, b = markers[j].centre;
         EXPECT_TRUE(std::abs(a.x() - b.x()) >= d || std::abs(a.y() - b.y()) >= d)
-            << "Methods " << markers[i].estimate.method << " and " << markers[j].estimate.method << " at N = "
-            << markers[i].estimate.points << " and " << markers[j].estimate.points;
+            << "Methods " << markers[i].estimate.method << " and " << markers[j].estimate.method
+            << " at N = " << markers[i].estimate.points << " and " << markers[j].estimate.points;
       }
   }
 }

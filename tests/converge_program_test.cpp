@@ -63,8 +63,8 @@ TEST(Converge, GivesTheSameOutputAndChartWhateverTheThreads) {
   const QString trials = QString::number(2 * hq::kBlockTrials + 777);
   for (const char* format : {"text", "json"}) {
     SCOPED_TRACE(format);
-    const QStringList args = {"converge", "--methods", "2,4", "--points", "6", "--trials", trials, "--seed", "2026",
-                              "--format", format};
+    const QStringList args = {"converge", "--methods", "2,4",  "--points", "6",   "--trials",
+                              trials,     "--seed",    "2026", "--format", format};
     const Outcome one = Hemiquest(args + QStringList{"--threads", "1"});
     const Outcome eight = Hemiquest(args + QStringList{"--threads", "8"});
     ASSERT_EQ(one.status, 0) << one.err.toStdString();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The convergence runs: log-spaced checkpoints, prefix counts of one run
 // each, the engine's result at the last one, and where the estimates settle.
+#include "convergence.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,7 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "convergence.h"
 #include "expected_limits.h"
 #include "experiment.h"
 #include "run.h"
@@ -140,8 +141,12 @@ TEST(Convergence, ACancelledRunSaysSoAndReportsNoUnfinishedCheckpoint) {
 
 TEST(Convergence, AWrongPlanIsRefused) {
   const ConvergencePlan wrong[] = {
-      Plan({}, 3, 1000, 1),        Plan({3, 5}, 3, 1000, 1), Plan({0}, 3, 1000, 1),
-      Plan({3}, 0, 1000, 1),       Plan({3}, 11, 1000, 1),   Plan({3}, 3, 0, 1),
+      Plan({}, 3, 1000, 1),
+      Plan({3, 5}, 3, 1000, 1),
+      Plan({0}, 3, 1000, 1),
+      Plan({3}, 0, 1000, 1),
+      Plan({3}, 11, 1000, 1),
+      Plan({3}, 3, 0, 1),
       Plan({3}, 3, hq::kMaxTrials + 1, 1),
   };
   for (const ConvergencePlan& p : wrong) EXPECT_THROW(RunConvergence(p), std::invalid_argument);
