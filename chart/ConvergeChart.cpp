@@ -22,8 +22,11 @@ const QColor kNote(80, 80, 80);
 bool Same(double a, double b) { return std::abs(a - b) < 1e-12; }
 
 // The checkpoints at which method m's line carries a marker: one a decade,
-// each method at its own place in the decade, so that no two coincide.
-bool MarkedAt(std::size_t k, int m) { return k % 10 == static_cast<std::size_t>(2 * m - 1); }
+// each method at its own place in the decade, so that no two coincide; a
+// line of one checkpoint (100 trials or fewer) is its marker.
+bool MarkedAt(std::size_t k, int m, std::size_t count) {
+  return count == 1 || k % 10 == static_cast<std::size_t>(2 * m - 1);
+}
 
 Scale TrialAxis(const std::vector<ConvergenceSeries>& series) {
   std::uint64_t first = 0, last = 1;
@@ -136,6 +139,7 @@ void ConvergeChart::Paint(QPainter& p) const {
   p.setPen(QPen(Qt::black, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawRect(kPlot);
+  PaintMarkers(p);  // whole also at the plot's edge
   PaintLabels(p);
   PaintLegend(p);
 }
@@ -232,10 +236,18 @@ void ConvergeChart::PaintEstimates(QPainter& p) const {
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(line);
   }
-  for (const ConvergenceSeries& s : series_)
-    for (std::size_t k = 0; k < s.checkpoints.size(); ++k)
-      if (Drawn(s) && MarkedAt(k, s.method))
-        DrawMarker(p, At(static_cast<double>(s.checkpoints[k].trials), s.checkpoints[k].estimate), s.method, 6);
+}
+
+void ConvergeChart::PaintMarkers(QPainter& p) const {
+  for (const ConvergenceSeries& s : series_) {
+    const std::size_t count = s.checkpoints.size();
+    // Lines of one checkpoint all end there, at the right edge: their
+    // markers side by side, inside the plot.
+    const QPointF aside(count == 1 ? (s.method - 5) * 14 : 0, 0);
+    for (std::size_t k = 0; k < count; ++k)
+      if (Drawn(s) && MarkedAt(k, s.method, count))
+        DrawMarker(p, At(static_cast<double>(s.checkpoints[k].trials), s.checkpoints[k].estimate) + aside, s.method, 6);
+  }
 }
 
 void ConvergeChart::PaintLabels(QPainter& p) const {

@@ -57,6 +57,7 @@ class ConvergeChart {
   void PaintFunnel(QPainter& p) const;
   void PaintLimits(QPainter& p) const;
   void PaintEstimates(QPainter& p) const;
+  void PaintMarkers(QPainter& p) const;
   void PaintLabels(QPainter& p) const;
   void PaintLegend(QPainter& p) const;
 
