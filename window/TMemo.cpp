@@ -6,9 +6,15 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 
+#include "word_wrap_layout.h"
+
 TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
+  auto* doc = new QTextDocument(this);
+  doc->setDocumentLayout(new hq::WordWrapLayout(doc));
+  setDocument(doc);
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
