@@ -134,7 +134,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
   connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
-  Memo2->viewport()->installEventFilter(this);
+  connect(Memo2, &TMemo::Clicked, this, &TForm1::Memo2Click);
   Memo2->installEventFilter(this);
 
   // Names for screen readers. A tooltip that repeats a name is read twice
@@ -209,8 +209,6 @@ void TForm1::DrawLine(int lineNumber) {
   });
 }
 
-// A click in the list: the left button pressed in its text area and
-// released there, once per double click. The press has placed the caret.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The shortcut reaches the action only while the window is active; a key
   // that arrives otherwise (no window manager to activate it) still draws.
@@ -220,26 +218,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (DrawSampleAction->shortcuts().contains(pressed)) {
       DrawSampleAction->trigger();
       return true;
-    }
-  }
-  if (watched == Memo2->viewport()) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        memo2Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-      case QEvent::MouseButtonDblClick:
-        memo2Pressed_ = false;
-        break;
-      case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && memo2Pressed_) {
-          memo2Pressed_ = false;
-          if (Memo2->viewport()->rect().contains(mouse->position().toPoint())) Memo2Click();
-        }
-        break;
-      }
-      default:
-        break;
     }
   }
   return QWidget::eventFilter(watched, event);

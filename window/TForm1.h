@@ -76,5 +76,4 @@ class TForm1 : public QWidget, private hq::RunHost {
   std::string DecimalSeparator() const override;
 
   std::unique_ptr<hq::RandomSource> random_;
-  bool memo2Pressed_ = false;  // the left button went down in the list
 };

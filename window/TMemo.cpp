@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -70,4 +71,22 @@ bool TMemo::event(QEvent* event) {
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline);
   }
   return done;
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = event->button() == Qt::LeftButton && pressed_ &&
+                     viewport()->rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) pressed_ = false;
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (click) emit Clicked();
 }

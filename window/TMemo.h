@@ -8,15 +8,27 @@
 // it whatever the desktop's palette, a frame at every scale, and a paste
 // that takes only text.
 // Actions added to it with addAction() follow the standard entries of its
-// context menu.
+// context menu. Clicked() tells of a click in its text.
 class TMemo : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit TMemo(const QColor& colour, QWidget* parent = nullptr);
+
+ signals:
+  // The left button, pressed in the text area, was released there, once per
+  // double click; the box has placed the caret (a press inside a selection
+  // moves it only on the release).
+  void Clicked();
 
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;  // the left button went down in the text
 };
