@@ -128,7 +128,9 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* e) {
-  ClampToBounds();
+  // A popup (the field's own context menu) or another window takes the
+  // focus only for a while; it comes back to the field.
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) ClampToBounds();
   QAbstractSpinBox::focusOutEvent(e);
 }
 
