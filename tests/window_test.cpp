@@ -121,7 +121,9 @@ TEST_F(WindowTest, PastedTextThatIsNoNumberRunsWithOnePointAndStays) {
   form->SpinEdit1->Edit()->setFocus();
   form->SpinEdit1->Edit()->setText("abc");  // as pasted
   const ClosedBox box = Press(form->SearchBtn3);
-  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1.000 )");
+  // The probability is written with the user's decimal separator.
+  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1" + QLocale::system().decimalPoint() +
+                          "000 )");
   EXPECT_EQ(form->SpinEdit1->Edit()->text(), "abc");
 }
 
