@@ -192,6 +192,7 @@ void TForm1::DrawLine(int lineNumber) {
     constexpr int kMaxLineLength = 4096;
     const QTextBlock line = Memo2->document()->findBlockByNumber(lineNumber);
     const std::string s = line.text().left(kMaxLineLength).toStdString();
+    Memo2->MarkLine(line);
     const int pointCount = SpinEdit1->Value();
     QImage picture(Image1->PictureSize(), QImage::Format_RGB32);
     // What was drawn is shown and described, also when a value stops the

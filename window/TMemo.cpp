@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
@@ -16,6 +17,7 @@ TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
   auto* doc = new QTextDocument(this);
   doc->setDocumentLayout(new hq::WordWrapLayout(doc));
   setDocument(doc);
+  connect(doc, &QTextDocument::contentsChanged, this, &TMemo::DropRemovedMark);
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
@@ -89,4 +91,39 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = false;
   QPlainTextEdit::mouseReleaseEvent(event);
   if (click) emit Clicked();
+}
+
+void TMemo::MarkLine(const QTextBlock& line) {
+  if (!line.isValid()) {
+    ClearMark();
+    return;
+  }
+  mark_ = QTextCursor(line);
+  mark_.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  markHadText_ = mark_.hasSelection();
+  markRemoved_ = false;
+  QTextEdit::ExtraSelection marked;
+  marked.cursor = mark_;
+  marked.format.setBackground(MarkColour());
+  marked.format.setForeground(palette().color(QPalette::Text));
+  // Across the rows' whole width; an empty line is marked by its one row.
+  marked.format.setProperty(QTextFormat::FullWidthSelection, true);
+  setExtraSelections({marked});
+}
+
+void TMemo::ClearMark() {
+  mark_ = QTextCursor();
+  markRemoved_ = false;
+  setExtraSelections({});
+}
+
+void TMemo::DropRemovedMark() {
+  // Emptying the document, or removing the line's text, takes the mark.
+  if (mark_.isNull() || markRemoved_) return;
+  if (!document()->isEmpty() && !(markHadText_ && !mark_.hasSelection())) return;
+  // Not while the document is changing: when it clears itself, a cursor
+  // that ends then corrupts its list of cursors.
+  markRemoved_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { if (markRemoved_) ClearMark(); }, Qt::QueuedConnection);
 }
