@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -284,15 +285,23 @@ TEST_F(ControlsTest, TheListsContextMenuDrawsTheLineItWasOpenedOn) {
   }
 }
 
-// The one line the diagram draws carries the mark: [start, end) of its text.
+// The one line the diagram draws carries the mark, across the whole width
+// of its rows: its text and its line break, nothing of another line.
 ::testing::AssertionResult MarksOnly(const TMemo* memo, const QTextBlock& line) {
   const QList<QTextEdit::ExtraSelection> marks = memo->extraSelections();
-  if (marks.size() != 1) return ::testing::AssertionFailure() << marks.size() << " marks";
-  const QTextEdit::ExtraSelection& m = marks.first();
-  if (m.cursor.selectionStart() != line.position() || m.cursor.selectionEnd() != line.position() + line.length() - 1)
-    return ::testing::AssertionFailure() << "marks " << m.cursor.selectionStart() << ".." << m.cursor.selectionEnd();
-  if (!m.format.boolProperty(QTextFormat::FullWidthSelection))
-    return ::testing::AssertionFailure() << "not across the rows";
+  if (marks.isEmpty()) return ::testing::AssertionFailure() << "no mark";
+  const int start = line.position(), end = line.position() + line.length();
+  int first = INT_MAX, last = -1;
+  for (const QTextEdit::ExtraSelection& m : marks) {
+    if (!m.format.boolProperty(QTextFormat::FullWidthSelection))
+      return ::testing::AssertionFailure() << "not across the rows";
+    if (m.cursor.selectionStart() < start || m.cursor.selectionEnd() > end)
+      return ::testing::AssertionFailure() << "marks " << m.cursor.selectionStart() << ".." << m.cursor.selectionEnd()
+                                           << " beyond " << start << ".." << end;
+    first = std::min(first, m.cursor.selectionStart());
+    last = std::max(last, m.cursor.selectionEnd());
+  }
+  if (first != start || last < end - 1) return ::testing::AssertionFailure() << "marks " << first << ".." << last;
   return ::testing::AssertionSuccess();
 }
 
@@ -403,9 +412,9 @@ TEST(Palette, TheTextBoxesAndTheCreditLineReadWellOnALightAndADarkDesktop) {
     // The drawn line's mark under its text.
     EXPECT_GE(hq::ContrastRatio(form.Memo2->palette().color(QPalette::Text), TMemo::MarkColour()), 4.5) << c.name;
     QTest::mouseClick(form.Memo2->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
-    ASSERT_EQ(form.Memo2->extraSelections().size(), 1);
-    EXPECT_EQ(form.Memo2->extraSelections().first().format.foreground().color(),
-              form.Memo2->palette().color(QPalette::Text));
+    ASSERT_FALSE(form.Memo2->extraSelections().isEmpty());
+    for (const QTextEdit::ExtraSelection& mark : form.Memo2->extraSelections())
+      EXPECT_EQ(mark.format.foreground().color(), form.Memo2->palette().color(QPalette::Text)) << c.name;
     EXPECT_GE(BestContrast(form.Memo2->viewport()->grab().toImage(), TMemo::MarkColour()), 4.5) << c.name;
     // The credit line on the window's background.
     const QColor background = form.palette().color(form.backgroundRole());

@@ -98,17 +98,28 @@ void TMemo::MarkLine(const QTextBlock& line) {
     ClearMark();
     return;
   }
+  // The line's text and its line break: a row is marked across its whole
+  // width only up to a break. Typing at the start of the next line stays
+  // out of the mark.
   mark_ = QTextCursor(line);
-  mark_.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  mark_.setKeepPositionOnInsert(true);
+  const bool last = !line.next().isValid();
+  mark_.setPosition(last ? line.position() + line.length() - 1 : line.next().position(), QTextCursor::KeepAnchor);
   markHadText_ = mark_.hasSelection();
   markRemoved_ = false;
   QTextEdit::ExtraSelection marked;
   marked.cursor = mark_;
   marked.format.setBackground(MarkColour());
   marked.format.setForeground(palette().color(QPalette::Text));
-  // Across the rows' whole width; an empty line is marked by its one row.
   marked.format.setProperty(QTextFormat::FullWidthSelection, true);
-  setExtraSelections({marked});
+  QList<QTextEdit::ExtraSelection> marks = {marked};
+  // The last line has no break: its last row (an empty line's one row) is
+  // marked by the position at its end.
+  if (last) {
+    marked.cursor.setPosition(mark_.position());
+    marks.append(marked);
+  }
+  setExtraSelections(marks);
 }
 
 void TMemo::ClearMark() {
