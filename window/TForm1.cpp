@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBlock>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -293,4 +292,4 @@ void TForm1::AddSample(const std::string& line) {
   c.insertText(QString::fromStdString(line) + u'\n');
 }
 
-std::string TForm1::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
+std::string TForm1::DecimalSeparator() const { return hq::texts::DecimalSeparator(); }
