@@ -3,7 +3,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -105,7 +104,7 @@ void ConvergeChart::PlaceLabels() {
     same->lines.insert(same->lines.end() - (same->lines.empty() ? 0 : 1),
                        {captions_[static_cast<std::size_t>(s.method - 1)], MethodColour(s.method).darker(115)});
     if (same->methods.size() == 1)
-      same->lines.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "settles at %1")).arg(Decimal(s.limit)), kNote});
+      same->lines.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "settles at %1")).arg(Approximately(s.limit)), kNote});
   }
   const double lineHeight = QFontMetricsF(ChartFont(kLabelPixels)).height();
   std::vector<Label*> order;

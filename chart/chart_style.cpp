@@ -31,10 +31,15 @@ QString Decimal(double v, int decimals) {
   return locale.toString(v, 'f', decimals);
 }
 
-QString Equals(double v, int decimals) {
+QString Approximately(double v, int decimals) {
   const double scaled = v * std::pow(10.0, decimals);
   const bool exact = std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled));
-  return (exact ? QStringLiteral("= ") : QStringLiteral("\u2248 ")) + Decimal(v, decimals);
+  return (exact ? QString() : QStringLiteral("\u2248 ")) + Decimal(v, decimals);
+}
+
+QString Equals(double v, int decimals) {
+  const QString shown = Approximately(v, decimals);
+  return shown.startsWith(u'\u2248') ? shown : QStringLiteral("= ") + shown;
 }
 
 QFont ChartFont(int pixels, bool bold) {

@@ -22,7 +22,9 @@ QString Grouped(unsigned long long n);
 // v with the locale's decimal separator and the fewest decimals (up to
 // `decimals`) that show it: 0.5, 0.75, 0.3125.
 QString Decimal(double v, int decimals = 4);
-// "= 0.75" where Decimal shows v exactly, "\u2248 0.0195" where it rounds.
+// "0.75" where Decimal shows v exactly, "\u2248 0.0195" where it rounds;
+// and the same after "= " where it is exact.
+QString Approximately(double v, int decimals = 4);
 QString Equals(double v, int decimals = 4);
 
 QFont ChartFont(int pixels, bool bold = false);

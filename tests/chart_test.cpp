@@ -167,6 +167,36 @@ TEST(Charts, SubtitlesGroupTheirNumbersAsTheLocaleDoes) {
   EXPECT_EQ(TableChart::Subtitle(0, 5'000, 7), "5,000 trials per estimate, table seed 7");
 }
 
+TEST(Charts, TicksAndNumbersReadAsOnAPaperChart) {
+  const struct {
+    double lo, hi;
+    std::vector<double> ticks;
+  } linear[] = {
+      {0, 1, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+      {0, 0.31, {0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.35}},
+      {0.45, 0.79, {0.45, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8}},
+  };
+  for (const auto& c : linear) {
+    const std::vector<double> t = hq::chart::LinearTicks(c.lo, c.hi);
+    ASSERT_EQ(t.size(), c.ticks.size()) << c.lo << ".." << c.hi;
+    for (std::size_t i = 0; i < t.size(); ++i) EXPECT_NEAR(t[i], c.ticks[i], 1e-12);
+  }
+  const std::vector<double> log = hq::chart::LogTicks(0.005, 1.25);
+  const std::vector<double> expected = {0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1};
+  ASSERT_EQ(log.size(), expected.size());
+  for (std::size_t i = 0; i < log.size(); ++i) EXPECT_NEAR(log[i], expected[i], 1e-12);
+
+  const WithLocale english(kEnglish);
+  EXPECT_EQ(hq::chart::Decimal(0.5), "0.5");
+  EXPECT_EQ(hq::chart::Decimal(0.3125), "0.3125");
+  EXPECT_EQ(hq::chart::Equals(0.75), "= 0.75");
+  EXPECT_EQ(hq::chart::Equals(hq::Answer(10)), "\u2248 0.0195");
+  EXPECT_EQ(hq::chart::Approximately(hq::Limit(2, 10)), "\u2248 0.0107");
+  EXPECT_EQ(hq::chart::Grouped(10'000'000), "10,000,000");
+  const WithLocale german(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(hq::chart::Decimal(0.5), "0,5");
+}
+
 // A series that settles on its method's limit: the limit at every
 // checkpoint, off by `start` at the first.
 hq::ConvergenceSeries Settled(int method, int points, double start = 0) {
