@@ -222,7 +222,7 @@ void TableChart::PaintLegend(QPainter& p) const {
                                         17, QColor(90, 90, 90));
     DrawMarker(p, QPointF(kLegendLeft + 20, middle), m, kMarkerRadius);
   }
-  entry(BarNote(), 17, QColor(70, 70, 70));
+  if (!markers_.empty()) entry(BarNote(), 17, QColor(70, 70, 70));
 }
 
 }  // namespace hq::chart
