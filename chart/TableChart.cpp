@@ -34,7 +34,8 @@ Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChart
     if (e.estimate > 0) least = std::min(least, e.estimate);
   }
   if (o.log) {
-    const double lo = FloorOneTwoFive(0.8 * least), hi = 1.25 * most;
+    // A quarter beyond the extremes either way, as far on a log scale.
+    const double lo = least / 1.25, hi = 1.25 * most;
     *ticks = LogTicks(lo, hi);
     return Scale(lo, hi, kPlot.bottom(), kPlot.top(), true);
   }
