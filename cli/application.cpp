@@ -99,7 +99,7 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   // display the chart does not need, and end the program where there is none.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   return Start<QGuiApplication>(
-      programName, {}, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
+      programName, {}, "hemiquest: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
 }
 
 }  // namespace hq::cli
