@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "TForm1.h"
-#include "experiment.h"
 
 namespace hq::cli {
 namespace {
@@ -53,7 +52,7 @@ std::unique_ptr<App> Start(char* programName, const char* failure, QList<HeldMes
 
 std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed) {
   auto form = std::make_unique<TForm1>();
-  if (seed) form->SetRandomSource(hq::MakeWindowRandom(*seed));
+  form->SetSeed(seed);
   return form;
 }
 
