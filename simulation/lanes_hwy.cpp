@@ -212,6 +212,7 @@ HWY_INLINE Verdict Trial(Source& source) {
   const DI di;
   const VI half = hn::Set(di, kHalf);
   Extremes<Method >= 3> e;
+#pragma GCC unroll 10
   for (int j = 0; j < N; ++j) e.Add(source.Next());
   const VI lo = e.Lo(), hi = e.Hi();
   if constexpr (Method <= 2) {
@@ -231,8 +232,9 @@ HWY_INLINE Verdict Trial(Source& source) {
 
 // Counts per lane, and which lanes met a doubtful trial.
 template <int Method, int N, class Source>
-HWY_INLINE void CountLoop(Source& source, std::int32_t trials, const std::int32_t* limits,
+HWY_INLINE void CountLoop(Source& streams, std::int32_t trials, const std::int32_t* limits,
                           std::int64_t* counts, std::int64_t* doubtful) {
+  Source source = streams;  // a copy the compiler keeps in registers
   const DI di;
   const std::size_t width = hn::Lanes(di);
   std::int32_t common = trials;  // trials every lane counts
@@ -258,6 +260,7 @@ HWY_INLINE void CountLoop(Source& source, std::int32_t trials, const std::int32_
   }
   hn::StoreU(successes, di, counts);
   hn::StoreU(doubts, di, doubtful);
+  streams = source;
 }
 
 template <class Source>
