@@ -98,187 +98,161 @@ HWY_INLINE VU RotateRight(VU x, VU r) {
 #endif
 }
 
-// The streams of a group, in registers.
-class Drawn {
- public:
-  explicit Drawn(const LaneStates& s) {
-    const DU du;
-    hi_ = hn::LoadU(du, s.hi);
-    lo_ = hn::LoadU(du, s.lo);
-    incHi_ = hn::LoadU(du, s.incHi);
-    const VU incLo = hn::LoadU(du, s.incLo);
-    incLow32_ = hn::And(incLo, hn::Set(du, 0xFFFFFFFFu));
-    incHigh32_ = hn::ShiftRight<32>(incLo);
-  }
-  void Save(LaneStates& s) const {
-    const DU du;
-    hn::StoreU(hi_, du, s.hi);
-    hn::StoreU(lo_, du, s.lo);
-  }
+// SVE's vectors have no size known to the compiler, so they may not be
+// members: the streams, the extremes and the verdicts live in locals.
 
-  // One pcg64 step in every lane, state := state * multiplier + increment
-  // (mod 2^128), and the XSL-RR output of the new state. The increment's
-  // low half enters the 32-bit partial products, whose sums carry it into
-  // the high half for free.
-  HWY_INLINE VU Next() {
-    const DU du;
-    const VU low32 = hn::Set(du, 0xFFFFFFFFu);
-    const VU b0 = hn::Set(du, kMulLo & 0xFFFFFFFFu), b1 = hn::Set(du, kMulLo >> 32);
-    const VU a = lo_, a1 = hn::ShiftRight<32>(lo_);
-    const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
-    const VU t0 = hn::Add(p00, incLow32_);
-    const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32_),
-                           hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
-    const VU lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
-    const VU carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)),
-                               hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
-    const VU cross = kWideMultiply ? hn::Add(MulLow(a, a1, kMulHi), MulLow(hi_, hi_, kMulLo))
-                                   : hn::Add(MulLow(a, a1, kMulHi), MulLow(hi_, hn::ShiftRight<32>(hi_), kMulLo));
-    hi_ = hn::Add(hn::Add(carried, cross), incHi_);
-    lo_ = lo;
-    return RotateRight(hn::Xor(hi_, lo_), hn::ShiftRight<58>(hi_));
-  }
+// One pcg64 step in every lane, state := state * multiplier + increment
+// (mod 2^128), and the XSL-RR output of the new state. The increment's low
+// half enters the 32-bit partial products (incLow32, incHigh32), whose sums
+// carry it into the high half for free.
+HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
+  const DU du;
+  const VU low32 = hn::Set(du, 0xFFFFFFFFu);
+  const VU b0 = hn::Set(du, kMulLo & 0xFFFFFFFFu), b1 = hn::Set(du, kMulLo >> 32);
+  const VU a = lo, a1 = hn::ShiftRight<32>(lo);
+  const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
+  const VU t0 = hn::Add(p00, incLow32);
+  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32),
+                         hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
+  const VU carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)),
+                             hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
+  const VU cross = hn::Add(MulLow(a, a1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
+  hi = hn::Add(hn::Add(carried, cross), incHi);
+  lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
+  return RotateRight(hn::Xor(hi, lo), hn::ShiftRight<58>(hi));
+}
 
- private:
-  VU hi_, lo_, incHi_, incLow32_, incHigh32_;
-};
-
-// Given outputs, Width() lanes a point.
-class Given {
- public:
-  explicit Given(const std::uint64_t* outputs) : p_(outputs) {}
-  HWY_INLINE VU Next() {
+// The lanes' points: drawn from their streams, or given (Width() lanes a
+// point, in order).
+template <bool kGiven>
+HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given) {
+  if constexpr (kGiven) {
     const DU du;
-    const VU v = hn::LoadU(du, p_);
-    p_ += hn::Lanes(du);
+    const VU v = hn::LoadU(du, given);
+    given += hn::Lanes(du);
     return v;
+  } else {
+    return Step(hi, lo, incHi, incLow32, incHigh32);
   }
+}
 
- private:
-  const std::uint64_t* p_;
-};
+// The top 53 bits of an output, as a signed number.
+HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
-// The extremes of a trial's outputs. Where only signed compares exist the
-// unsigned extremes are kept as signed ones of the outputs with the top
-// bit flipped.
-template <bool kSplit>
-struct Extremes {
-  HWY_INLINE Extremes() {
-    const DI di;
-    if constexpr (kSignedCompareOnly) {
-      lo = hn::Set(di, INT64_MAX);
-      hi = hn::Set(di, INT64_MIN);
-    } else {
-      lo = hn::BitCast(di, hn::Set(DU(), ~std::uint64_t{0}));
-      hi = hn::Zero(di);
-    }
-    maxLower = hn::Set(di, INT64_MIN);
-    minUpper = hn::Set(di, INT64_MAX);
-  }
-  HWY_INLINE void Add(VU output) {
-    const DU du;
-    const DI di;
+// One trial in every lane: its verdict and whether the literal test must
+// decide it, as all ones or zero. The extremes of the outputs: where only
+// signed compares exist, the unsigned ones are kept as signed extremes of
+// the outputs with the top bit flipped.
+template <int Method, int N, bool kGiven>
+HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given,
+                      VI& success, VI& doubtful) {
+  const DU du;
+  const DI di;
+  const VI top = hn::Set(di, INT64_MIN);
+  VI least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
+  VI most = kSignedCompareOnly ? top : hn::Zero(di);
+  VI maxLower = top, minUpper = hn::Set(di, INT64_MAX);
+#pragma GCC unroll 10
+  for (int j = 0; j < N; ++j) {
+    const VU output = Draw<kGiven>(hi, lo, incHi, incLow32, incHigh32, given);
     const VI s = hn::BitCast(di, output);
     if constexpr (kSignedCompareOnly) {
-      const VI flipped = hn::Xor(s, hn::Set(di, INT64_MIN));
-      lo = hn::Min(lo, flipped);
-      hi = hn::Max(hi, flipped);
+      const VI flipped = hn::Xor(s, top);
+      least = hn::Min(least, flipped);
+      most = hn::Max(most, flipped);
     } else {
-      lo = hn::BitCast(di, hn::Min(hn::BitCast(du, lo), output));
-      hi = hn::BitCast(di, hn::Max(hn::BitCast(du, hi), output));
+      least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
+      most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
     }
-    if constexpr (kSplit) {
+    if constexpr (Method >= 3) {
       maxLower = hn::Max(maxLower, s);
       minUpper = hn::Min(minUpper, s);
     }
   }
-  // The top 53 bits of an output, as a signed number.
-  static HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
-  HWY_INLINE VI Lo() const { return Point(kSignedCompareOnly ? hn::Xor(lo, hn::Set(DI(), INT64_MIN)) : lo); }
-  HWY_INLINE VI Hi() const { return Point(kSignedCompareOnly ? hn::Xor(hi, hn::Set(DI(), INT64_MIN)) : hi); }
-  // minUpper - maxLower; meaningless unless both halves hold a point.
-  HWY_INLINE VI Gap() const { return hn::Sub(Point(minUpper), Point(maxLower)); }
-
-  VI lo, hi, maxLower, minUpper;
-};
-
-struct Verdict {
-  hn::Mask<DI> success;
-  hn::Mask<DI> doubtful;  // to be counted again through the literal test
-};
-
-template <int Method, int N, class Source>
-HWY_INLINE Verdict Trial(Source& source) {
-  const DI di;
   const VI half = hn::Set(di, kHalf);
-  Extremes<Method >= 3> e;
-#pragma GCC unroll 10
-  for (int j = 0; j < N; ++j) e.Add(source.Next());
-  const VI lo = e.Lo(), hi = e.Hi();
+  const VI kLo = Point(kSignedCompareOnly ? hn::Xor(least, top) : least);
+  const VI kHi = Point(kSignedCompareOnly ? hn::Xor(most, top) : most);
+  // minUpper - maxLower; meaningless unless both halves hold a point.
+  const VI gap = hn::Sub(Point(minUpper), Point(maxLower));
+  doubtful = hn::Zero(di);
   if constexpr (Method <= 2) {
-    return {hn::Lt(hn::Sub(hi, lo), half), hn::MaskFromVec(hn::Zero(di))};
+    success = hn::VecFromMask(di, hn::Lt(hn::Sub(kHi, kLo), half));
   } else if constexpr (Method == 3) {
     // lo + 1.0 rounds half to even, to a multiple of 2 steps.
-    const VI rounded = hn::And(hn::Add(lo, hn::And(hn::ShiftRight<1>(lo), hn::Set(di, 1))), hn::Set(di, -2));
-    const auto wrap = hn::Lt(hn::Sub(hi, rounded), hn::Set(di, kHalf + 1));
-    const auto across = hn::Gt(e.Gap(), hn::Set(di, kHalf - 1));
-    return {hn::Or(wrap, across), hn::MaskFromVec(hn::Zero(di))};
+    const VI rounded = hn::And(hn::Add(kLo, hn::And(hn::ShiftRight<1>(kLo), hn::Set(di, 1))), hn::Set(di, -2));
+    const auto wrap = hn::Lt(hn::Sub(kHi, rounded), hn::Set(di, kHalf + 1));
+    const auto across = hn::Gt(gap, hn::Set(di, kHalf - 1));
+    success = hn::VecFromMask(di, hn::Or(wrap, across));
   } else {
-    const VI spread = hn::Sub(hi, lo), gap = e.Gap();
-    const auto success = hn::Or(hn::Lt(spread, hn::Set(di, kHalf + 1)), hn::Gt(gap, hn::Set(di, kHalf - 1)));
-    return {success, hn::Or(hn::Eq(spread, half), hn::Eq(gap, half))};
+    const VI spread = hn::Sub(kHi, kLo);
+    success = hn::VecFromMask(di, hn::Or(hn::Lt(spread, hn::Set(di, kHalf + 1)), hn::Gt(gap, hn::Set(di, kHalf - 1))));
+    doubtful = hn::VecFromMask(di, hn::Or(hn::Eq(spread, half), hn::Eq(gap, half)));
   }
 }
 
-// Counts per lane, and which lanes met a doubtful trial.
-template <int Method, int N, class Source>
-HWY_INLINE void CountLoop(Source& streams, std::int32_t trials, const std::int32_t* limits,
-                          std::int64_t* counts, std::int64_t* doubtful) {
-  Source source = streams;  // a copy the compiler keeps in registers
+// Counts per lane, and which lanes met a doubtful trial; advances the
+// streams (or the given outputs).
+template <int Method, int N, bool kGiven>
+void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
+               std::int64_t* counts, std::int64_t* doubtful) {
+  const DU du;
   const DI di;
   const std::size_t width = hn::Lanes(di);
+  VU hi = hn::Zero(du), lo = hn::Zero(du), incHi = hn::Zero(du), incLow32 = hn::Zero(du), incHigh32 = hn::Zero(du);
+  if constexpr (!kGiven) {
+    hi = hn::LoadU(du, states->hi);
+    lo = hn::LoadU(du, states->lo);
+    incHi = hn::LoadU(du, states->incHi);
+    const VU incLo = hn::LoadU(du, states->incLo);
+    incLow32 = hn::And(incLo, hn::Set(du, 0xFFFFFFFFu));
+    incHigh32 = hn::ShiftRight<32>(incLo);
+  }
   std::int32_t common = trials;  // trials every lane counts
   if (limits)
     for (std::size_t l = 0; l < width; ++l) common = std::min(common, limits[l]);
-  VI successes = hn::Zero(di), doubts = hn::Zero(di);
+  VI successes = hn::Zero(di), doubts = hn::Zero(di), success = hn::Zero(di), doubt = hn::Zero(di);
   std::int32_t t = 0;
   for (; t < common; ++t) {
-    const Verdict v = Trial<Method, N>(source);
-    successes = hn::Sub(successes, hn::VecFromMask(di, v.success));
-    if constexpr (Method == 4) doubts = hn::Or(doubts, hn::VecFromMask(di, v.doubtful));
+    Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
+    successes = hn::Sub(successes, success);
+    if constexpr (Method == 4) doubts = hn::Or(doubts, doubt);
   }
   if (t < trials) {
     std::int64_t limit[kMaxWidth];
     for (std::size_t l = 0; l < width; ++l) limit[l] = limits[l];
     const VI limitV = hn::LoadU(di, limit);
     for (; t < trials; ++t) {
-      const Verdict v = Trial<Method, N>(source);
-      const auto counted = hn::Lt(hn::Set(di, t), limitV);
-      successes = hn::Sub(successes, hn::VecFromMask(di, hn::And(counted, v.success)));
-      if constexpr (Method == 4) doubts = hn::Or(doubts, hn::VecFromMask(di, hn::And(counted, v.doubtful)));
+      Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
+      const VI counted = hn::VecFromMask(di, hn::Lt(hn::Set(di, t), limitV));
+      successes = hn::Sub(successes, hn::And(counted, success));
+      if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
     }
   }
   hn::StoreU(successes, di, counts);
   hn::StoreU(doubts, di, doubtful);
-  streams = source;
+  if constexpr (!kGiven) {
+    hn::StoreU(hi, du, states->hi);
+    hn::StoreU(lo, du, states->lo);
+  }
 }
 
-template <class Source>
-using Loop = void (*)(Source&, std::int32_t, const std::int32_t*, std::int64_t*, std::int64_t*);
+using Loop = void (*)(LaneStates*, const std::uint64_t*, std::int32_t, const std::int32_t*, std::int64_t*,
+                     std::int64_t*);
 
-template <int Method, class Source, int... N>
-constexpr std::array<Loop<Source>, 10> Row(std::integer_sequence<int, N...>) {
-  return {&CountLoop<Method, N + 1, Source>...};
+template <int Method, bool kGiven, int... N>
+constexpr std::array<Loop, 10> Row(std::integer_sequence<int, N...>) {
+  return {&CountLoop<Method, N + 1, kGiven>...};
 }
 
-template <class Source>
-void Dispatch(int method, int n, Source& source, std::int32_t trials, const std::int32_t* limits,
-              std::int64_t* counts, std::int64_t* doubtful) {
-  static constexpr std::array<Loop<Source>, 10> kRows[4] = {
-      {}, Row<2, Source>(std::make_integer_sequence<int, 10>{}),
-      Row<3, Source>(std::make_integer_sequence<int, 10>{}), Row<4, Source>(std::make_integer_sequence<int, 10>{})};
-  if (method == 1) return CountLoop<1, 3>(source, trials, limits, counts, doubtful);  // three points only
-  kRows[method - 1][static_cast<std::size_t>(n - 1)](source, trials, limits, counts, doubtful);
+template <bool kGiven>
+void Dispatch(int method, int n, LaneStates* states, const std::uint64_t* given, std::int32_t trials,
+              const std::int32_t* limits, std::int64_t* counts, std::int64_t* doubtful) {
+  static constexpr std::array<Loop, 10> kRows[4] = {{},
+                                                    Row<2, kGiven>(std::make_integer_sequence<int, 10>{}),
+                                                    Row<3, kGiven>(std::make_integer_sequence<int, 10>{}),
+                                                    Row<4, kGiven>(std::make_integer_sequence<int, 10>{})};
+  if (method == 1) return CountLoop<1, 3, kGiven>(states, given, trials, limits, counts, doubtful);  // three points only
+  kRows[method - 1][static_cast<std::size_t>(n - 1)](states, given, trials, limits, counts, doubtful);
 }
 
 }  // namespace
@@ -291,9 +265,7 @@ std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t t
                            const std::int32_t* limits) {
   const LaneStates start = *states;
   std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
-  Drawn source(start);
-  Dispatch(method, n, source, trials, limits, counts, doubtful);
-  source.Save(*states);
+  Dispatch<false>(method, n, states, nullptr, trials, limits, counts, doubtful);
   std::uint64_t total = 0;
   for (int l = 0; l < WidthOf(); ++l) {
     const std::int32_t counted = limits ? std::min(trials, limits[l]) : trials;
@@ -306,8 +278,7 @@ std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t t
 
 void CountGivenOf(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {
   std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
-  Given source(outputs);
-  Dispatch(method, n, source, trials, nullptr, counts, doubtful);
+  Dispatch<true>(method, n, nullptr, outputs, trials, nullptr, counts, doubtful);
   for (int l = 0; l < WidthOf(); ++l)
     perLane[l] = doubtful[l] ? exact::CountGiven(method, n, outputs, l, WidthOf(), trials)
                              : static_cast<std::uint64_t>(counts[l]);
