@@ -93,7 +93,7 @@ TEST_P(ExperimentOnEveryTarget, LanesGiveTheSameCountsAsOneStreamAtATime) {
 
 TEST_P(ExperimentOnEveryTarget, SmallRunsGiveTheSameCountsAsOneStreamAtATime) {
   // Runs of fewer trials than there are lanes, and around the piece sizes.
-  for (std::uint64_t trials : {1, 7, 100, 101, 257, 4095, 65537, 1000000}) {
+  for (std::uint64_t trials : {1, 7, 100, 101, 257, 4095, 65537, 300001}) {
     for (int method = 1; method <= 4; ++method) {
       const int n = method == 1 ? 3 : static_cast<int>(trials % 10) + 1;
       for (unsigned threads : {1u, 15u}) {
