@@ -8,8 +8,10 @@
 #include <stdexcept>
 
 #include "TCanvas.h"
+#include "ascii.h"
 #include "strtofloatdef.h"
 
+namespace hq {
 namespace {
 
 constexpr long double kTwoPi = 6.283185307179586477L;
@@ -19,8 +21,6 @@ long double Cos(long double a) { return std::fabs(a) < 0x1p63L ? std::cos(a) : 0
 long double Sin(long double a) { return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L; }
 
 int Trunc(long double v) { return static_cast<int>(static_cast<std::int64_t>(v)); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -115,3 +115,5 @@ std::string DescribeSample(std::string_view s, int pointCount) {
     text += "; diameters through the first " + std::to_string(diameters);
   return text;
 }
+
+}  // namespace hq

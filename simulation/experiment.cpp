@@ -30,9 +30,9 @@ void Check(const ExperimentPlan& plan) {
     throw std::invalid_argument("The point count must lie between 1 and 10, not " +
                                 std::to_string(plan.points));
   const MethodParams& m = Method(plan.method);
-  if (m.FixedPoints && plan.points != m.FixedPoints)
+  if (m.fixedPoints && plan.points != m.fixedPoints)
     throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " +
-                                std::to_string(m.FixedPoints) + " points only, not " +
+                                std::to_string(m.fixedPoints) + " points only, not " +
                                 std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
@@ -101,7 +101,7 @@ void RunHead(Shared& s, PcgRandom& rng, double* X, const Piece& head) {
 // One piece, one stream at a time.
 void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
   StartPiece(rng, s, piece);
-  const CountLoop count = s.m.Count[static_cast<std::size_t>(s.plan.points)];
+  const CountLoop count = s.m.count[static_cast<std::size_t>(s.plan.points)];
   std::uint64_t successes = 0;
   for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
     const std::int32_t chunk = std::min(piece.length - done, kChunkTrials);
@@ -232,6 +232,5 @@ std::vector<std::string> ListedLines(int method, const ExperimentResult& result,
   return lines;
 }
 
-double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
 
 }  // namespace hq

@@ -55,7 +55,7 @@ std::uint64_t CountLiteral(int method, int n, std::int32_t trials, Next next) {
   std::uint64_t successes = 0;
   for (std::int32_t t = 0; t < trials; ++t) {
     for (int j = 0; j < n; ++j) X[j] = ToPoint(next());
-    successes += m.Test(X, n);
+    successes += m.test(X, n);
   }
   return successes;
 }

@@ -30,7 +30,7 @@ std::vector<Points> EveryMethodAndCount() {
   std::vector<Points> all;
   for (const hq::MethodParams& m : hq::Methods())
     for (int n = 1; n <= hq::kMaxPoints; ++n)
-      if (m.Count[static_cast<std::size_t>(n)]) all.push_back({m.Number, n});
+      if (m.count[static_cast<std::size_t>(n)]) all.push_back({m.number, n});
   return all;
 }
 
@@ -46,7 +46,7 @@ class Lanes : public EveryTarget {
       for (std::int32_t t = 0; t < trials; ++t) {
         for (int j = 0; j < p.n; ++j)
           X[j] = hq::lanes::ToPoint(outputs[static_cast<std::size_t>((t * p.n + j) * width + l)]);
-        expected[static_cast<std::size_t>(l)] += hq::Method(p.method).Test(X, p.n);
+        expected[static_cast<std::size_t>(l)] += hq::Method(p.method).test(X, p.n);
       }
     }
     std::vector<std::uint64_t> got(static_cast<std::size_t>(width));
@@ -72,7 +72,7 @@ TEST_P(Lanes, DrawWhatPcgRandomDrawsAndCarryOnWhereTheyStopped) {
         states.incHi[l] = state.incHi;
         states.incLo[l] = state.incLo;
         limits[l] = 1000 - 37 * l;  // each lane counts fewer trials of the second call
-        const auto count = hq::Method(p.method).Count[static_cast<std::size_t>(p.n)];
+        const auto count = hq::Method(p.method).count[static_cast<std::size_t>(p.n)];
         expected += static_cast<std::uint64_t>(count(rng, X, 300 + limits[l]));
       }
       const std::uint64_t first = hq::lanes::Count(p.method, p.n, states, 300);

@@ -101,14 +101,14 @@ class Differential : public ::testing::Test {
   // on this set of n points.
   void Compare(const double* points, int n) {
     for (const hq::MethodParams& m : hq::Methods()) {
-      if (!m.Count[static_cast<std::size_t>(n)]) continue;
+      if (!m.count[static_cast<std::size_t>(n)]) continue;
       double X[hq::kMaxPoints + 1];
       std::copy(points, points + n, X);
-      const bool literal = m.Test(X, n);
+      const bool literal = m.test(X, n);
       FixedSource source(std::vector<double>(points, points + n));
-      const bool fast = m.Count[static_cast<std::size_t>(n)](source, X, 1) == 1;
+      const bool fast = m.count[static_cast<std::size_t>(n)](source, X, 1) == 1;
       if (literal != fast) {
-        ADD_FAILURE() << "Method " << m.Number << " differs on "
+        ADD_FAILURE() << "Method " << m.number << " differs on "
                       << ::testing::PrintToString(std::vector<double>(points, points + n));
         if (++failures > 20) FAIL();
       }

@@ -193,15 +193,15 @@ void TForm1::RunMethod(int number) {
     }
     // The steps in the order of the run frame (hq::Run); the window waits
     // for the experiment, as it waited for the trials.
-    if (m.ClearFirst) ClearSamples();
+    if (m.clearFirst) ClearSamples();
     hq::ExperimentPlan plan;
     plan.method = number;
-    plan.points = m.FixedPoints ? m.FixedPoints : ReadPointCount();
-    plan.trials = static_cast<std::uint64_t>(m.Total);
+    plan.points = m.fixedPoints ? m.fixedPoints : ReadPointCount();
+    plan.trials = static_cast<std::uint64_t>(m.total);
     plan.seed = seed_ ? *seed_ : hq::FreshSeed();
     plan.firstBlock = seed_ ? seededRuns_++ : 0;
     plan.samples = true;
-    if (!m.ClearFirst) ClearSamples();
+    if (!m.clearFirst) ClearSamples();
     const hq::ExperimentResult r = hq::RunExperiment(plan);
     for (const std::string& line : hq::ListedLines(number, r, DecimalSeparator())) AddSample(line);
     hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(r.successes, r.trials, DecimalSeparator())));
@@ -228,8 +228,8 @@ void TForm1::DrawLine(int lineNumber) {
         image->SetPicture(picture);
         image->setAccessibleDescription(description);
       }
-    } show{Image1, picture, QString::fromStdString(DescribeSample(s, pointCount))};
-    DrawSample(picture, s, pointCount);
+    } show{Image1, picture, QString::fromStdString(hq::DescribeSample(s, pointCount))};
+    hq::DrawSample(picture, s, pointCount);
   });
 }
 
