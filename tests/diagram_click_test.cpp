@@ -12,23 +12,15 @@
 #include "TForm1.h"
 #include "TImage.h"
 #include "TSpinEdit.h"
+#include "colors.h"
 #include "sample_diagram.h"
 #include "window_helpers.h"
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-
 class DiagramClickTest : public FormTest {
  protected:
   void SetList(const QString& text) { form->Memo2->setPlainText(text); }
-
-  // The viewport point in the middle of the line's first displayed row.
-  QPoint PointOnLine(int block, int row = 0) const {
-    QTextCursor c(form->Memo2->document()->findBlockByNumber(block));
-    QRect r = form->Memo2->cursorRect(c);
-    return QPoint(r.x() + 4, r.center().y() + row * r.height());
-  }
 
   void ClickAt(QPoint p) { QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, p); }
 
@@ -104,6 +96,19 @@ TEST_F(DiagramClickTest, RedrawsOnReleaseInTheTextOnlyOncePerDoubleClick) {
   EXPECT_EQ(form->Image1->Picture(), drawn);
   ClickAt(PointOnLine(1));
   EXPECT_NE(form->Image1->Picture(), drawn);
+}
+
+TEST_F(DiagramClickTest, AClickInsideASelectionDrawsTheClickedLine) {
+  SetList("0.100,Fail,\n0.200,Fail,\n0.300,Fail,\n0.400,Fail,\n0.500,Fail,\n0.600,Fail,\n");
+  form->Memo2->setFocus();
+  QTest::keyClick(form->Memo2, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_TRUE(form->Memo2->textCursor().hasSelection());
+  // The list moves the caret out of a selection only on the release.
+  ClickAt(PointOnLine(4));
+  QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
+  hq::DrawSample(expected, "0.500,Fail,", form->SpinEdit1->Value());
+  EXPECT_EQ(form->Image1->Picture(), expected);
+  EXPECT_EQ(LineNumberClicked(form->Memo2), 4);
 }
 
 TEST_F(DiagramClickTest, ClickingBelowTheLastLineOrInAnEmptyListDrawsTheEmptyCircle) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "texts.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "run.h"
@@ -86,6 +87,8 @@ QStringList AnalyticalSolution() {
           "N\u00A0=\u00A05 gives P = 5/16 = 0.3125."),
   };
 }
+
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 QString MethodCaption(int m) {
   return QString::fromLatin1(hq::Method(std::clamp(m, 1, 4)).caption);

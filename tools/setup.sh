@@ -16,10 +16,12 @@ PACKAGES=(
   locales
 )
 # Extra packages for the CI pass: the fuzz build, the checks of the desktop
-# entry and the metainfo, lintian for the package, and the arm64 pass
-# (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch libraries).
+# entry and the metainfo, lintian for the package, zsh and fish for the
+# syntax and a few completions of theirs (tests/completion_check.sh), and
+# the arm64 pass (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch
+# libraries).
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian zsh fish)
   PACKAGES+=(g++-aarch64-linux-gnu qemu-user libhwy-dev:arm64 libgtest-dev:arm64)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})

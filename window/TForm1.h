@@ -67,8 +67,15 @@ class TForm1 : public QWidget, private hq::RunHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void CreateControls();
+  void PlaceControls();
+  void ConnectHandlers();
+  void NameForAssistiveTechnology();
+  // The About box, on F1.
+  void ShowAbout();
   void RunMethod(int number);
   void DrawLine(int lineNumber);
   // While a message box is open nothing may start, however a control is
@@ -84,5 +91,4 @@ class TForm1 : public QWidget, private hq::RunHost {
   std::unique_ptr<hq::RandomSource> random_;  // null: the engine
   std::optional<std::uint64_t> seed_;
   std::uint64_t seededRuns_ = 0;
-  bool memo2Pressed_ = false;  // the left button went down in the list
 };
