@@ -108,7 +108,7 @@ std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int
       switch (gen() % 6) {
         case 0:  // spread of about half a turn, the extremes perhaps tied
           k[0] = a & (kHalf - 1);
-          k[1] = near(k[0] + kHalf);
+          if (k.size() > 1) k[1] = near(k[0] + kHalf);
           for (std::size_t j = 2; j < k.size(); ++j)
             k[j] = gen() % 3 == 0 ? k[gen() % 2] : k[0] + gen() % (kHalf + 1);
           break;
