@@ -81,12 +81,8 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   io.err << meter.Finish() << std::flush;
   if (result.cancelled) return kInterrupted;
 
-  // The lines the window would list: the samples, and Method 4's summary
-  // after the hundredth.
-  std::vector<std::string> lines = result.sampleLines;
-  const MethodParams& m = Method(plan.method);
-  if (m.summaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials))
-    lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
+  // The lines the window would list.
+  const std::vector<std::string> lines = ListedLines(plan.method, result, io.separator);
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;

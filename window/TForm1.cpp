@@ -26,6 +26,7 @@
 #include "TMemo.h"
 #include "TSpinEdit.h"
 #include "TStaticText.h"
+#include "experiment.h"
 #include "platform.h"
 #include "sample_diagram.h"
 #include "texts.h"
@@ -50,7 +51,7 @@ QLabel* NewLabel(QWidget* parent, const QString& caption) {
 }  // namespace
 }  // namespace hq
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::PcgRandom>()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Hemiquest"));
   setFont(hq::DesignFont(20));
   setAutoFillBackground(true);
@@ -181,6 +182,11 @@ void TForm1::NameForAssistiveTechnology() {
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetSeed(std::optional<std::uint64_t> seed) {
+  seed_ = seed;
+  seededRuns_ = 0;
+}
+
 void TForm1::SetRandomSource(std::unique_ptr<hq::RandomSource> source) { random_ = std::move(source); }
 
 void TForm1::ErrorBtn1Click() { RunMethod(1); }
@@ -193,8 +199,26 @@ bool TForm1::Blocked() { return QApplication::activeModalWidget() != nullptr; }
 void TForm1::RunMethod(int number) {
   if (Blocked()) return;
   hq::Guarded(this, [&] {
-    const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
-    hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
+    const hq::MethodParams& m = hq::Method(number);
+    if (random_) {
+      const hq::RunResult result = hq::Run(m, *this, *random_);
+      hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
+      return;
+    }
+    // The steps in the order of the run frame (hq::Run); the window waits
+    // for the experiment, as it waited for the trials.
+    if (m.clearFirst) ClearSamples();
+    hq::ExperimentPlan plan;
+    plan.method = number;
+    plan.points = m.fixedPoints ? m.fixedPoints : ReadPointCount();
+    plan.trials = static_cast<std::uint64_t>(m.total);
+    plan.seed = seed_ ? *seed_ : hq::FreshSeed();
+    plan.firstBlock = seed_ ? seededRuns_++ : 0;
+    plan.samples = true;
+    if (!m.clearFirst) ClearSamples();
+    const hq::ExperimentResult r = hq::RunExperiment(plan);
+    for (const std::string& line : hq::ListedLines(number, r, DecimalSeparator())) AddSample(line);
+    hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(r.successes, r.trials, DecimalSeparator())));
   });
 }
 
