@@ -145,8 +145,7 @@ const std::array<CommandSpec, 4> kCommands = {{
          "1260, ...) and T itself, in table's columns; the chart draws \u00b12 standard errors around the answer. "
          "Each method runs with the seed of table's row for that method and point count, so that run with the "
          "last row's seed repeats that row. The same arguments with the same --seed give the same output, "
-         "whatever --threads is. Every checkpoint is counted afresh from the first trial: about five times the "
-         "trials of one run.")},
+         "whatever --threads is.")},
 }};
 
 // Qt's options for the window, as QGuiApplication and QApplication take

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,35 @@ ConvergencePoint PointOf(std::uint64_t trials, std::uint64_t successes) {
   return c;
 }
 
+// The engine's runs that give the counts at the checkpoints. Its blocks do
+// not depend on where a run starts, so the count of the first c trials is
+// that of the whole blocks before c, run once from where the last ones
+// ended, and that of the first c mod 2^20 trials of c's own block:
+// `run`(first block, trials) gives the successes of each run, or nothing
+// when cancelled; `reached`(c, successes) each checkpoint's count. False
+// when cancelled.
+template <class Run, class Reached>
+bool Walk(const std::vector<std::uint64_t>& checkpoints, Run run, Reached reached) {
+  std::uint64_t blocks = 0, wholeSuccesses = 0;  // of the whole blocks run so far
+  for (const std::uint64_t c : checkpoints) {
+    const std::uint64_t block = c / kBlockTrials, rest = c % kBlockTrials;
+    if (block > blocks) {
+      const std::optional<std::uint64_t> s = run(blocks, (block - blocks) * kBlockTrials);
+      if (!s) return false;
+      wholeSuccesses += *s;
+      blocks = block;
+    }
+    std::uint64_t part = 0;
+    if (rest > 0) {
+      const std::optional<std::uint64_t> s = run(block, rest);
+      if (!s) return false;
+      part = *s;
+    }
+    reached(c, wholeSuccesses + part);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::uint64_t> Checkpoints(std::uint64_t trials) {
@@ -59,7 +89,13 @@ std::uint64_t MethodSeed(std::uint64_t S, int method, int points) {
 
 std::uint64_t ConvergenceWork(const ConvergencePlan& plan) {
   std::uint64_t perMethod = 0;
-  for (const std::uint64_t c : Checkpoints(plan.trials)) perMethod += c;
+  Walk(
+      Checkpoints(plan.trials),
+      [&](std::uint64_t, std::uint64_t trials) {
+        perMethod += trials;
+        return std::optional<std::uint64_t>(0);
+      },
+      [](std::uint64_t, std::uint64_t) {});
   return perMethod * plan.methods.size();
 }
 
@@ -70,7 +106,7 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
   ConvergenceResult result;
   std::uint64_t done = 0;  // of ConvergenceWork(plan)
   for (const int method : plan.methods) {
-    ConvergenceSeries series;
+    ConvergenceSeries& series = result.series.emplace_back();
     series.method = method;
     series.points = PointsOf(method, plan.points);
     series.seed = MethodSeed(plan.seed, method, series.points);
@@ -81,23 +117,23 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     run.seed = series.seed;
     run.threads = plan.threads;
     run.lanes = plan.lanes;
-    // The engine's count of c trials is the count of the first c trials of
-    // one long run (its blocks do not depend on the trial count), so each
-    // checkpoint is an experiment of its own, from the first trial on.
-    for (const std::uint64_t c : checkpoints) {
-      run.trials = c;
-      const ExperimentResult r = RunExperiment(run, cancel, [&](std::uint64_t d) {
-        if (progress) progress(done + d);
-      });
-      if (r.cancelled) {
-        result.series.push_back(std::move(series));
-        result.cancelled = true;
-        return result;
-      }
-      series.checkpoints.push_back(PointOf(c, r.successes));
-      done += c;
+    const bool finished = Walk(
+        checkpoints,
+        [&](std::uint64_t firstBlock, std::uint64_t trials) -> std::optional<std::uint64_t> {
+          run.firstBlock = firstBlock;
+          run.trials = trials;
+          const ExperimentResult r = RunExperiment(run, cancel, [&](std::uint64_t d) {
+            if (progress) progress(done + d);
+          });
+          if (r.cancelled) return std::nullopt;
+          done += trials;
+          return r.successes;
+        },
+        [&](std::uint64_t c, std::uint64_t successes) { series.checkpoints.push_back(PointOf(c, successes)); });
+    if (!finished) {
+      result.cancelled = true;
+      return result;
     }
-    result.series.push_back(std::move(series));
   }
   return result;
 }

@@ -60,9 +60,9 @@ struct ConvergenceResult {
   bool cancelled = false;                 // stopped through `cancel`; the series are partial
 };
 
-// The trials that RunConvergence runs in all, for a progress meter: the
-// engine counts the first c trials afresh for every checkpoint c, about
-// 4.9 times the trial count per method.
+// The trials that RunConvergence runs in all, for a progress meter: every
+// whole block once, and for each checkpoint the part of its own block
+// before it, at most 2^20 trials more per checkpoint.
 std::uint64_t ConvergenceWork(const ConvergencePlan& plan);
 
 // Runs the plan's methods one after the other on plan.threads threads;

@@ -152,8 +152,17 @@ TEST(Convergence, AWrongPlanIsRefused) {
   for (const ConvergencePlan& p : wrong) EXPECT_THROW(RunConvergence(p), std::invalid_argument);
 }
 
-TEST(Convergence, ItsWorkIsTheTrialsOfEveryCheckpointOfEveryMethod) {
-  // 100 + 126 + ... + 794 + 1000 trials, twice.
+TEST(Convergence, RunsAboutTheTrialsOfOneRunPerMethod) {
+  // Whole blocks once, and per checkpoint at most a block's part.
+  for (const std::uint64_t trials : {std::uint64_t{1'000'000'000}, hq::kMaxTrials}) {
+    const std::uint64_t work = hq::ConvergenceWork(Plan({3}, 3, trials, 0));
+    EXPECT_GE(work, trials);
+    EXPECT_LE(work, trials + Checkpoints(trials).size() * hq::kBlockTrials);
+  }
+}
+
+TEST(Convergence, BelowABlockItsWorkIsTheTrialsOfEveryCheckpoint) {
+  // 100 + 126 + ... + 794 + 1000 trials, twice: each from the first trial.
   EXPECT_EQ(hq::ConvergenceWork(Plan({1, 3}, 3, 1000, 0)), 2u * (3475 + 1000));
 }
 
