@@ -58,11 +58,13 @@ ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, 
     take(s.limit);
     for (const ConvergencePoint& c : s.checkpoints) take(c.estimate);
   }
-  // At least a fifth of the probability scale, so that a settled run still
-  // shows its early wobble, and a margin, so that no line runs along the frame.
-  if (const double grow = (0.2 - (hi - lo)) / 2; grow > 0) {
+  // At least a fifth of the largest value, so that runs that all sit on
+  // one value (N = 1) still show a scale, and a margin, so that no line
+  // runs along the frame.
+  const double span = std::max(0.2 * hi, 0.01);
+  if (const double grow = (span - (hi - lo)) / 2; grow > 0) {
     lo = std::max(0.0, lo - grow - std::max(0.0, hi + grow - 1));
-    hi = std::min(1.0, lo + 0.2);
+    hi = std::min(1.0, lo + span);
   }
   const double pad = 0.05 * (hi - lo);
   y_ = Scale(lo - pad, hi + pad, kPlot.bottom(), kPlot.top(), false);

@@ -243,6 +243,8 @@ TEST(ConvergeChart, ItsAxesHoldEveryEstimateAndOnlyTheTrialsRun) {
   EXPECT_DOUBLE_EQ(chart.TrialScale().Hi(), 1'000'000);
   const hq::chart::Scale& y = chart.ProbabilityScale();
   EXPECT_LT(y.Hi(), 0.5);
+  // Nothing squashed: Method 2's 11/1024 and the answer's 10/512 well apart.
+  EXPECT_GT(y.Pixel(hq::Limit(2, 10)) - y.Pixel(hq::Answer(10)), 40);
   for (const hq::ConvergenceSeries& s : {series[1], series[2]})
     for (const hq::ConvergencePoint& c : s.checkpoints) {
       EXPECT_GT(c.estimate, y.Lo());
