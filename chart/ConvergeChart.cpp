@@ -146,24 +146,11 @@ void ConvergeChart::Paint(QPainter& p) const {
 }
 
 void ConvergeChart::PaintTitles(QPainter& p) const {
-  p.setPen(Qt::black);
-  p.setFont(ChartFont(32, true));
-  p.drawText(QRectF(0, 16, kWidth, 42), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")));
-  p.setFont(ChartFont(20));
-  p.setPen(QColor(60, 60, 60));
-  p.drawText(QRectF(0, 60, kWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
+  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")), subtitle_);
 }
 
 void ConvergeChart::PaintAxes(QPainter& p) const {
-  p.setFont(ChartFont(18));
-  for (const double v : yTicks_) {
-    const double y = y_.Pixel(v);
-    p.setPen(QPen(QColor(222, 222, 222), 1));
-    p.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(kPlot.left() - 76, y - 12, 66, 24), Qt::AlignRight | Qt::AlignVCenter, Decimal(v, 4));
-  }
+  PaintProbabilityGrid(p, kPlot, y_, yTicks_);
   // Decades labelled and gridded, the values between them ticked.
   for (int e = static_cast<int>(std::floor(std::log10(x_.Lo()))); e <= std::ceil(std::log10(x_.Hi())); ++e)
     for (int m = 1; m <= 9; ++m) {

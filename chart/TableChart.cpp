@@ -121,24 +121,11 @@ void TableChart::Paint(QPainter& p) const {
 }
 
 void TableChart::PaintTitles(QPainter& p) const {
-  p.setPen(Qt::black);
-  p.setFont(ChartFont(32, true));
-  p.drawText(QRectF(0, 16, kWidth, 42), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")));
-  p.setFont(ChartFont(20));
-  p.setPen(QColor(60, 60, 60));
-  p.drawText(QRectF(0, 60, kWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
+  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")), subtitle_);
 }
 
 void TableChart::PaintAxes(QPainter& p) const {
-  p.setFont(ChartFont(18));
-  for (const double v : yTicks_) {
-    const double y = y_.Pixel(v);
-    p.setPen(QPen(QColor(222, 222, 222), 1));
-    p.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(kPlot.left() - 76, y - 12, 66, 24), Qt::AlignRight | Qt::AlignVCenter, Decimal(v, 4));
-  }
+  PaintProbabilityGrid(p, kPlot, y_, yTicks_);
   for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
     const double x = x_.Pixel(n);
     p.setPen(QPen(Qt::black, 1));

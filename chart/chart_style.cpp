@@ -120,4 +120,24 @@ void DrawPowerOfTen(QPainter& p, QPointF top, int exponent, int pixels) {
   p.drawText(QPointF(left + wTen, top.y() + ascent * 0.75), power);
 }
 
+void PaintTitles(QPainter& p, int width, const QString& title, const QString& subtitle) {
+  p.setPen(Qt::black);
+  p.setFont(ChartFont(32, true));
+  p.drawText(QRectF(0, 16, width, 42), Qt::AlignHCenter | Qt::AlignVCenter, title);
+  p.setFont(ChartFont(20));
+  p.setPen(QColor(60, 60, 60));
+  p.drawText(QRectF(0, 60, width, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle);
+}
+
+void PaintProbabilityGrid(QPainter& p, const QRectF& plot, const Scale& y, const std::vector<double>& ticks) {
+  p.setFont(ChartFont(18));
+  for (const double v : ticks) {
+    const double at = y.Pixel(v);
+    p.setPen(QPen(QColor(222, 222, 222), 1));
+    p.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(plot.left() - 76, at - 12, 66, 24), Qt::AlignRight | Qt::AlignVCenter, Decimal(v, 4));
+  }
+}
+
 }  // namespace hq::chart

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -56,6 +57,12 @@ std::vector<double> LinearTicks(double lo, double hi);
 std::vector<double> LogTicks(double lo, double hi);
 // The largest 1, 2 or 5 times a power of ten not above v (v > 0).
 double FloorOneTwoFive(double v);
+
+// The title and the subtitle, centred across a chart `width` wide.
+void PaintTitles(QPainter& p, int width, const QString& title, const QString& subtitle);
+// The probability axis along the left of `plot`: a faint line across the
+// plot at each tick, and the tick's value beside it.
+void PaintProbabilityGrid(QPainter& p, const QRectF& plot, const Scale& y, const std::vector<double>& ticks);
 
 // Draws "10" with the exponent raised, centred under `topCentre`.
 void DrawPowerOfTen(QPainter& p, QPointF topCentre, int exponent, int pixels);

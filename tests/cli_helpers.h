@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <csignal>
 
 struct Outcome {
   int status = -1;
@@ -39,3 +41,20 @@ inline Outcome Hemiquest(const QStringList& args, QProcessEnvironment env = NoDi
 
 // "run --method 3" as main's words, after the program's name.
 inline QStringList Args(const char* line) { return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts); }
+
+// Starts the program on a run too long to finish, sends it SIGINT once the
+// run is under way, and returns how it ended (status -1 if it did not).
+inline Outcome Interrupted(const char* line) {
+  QProcess p;
+  p.setProcessEnvironment(NoDisplay());
+  p.start(QStringLiteral(HEMIQUEST_BINARY), Args(line));
+  Outcome o;
+  if (!p.waitForStarted()) return o;
+  QTest::qWait(500);  // past the start, into the run
+  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+  if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit) return o;
+  o.status = p.exitCode();
+  o.out = p.readAllStandardOutput();
+  o.err = p.readAllStandardError();
+  return o;
+}

@@ -151,16 +151,9 @@ TEST(Program, WithoutSeedTheClocksSeedIsShown) {
 }
 
 TEST(Program, CtrlCStopsWithStatus130AndNothingOnStdout) {
-  QProcess p;
-  p.setProcessEnvironment(NoDisplay());
-  p.start(QStringLiteral(HEMIQUEST_BINARY), Args("table --points 10 --trials 1e12 --threads 2"));
-  ASSERT_TRUE(p.waitForStarted());
-  QTest::qWait(500);  // past the start, into the run
-  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
-  ASSERT_TRUE(p.waitForFinished(10000));
-  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(p.exitCode(), 130);
-  EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+  const Outcome o = Interrupted("table --points 10 --trials 1e12 --threads 2");
+  EXPECT_EQ(o.status, 130);
+  EXPECT_TRUE(o.out.isEmpty());
 }
 
 TEST(Program, TheChartParsesAndNamesTheFourCaptions) {
