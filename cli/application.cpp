@@ -12,6 +12,7 @@
 
 #include "TForm1.h"
 #include "experiment.h"
+#include "language.h"
 
 namespace hq::cli {
 namespace {
@@ -46,6 +47,7 @@ std::unique_ptr<App> Start(char* programName, const char* failure, QList<HeldMes
   auto app = std::make_unique<App>(argc, argv);
   qInstallMessageHandler(previous);
   held = nullptr;
+  hq::translations::InstallForSystem();
   return app;
 }
 
