@@ -12,6 +12,7 @@
 #include "experiment.h"
 #include "run.h"
 
+namespace hq {
 namespace {
 
 // The plot area inside the chart, and the ranges it shows.
@@ -196,3 +197,5 @@ bool TableChart::WriteSvg(const QString& path, QString* error) const {
   }
   return true;
 }
+
+}  // namespace hq

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace hq {
+
 // One estimate of the table: a marked point with its error bars.
 struct ChartPoint {
   int method = 0;  // 1..4
@@ -36,3 +38,5 @@ class TableChart {
   std::array<QString, 4> captions_;
   QString subtitle_;
 };
+
+}  // namespace hq

@@ -156,7 +156,7 @@ Invocation ParseCommandLine(const QStringList& args) {
   if (inv.command == Command::Run) {
     if (!r.IsSet("method")) r.Fail("--method is required: 1, 2, 3 or 4");
     const int m = r.Read("method", [](std::string_view t) { return ParseWhole(t, 1, 4); });
-    const int fixed = Method(m).FixedPoints;
+    const int fixed = Method(m).fixedPoints;
     int n = fixed ? fixed : 3;
     if (r.IsSet("points")) n = r.Read("points", points);
     if (fixed && n != fixed)

@@ -16,7 +16,7 @@ namespace hq::cli {
 namespace {
 
 std::uint64_t TrialsOf(const Invocation& inv, int method) {
-  return inv.trials ? *inv.trials : static_cast<std::uint64_t>(Method(method).Total);
+  return inv.trials ? *inv.trials : static_cast<std::uint64_t>(Method(method).total);
 }
 
 // Runs one experiment with the progress line; `offset` and `total` place
@@ -80,7 +80,7 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   // after the hundredth.
   std::vector<std::string> lines = result.sampleLines;
   const MethodParams& m = Method(plan.method);
-  if (m.SummaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials))
+  if (m.summaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials))
     lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
@@ -100,7 +100,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
   std::vector<ExperimentPlan> plans;
   std::uint64_t total = 0;
   for (const int method : inv.methods) {
-    const int fixed = Method(method).FixedPoints;
+    const int fixed = Method(method).fixedPoints;
     for (const int n : fixed ? std::vector<int>{fixed} : inv.points) {
       ExperimentPlan plan;
       plan.method = method;
@@ -136,7 +136,7 @@ int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
 
   if (!inv.plot.isEmpty()) {
     std::vector<ChartPoint> points;
-    for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.std_error});
+    for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
     // Method 1 may run fewer trials than the others.
     std::uint64_t most = 0, first = 0;
     for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;

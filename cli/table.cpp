@@ -10,7 +10,6 @@
 
 #include "experiment.h"
 #include "run.h"
-#include "texts.h"
 
 namespace hq::cli {
 namespace {
@@ -62,20 +61,11 @@ std::string JsonString(const std::string& s) {
 int Decimals(const std::vector<TableRow>& rows) {
   int decimals = 6;
   for (const TableRow& r : rows)
-    if (r.std_error > 0) decimals = std::max(decimals, static_cast<int>(std::ceil(-std::log10(r.std_error))) + 1);
+    if (r.stdError > 0) decimals = std::max(decimals, static_cast<int>(std::ceil(-std::log10(r.stdError))) + 1);
   return std::min(decimals, 12);
 }
 
 }  // namespace
-
-
-double Limit(int method, int points) {
-  switch (method) {
-    case 1: return 0.5;
-    case 2: return (points + 1) / std::ldexp(1.0, points);
-    default: return Answer(points);
-  }
-}
 
 double StdError(std::uint64_t successes, std::uint64_t trials) {
   const double p = static_cast<double>(successes) / static_cast<double>(trials);
@@ -85,12 +75,12 @@ double StdError(std::uint64_t successes, std::uint64_t trials) {
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
   TableRow r;
   r.method = method;
-  r.caption = hq::texts::MethodCaption(method).toStdString();
+  r.caption = Method(method).caption;
   r.points = points;
   r.trials = trials;
   r.successes = successes;
   r.estimate = static_cast<double>(successes) / static_cast<double>(trials);
-  r.std_error = StdError(successes, trials);
+  r.stdError = StdError(successes, trials);
   r.limit = Limit(method, points);
   r.answer = Answer(points);
   r.seed = seed;
@@ -109,7 +99,7 @@ std::string FormatText(const std::vector<TableRow>& rows, std::string_view separ
   for (const TableRow& r : rows)
     cells.push_back({std::to_string(r.method), r.caption, std::to_string(r.points), std::to_string(r.trials),
                      std::to_string(r.successes), FormatFixed(r.estimate, d, separator),
-                     FormatFixed(r.std_error, d, separator), FormatFixed(r.limit, d, separator),
+                     FormatFixed(r.stdError, d, separator), FormatFixed(r.limit, d, separator),
                      FormatFixed(r.answer, d, separator), std::to_string(r.seed)});
   std::array<std::size_t, kColumns.size()> width{};
   for (const auto& line : cells)
@@ -139,7 +129,7 @@ std::string FormatCsv(const std::vector<TableRow>& rows) {
   for (const TableRow& r : rows)
     out += std::to_string(r.method) + ',' + CsvField(r.caption) + ',' + std::to_string(r.points) + ',' +
            std::to_string(r.trials) + ',' + std::to_string(r.successes) + ',' + Shortest(r.estimate) + ',' +
-           Shortest(r.std_error) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
+           Shortest(r.stdError) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
            '\n';
   return out;
 }
@@ -153,7 +143,7 @@ std::string FormatJson(const std::vector<TableRow>& rows, const std::vector<std:
     out += "  {\"method\": " + std::to_string(r.method) + ", \"caption\": " + JsonString(r.caption) +
            ", \"points\": " + std::to_string(r.points) + ", \"trials\": " + std::to_string(r.trials) +
            ", \"successes\": " + std::to_string(r.successes) + ", \"estimate\": " + Shortest(r.estimate) +
-           ", \"std_error\": " + Shortest(r.std_error) + ", \"limit\": " + Shortest(r.limit) +
+           ", \"std_error\": " + Shortest(r.stdError) + ", \"limit\": " + Shortest(r.limit) +
            ", \"answer\": " + Shortest(r.answer) + ", \"seed\": " + JsonString(std::to_string(r.seed));
     if (i == 0 && !samples.empty()) {
       out += ", \"samples\": [";

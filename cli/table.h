@@ -19,15 +19,12 @@ struct TableRow {
   std::uint64_t trials = 0;
   std::uint64_t successes = 0;
   double estimate = 0;     // successes / trials
-  double std_error = 0;    // sqrt(estimate (1 - estimate) / trials)
+  double stdError = 0;    // sqrt(estimate (1 - estimate) / trials)
   double limit = 0;        // what this method's estimate tends to
   double answer = 0;       // the puzzle's answer N/2^(N-1)
   std::uint64_t seed = 0;  // `run` with this seed repeats the row
 };
 
-// What the method's estimate tends to: Method 1 one half, Method 2
-// (N+1)/2^N, Methods 3 and 4 the answer.
-double Limit(int method, int points);
 double StdError(std::uint64_t successes, std::uint64_t trials);
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed);
 

@@ -10,6 +10,7 @@
 #include "TCanvas.h"
 #include "strtofloatdef.h"
 
+namespace hq {
 namespace {
 
 constexpr long double kTwoPi = 6.283185307179586477L;
@@ -115,3 +116,5 @@ std::string DescribeSample(std::string_view s, int pointCount) {
     text += "; diameters through the first " + std::to_string(diameters);
   return text;
 }
+
+}  // namespace hq

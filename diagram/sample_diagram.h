@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace hq {
+
 // The values of a sample line as the diagram reads them: each starts with
 // a digit and ends with a comma, with a point as the decimal separator;
 // the first item that does not stops the reading. A value too large for a
@@ -33,3 +35,5 @@ std::string DescribeSample(std::string_view s, int pointCount);
 // Where a value v is drawn: clockwise from the top, on a circle of radius
 // r around (cx, cy).
 QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r);
+
+}  // namespace hq

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QImage image(reinterpret_cast<uchar*>(buffer.data() + kGuard * kStride + kGuard), kSide, kSide, kStride * 4,
                QImage::Format_RGB32);
   try {
-    DrawSample(image, line, pointCount);
+    hq::DrawSample(image, line, pointCount);
   } catch (const std::overflow_error&) {
     overflowed = true;  // a value too large for a float: the drawing stops there
   }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string line = hq::SampleLine(method, X, n, success);
   QImage image(129, 129, QImage::Format_RGB32);
-  DrawSample(image, line, n);
+  hq::DrawSample(image, line, n);
 
   fuzzcheck::Expected expected;
   expected.tolerance = 1;

@@ -35,9 +35,9 @@ void Check(const ExperimentPlan& plan) {
     throw std::invalid_argument("The point count must lie between 1 and 10, not " +
                                 std::to_string(plan.points));
   const MethodParams& m = Method(plan.method);
-  if (m.FixedPoints && plan.points != m.FixedPoints)
+  if (m.fixedPoints && plan.points != m.fixedPoints)
     throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " +
-                                std::to_string(m.FixedPoints) + " points only, not " +
+                                std::to_string(m.fixedPoints) + " points only, not " +
                                 std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
@@ -115,9 +115,9 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
     std::int32_t listedSuccesses = 0;
     for (std::int32_t i = 0; i < listed; ++i) {
       rng.Fill(X, n);
-      const bool success = s.m.Test(X, n);
+      const bool success = s.m.test(X, n);
       listedSuccesses += success;
-      if (s.m.SampleLines) lines.push_back(SampleLine(s.m, X, n, success));
+      if (s.m.sampleLines) lines.push_back(SampleLine(s.m, X, n, success));
     }
     successes = static_cast<std::uint64_t>(listedSuccesses);
     done = static_cast<std::uint64_t>(listed);
@@ -126,7 +126,7 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
     s.sampleLines = std::move(lines);
     s.sampleSuccesses = listedSuccesses;
   }
-  const CountLoop count = s.m.Count[static_cast<std::size_t>(n)];
+  const CountLoop count = s.m.count[static_cast<std::size_t>(n)];
   while (done < length && !Stopping(s)) {
     const auto chunk =
         static_cast<std::int32_t>(std::min<std::uint64_t>(length - done, kChunkTrials));
@@ -246,6 +246,5 @@ std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed
   return std::make_unique<PcgRandom>(seed);
 }
 
-double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
 
 }  // namespace hq

@@ -60,10 +60,6 @@ using ExperimentProgress = std::function<void(std::uint64_t done)>;
 ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 
-// The puzzle's answer: the chance N/2^(N-1) that N random points on a
-// circle lie within one semicircle.
-double Answer(int points);
-
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
 // The window's random source: reseeded from the clock on every run, or,

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -55,50 +56,54 @@ bool PairwiseTrial(double* X, int) {
 bool SemicircleTrial(double* X, int n) { return SemicircleSweepTest(X, n); }
 
 const std::array<MethodParams, 4> kMethods = {{
-    {.Number = 1,
-     .Total = 100'000,
-     .FixedPoints = 3,
-     .ExtraSlots = 0,
-     .ClearFirst = true,
-     .SampleLines = false,
-     .SuccessWord = "",
-     .FailWord = "",
-     .SummaryLine = false,
-     .Test = &PairwiseTrial,
-     .Count = PairwiseCountTable()},
-    {.Number = 2,
-     .Total = 1'000'000,
-     .FixedPoints = 0,
-     .ExtraSlots = 0,
-     .ClearFirst = true,
-     .SampleLines = false,
-     .SuccessWord = "",
-     .FailWord = "",
-     .SummaryLine = false,
-     .Test = &SortedSpreadTest,
-     .Count = CountTable<kernels::SortedSpread>()},
-    {.Number = 3,
-     .Total = 1'000'000,
-     .FixedPoints = 0,
-     .ExtraSlots = 1,  // X[n], the smallest point one turn later
-     .ClearFirst = false,
-     .SampleLines = true,
-     .SuccessWord = "Success,",
-     .FailWord = "Fail,",
-     .SummaryLine = false,
-     .Test = &SortedGapTest,
-     .Count = CountTable<kernels::SortedGap>()},
-    {.Number = 4,
-     .Total = 1'000'000,
-     .FixedPoints = 0,
-     .ExtraSlots = 0,
-     .ClearFirst = false,
-     .SampleLines = true,
-     .SuccessWord = "OK",
-     .FailWord = "Fail,",
-     .SummaryLine = true,
-     .Test = &SemicircleTrial,
-     .Count = CountTable<kernels::SemicircleSweep>()},
+    {.number = 1,
+     .caption = "Method 1 (Bad)",
+     .total = 100'000,
+     .fixedPoints = 3,
+     .extraSlots = 0,
+     .clearFirst = true,
+     .sampleLines = false,
+     .successWord = "",
+     .failWord = "",
+     .summaryLine = false,
+     .test = &PairwiseTrial,
+     .count = PairwiseCountTable()},
+    {.number = 2,
+     .caption = "Mehtod 2 (Bad)",
+     .total = 1'000'000,
+     .fixedPoints = 0,
+     .extraSlots = 0,
+     .clearFirst = true,
+     .sampleLines = false,
+     .successWord = "",
+     .failWord = "",
+     .summaryLine = false,
+     .test = &SortedSpreadTest,
+     .count = CountTable<kernels::SortedSpread>()},
+    {.number = 3,
+     .caption = "Method 3 (Good)",
+     .total = 1'000'000,
+     .fixedPoints = 0,
+     .extraSlots = 1,  // X[n], the smallest point one turn later
+     .clearFirst = false,
+     .sampleLines = true,
+     .successWord = "Success,",
+     .failWord = "Fail,",
+     .summaryLine = false,
+     .test = &SortedGapTest,
+     .count = CountTable<kernels::SortedGap>()},
+    {.number = 4,
+     .caption = "Method 4 (Good)",
+     .total = 1'000'000,
+     .fixedPoints = 0,
+     .extraSlots = 0,
+     .clearFirst = false,
+     .sampleLines = true,
+     .successWord = "OK",
+     .failWord = "Fail,",
+     .summaryLine = true,
+     .test = &SemicircleTrial,
+     .count = CountTable<kernels::SemicircleSweep>()},
 }};
 
 }  // namespace
@@ -107,29 +112,39 @@ const std::array<MethodParams, 4>& Methods() { return kMethods; }
 
 const MethodParams& Method(int number) { return kMethods.at(static_cast<std::size_t>(number - 1)); }
 
+double Answer(int points) { return points / std::ldexp(1.0, points - 1); }
+
+double Limit(int method, int points) {
+  switch (method) {
+    case 1: return 0.5;
+    case 2: return (points + 1) / std::ldexp(1.0, points);
+    default: return Answer(points);
+  }
+}
+
 RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
-  if (m.ClearFirst) host.ClearSamples();
-  const std::int32_t Total = m.Total;
+  if (m.clearFirst) host.ClearSamples();
+  const std::int32_t Total = m.total;
   std::int32_t SuccessCount = 0;
-  const int n = m.FixedPoints > 0 ? m.FixedPoints : host.ReadPointCount();
-  if (n < kMinPoints || n > kMaxPoints || !m.Count[static_cast<std::size_t>(n)])
+  const int n = m.fixedPoints > 0 ? m.fixedPoints : host.ReadPointCount();
+  if (n < kMinPoints || n > kMaxPoints || !m.count[static_cast<std::size_t>(n)])
     throw std::out_of_range("Point count out of range: " + std::to_string(n));
-  std::vector<double> X(static_cast<std::size_t>(n + m.ExtraSlots));
+  std::vector<double> X(static_cast<std::size_t>(n + m.extraSlots));
   rng.Randomize();
-  if (!m.ClearFirst) host.ClearSamples();
+  if (!m.clearFirst) host.ClearSamples();
 
   // The listed trials go through the literal test, which leaves X as its
   // sample line shows it; the rest through the fast one with the same verdicts.
   const std::int32_t listed = std::min(Total, kSampleTrials);
   for (std::int32_t i = 1; i <= listed; ++i) {
     rng.Fill(X.data(), n);
-    const bool success = m.Test(X.data(), n);
+    const bool success = m.test(X.data(), n);
     if (success) ++SuccessCount;
-    if (m.SampleLines) host.AddSample(SampleLine(m, X.data(), n, success));
-    if (m.SummaryLine && i == kSampleTrials)
+    if (m.sampleLines) host.AddSample(SampleLine(m, X.data(), n, success));
+    if (m.summaryLine && i == kSampleTrials)
       host.AddSample(SummaryLine(SuccessCount, host.DecimalSeparator()));
   }
-  SuccessCount += m.Count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
+  SuccessCount += m.count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
   return {SuccessCount, Total};
 }
 
@@ -148,7 +163,7 @@ std::string SampleLine(const MethodParams& m, const double* X, int n, bool succe
     s += FormatFixed(X[j], 3, ".");
     s += ',';
   }
-  s += success ? m.SuccessWord : m.FailWord;
+  s += success ? m.successWord : m.failWord;
   return s;
 }
 

@@ -32,22 +32,30 @@ using TrialTest = bool (*)(double* X, int n);
 using CountLoop = std::int32_t (*)(RandomSource& rng, double* X, std::int32_t trials);
 
 struct MethodParams {
-  int Number;                 // 1..4
-  std::int32_t Total;         // trials per run
-  int FixedPoints;            // 0: read the point-count field
-  int ExtraSlots;             // elements of X beyond the points
-  bool ClearFirst;            // clear the list before anything else
-  bool SampleLines;           // list trials 1..100
-  const char* SuccessWord;    // verdict words of a sample line
-  const char* FailWord;
-  bool SummaryLine;           // after the 100th sample line
-  TrialTest Test;
-  std::array<CountLoop, kMaxPoints + 1> Count;  // indexed by point count
+  int number;                 // 1..4
+  const char* caption;        // the button's, untranslated
+  std::int32_t total;         // trials per run
+  int fixedPoints;            // 0: read the point-count field
+  int extraSlots;             // elements of X beyond the points
+  bool clearFirst;            // clear the list before anything else
+  bool sampleLines;           // list trials 1..100
+  const char* successWord;    // verdict words of a sample line
+  const char* failWord;
+  bool summaryLine;           // after the 100th sample line
+  TrialTest test;
+  std::array<CountLoop, kMaxPoints + 1> count;  // indexed by point count
 };
 
 // The four methods, in button order.
 const std::array<MethodParams, 4>& Methods();
 const MethodParams& Method(int number);
+
+// The puzzle's answer: the chance N/2^(N-1) that N random points on a
+// circle lie within one semicircle.
+double Answer(int points);
+// What method `method`'s estimate tends to at `points` points: 1/2 for
+// Method 1, (N+1)/2^N for Method 2, the answer for Methods 3 and 4.
+double Limit(int method, int points);
 
 struct RunResult {
   std::int32_t SuccessCount;

@@ -90,22 +90,11 @@ TEST(Arguments, MethodAndPointLists) {
 
 // --- Rows and formats --------------------------------------------------------
 
-TEST(Table, LimitsAndTheAnswer) {
-  EXPECT_DOUBLE_EQ(hq::Answer(1), 1.0);
-  EXPECT_DOUBLE_EQ(hq::Answer(3), 0.75);
-  EXPECT_DOUBLE_EQ(hq::Answer(5), 0.3125);
-  EXPECT_DOUBLE_EQ(Limit(1, 3), 0.5);
-  EXPECT_DOUBLE_EQ(Limit(2, 1), 1.0);
-  EXPECT_DOUBLE_EQ(Limit(2, 3), 0.5);
-  EXPECT_DOUBLE_EQ(Limit(2, 10), 11.0 / 1024);
-  for (int n = 1; n <= 10; ++n) {
-    EXPECT_DOUBLE_EQ(Limit(3, n), hq::Answer(n));
-    EXPECT_DOUBLE_EQ(Limit(4, n), hq::Answer(n));
-  }
+TEST(Table, ARowTakesTheMethodsFacts) {
   const TableRow r = MakeRow(3, 4, 1'000'000, 500'000, 9);
   EXPECT_EQ(r.caption, "Method 3 (Good)");
   EXPECT_DOUBLE_EQ(r.estimate, 0.5);
-  EXPECT_DOUBLE_EQ(r.std_error, 0.0005);
+  EXPECT_DOUBLE_EQ(r.stdError, 0.0005);
   EXPECT_DOUBLE_EQ(r.limit, 0.5);
   EXPECT_DOUBLE_EQ(r.answer, 0.5);
 }

@@ -40,7 +40,7 @@ class ControlsTest : public FormTest {
 
   QImage Drawn(int block) const {
     QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
-    DrawSample(expected, form->Memo2->document()->findBlockByNumber(block).text().toStdString(),
+    hq::DrawSample(expected, form->Memo2->document()->findBlockByNumber(block).text().toStdString(),
                form->SpinEdit1->Value());
     return expected;
   }
@@ -122,7 +122,7 @@ TEST_F(ControlsTest, AMegabyteLinePastedInTheListWrapsAtTheEdgeAndDraws) {
   EXPECT_EQ(last.textStart() + last.textLength(), line.size());
   // The click read the line's first 4096 characters.
   QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
-  DrawSample(expected, line.left(4096).toStdString(), form->SpinEdit1->Value());
+  hq::DrawSample(expected, line.left(4096).toStdString(), form->SpinEdit1->Value());
   EXPECT_EQ(form->Image1->Picture(), expected);
 }
 

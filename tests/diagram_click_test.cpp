@@ -78,7 +78,7 @@ TEST_F(DiagramClickTest, AClickAnywhereOnAWrappedLineDrawsTheWholeSample) {
   EXPECT_EQ(form->Image1->Picture(), fromFirstRow);
   // The same as drawing the whole line.
   QImage whole(fromFirstRow.size(), QImage::Format_RGB32);
-  DrawSample(whole, first.text().toStdString(), 10);
+  hq::DrawSample(whole, first.text().toStdString(), 10);
   EXPECT_EQ(fromFirstRow, whole);
 }
 
@@ -139,7 +139,7 @@ TEST_F(DiagramClickTest, LocaleEverySampleLineDrawsADotPerValue) {
       ClickAt(PointOnLine(5));
       const QString line = form->Memo2->document()->findBlockByNumber(5).text();
       QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
-      DrawSample(expected, line.toStdString(), n);
+      hq::DrawSample(expected, line.toStdString(), n);
       EXPECT_EQ(form->Image1->Picture(), expected);
       EXPECT_EQ(Values(line).size(), n) << line.toStdString();
     }

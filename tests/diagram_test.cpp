@@ -17,7 +17,7 @@ const QRgb kWhite = qRgb(255, 255, 255);
 QImage Draw(const char* line, int pointCount, int size = 129) {
   QImage image(size, size, QImage::Format_RGB32);
   image.fill(Qt::green);
-  DrawSample(image, line, pointCount);
+  hq::DrawSample(image, line, pointCount);
   return image;
 }
 
@@ -79,7 +79,7 @@ TEST(SampleDiagram, DrawsADotPerValueAndDiametersWhileFewerThanTheFieldsCount) {
     int found = 0;
     for (float v : {0.1f, 0.2f, 0.3f}) {
       // A point two thirds of the way from the dot to the centre.
-      const QPoint p = PointOnCircle(v, 0.25L, 64, 64, 64);
+      const QPoint p = hq::PointOnCircle(v, 0.25L, 64, 64, 64);
       found += Black(img, (p.x() + 2 * mid.x()) / 3, (p.y() + 2 * mid.y()) / 3) ||
                Black(img, (p.x() + 2 * mid.x()) / 3 + 1, (p.y() + 2 * mid.y()) / 3) ||
                Black(img, (p.x() + 2 * mid.x()) / 3, (p.y() + 2 * mid.y()) / 3 + 1);
@@ -98,10 +98,10 @@ TEST(SampleDiagram, DrawsADotPerValueAndDiametersWhileFewerThanTheFieldsCount) {
 TEST(SampleDiagram, TruncatesCoordinatesTowardZero) {
   const QImage a = Draw("0.100,", 2);
   EXPECT_TRUE(HasDot(a, 101, 13));
-  EXPECT_EQ(PointOnCircle(0.1f, 0.75L, 64, 64, 64), QPoint(27, 115));
+  EXPECT_EQ(hq::PointOnCircle(0.1f, 0.75L, 64, 64, 64), QPoint(27, 115));
   EXPECT_TRUE(Black(a, 64, 64));   // the diameter passes the centre
   EXPECT_TRUE(Black(a, 28, 114));  // and nearly reaches its end
-  EXPECT_EQ(PointOnCircle(0.999f, 0.25L, 64, 64, 64), QPoint(64, 1));
+  EXPECT_EQ(hq::PointOnCircle(0.999f, 0.25L, 64, 64, 64), QPoint(64, 1));
   EXPECT_TRUE(OnlyDots(Draw("0.999,", 1), {{64, 1}}));
 }
 
@@ -112,7 +112,7 @@ TEST(SampleDiagram, StopsAtTheFirstItemThatIsNoValue) {
     EXPECT_EQ(Draw(line, 3), empty) << line;
   // A value that does not convert is drawn at 0.
   const QImage x = Draw("0.5x,0.2,", 1);
-  const QPoint at02 = PointOnCircle(0.2f, 0.25L, 64, 64, 64);
+  const QPoint at02 = hq::PointOnCircle(0.2f, 0.25L, 64, 64, 64);
   EXPECT_TRUE(OnlyDots(x, {{64, 0}, at02}));
   EXPECT_TRUE(HasDot(x, 64, 0));
   EXPECT_TRUE(HasDot(x, at02.x(), at02.y()));
@@ -121,15 +121,15 @@ TEST(SampleDiagram, StopsAtTheFirstItemThatIsNoValue) {
 }
 
 TEST(SampleDiagram, WrapsValuesOutsideTheUnitIntervalAndHugeAnglesGiveTheCentre) {
-  const QPoint wrapped = PointOnCircle(1.25f, 0.25L, 64, 64, 64);
+  const QPoint wrapped = hq::PointOnCircle(1.25f, 0.25L, 64, 64, 64);
   EXPECT_LE((wrapped - QPoint(128, 64)).manhattanLength(), 1);
-  EXPECT_EQ(PointOnCircle(1e30f, 0.25L, 64, 64, 64), QPoint(64, 64));
+  EXPECT_EQ(hq::PointOnCircle(1e30f, 0.25L, 64, 64, 64), QPoint(64, 64));
 }
 
 TEST(SampleDiagram, AValueTooLargeForAFloatStopsTheDrawingWithAnOverflow) {
   QImage img(129, 129, QImage::Format_RGB32);
   try {
-    DrawSample(img, "0.250,1e39,0.5,", 3);
+    hq::DrawSample(img, "0.250,1e39,0.5,", 3);
     FAIL() << "no overflow";
   } catch (const std::overflow_error& e) {
     EXPECT_STREQ(e.what(), "Floating point overflow.");
@@ -159,24 +159,24 @@ TEST(SampleDiagram, DescribesWhatItDraws) {
       {"0.250,1e39,0.5,", 3, "1 point at 0.250; a diameter through it"},
       {"3e30,", 1, "1 point at 3e+30; no diameters"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DescribeSample(c.line, c.pointCount), c.description) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(hq::DescribeSample(c.line, c.pointCount), c.description) << c.line;
 }
 
 TEST(SampleDiagram, ItsDescriptionAndDrawingReadTheSameValues) {
   // One dot per value the description names, each where its value puts it.
   for (const char* line : {"0.100,0.600,0.350,Fail,", "0.9,0.05,OK", "0.5x,0.2,", "0.250,1e39,0.5,"}) {
-    const SampleValues read = ReadSample(line);
+    const hq::SampleValues read = hq::ReadSample(line);
     QImage img(129, 129, QImage::Format_RGB32);
     try {
-      DrawSample(img, line, 1);
+      hq::DrawSample(img, line, 1);
     } catch (const std::overflow_error&) {
       EXPECT_TRUE(read.overflow) << line;
     }
     std::vector<QPoint> dots;
-    for (float v : read.values) dots.push_back(PointOnCircle(v, 0.25L, 64, 64, 64));
+    for (float v : read.values) dots.push_back(hq::PointOnCircle(v, 0.25L, 64, 64, 64));
     EXPECT_TRUE(OnlyDots(img, dots)) << line;
     for (const QPoint& d : dots) EXPECT_TRUE(HasDot(img, d.x(), d.y())) << line;
-    EXPECT_EQ(DescribeSample(line, 1).rfind(std::to_string(read.values.size()) + " point", 0), 0u) << line;
+    EXPECT_EQ(hq::DescribeSample(line, 1).rfind(std::to_string(read.values.size()) + " point", 0), 0u) << line;
   }
 }
 

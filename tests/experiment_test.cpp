@@ -64,7 +64,7 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
       rng.Seed(11, b);
       const auto length =
           static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
-      expected += static_cast<std::uint64_t>(m.Count[static_cast<std::size_t>(n)](rng, X, length));
+      expected += static_cast<std::uint64_t>(m.count[static_cast<std::size_t>(n)](rng, X, length));
     }
     EXPECT_EQ(RunExperiment(Plan(method, n, trials, 11, 6, false)).successes, expected)
         << "Method " << method;
@@ -98,7 +98,7 @@ TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
   for (int method = 1; method <= 4; ++method) {
     const hq::MethodParams& m = hq::Method(method);
     for (int n : {1, 3, 10}) {
-      if (m.FixedPoints && n != m.FixedPoints) continue;
+      if (m.fixedPoints && n != m.fixedPoints) continue;
       for (std::uint64_t trials : {std::uint64_t{37}, std::uint64_t{5000}}) {
         const ExperimentResult r = RunExperiment(Plan(method, n, trials, 99, 2));
         hq::PcgRandom rng;
@@ -109,12 +109,12 @@ TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
         const auto listed = std::min<std::uint64_t>(trials, 100);
         for (std::uint64_t i = 0; i < listed; ++i) {
           rng.Fill(X, n);
-          const bool success = m.Test(X, n);
+          const bool success = m.test(X, n);
           ok += success;
           lines.push_back(hq::SampleLine(m, X, n, success));
         }
         EXPECT_EQ(r.sampleSuccesses, ok);
-        EXPECT_EQ(r.sampleLines, m.SampleLines ? lines : std::vector<std::string>{})
+        EXPECT_EQ(r.sampleLines, m.sampleLines ? lines : std::vector<std::string>{})
             << "Method " << method << ", n=" << n;
         if (trials == 37) {
           EXPECT_EQ(r.successes, static_cast<std::uint64_t>(ok));
@@ -127,15 +127,15 @@ TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
 TEST(Experiment, BlockZeroIsTheSeededWindowsFirstRun) {
   for (int method = 1; method <= 4; ++method) {
     const hq::MethodParams& m = hq::Method(method);
-    const int n = m.FixedPoints ? m.FixedPoints : 6;
+    const int n = m.fixedPoints ? m.fixedPoints : 6;
     auto source = hq::MakeWindowRandom(2026);
     FakeHost host(n);
     const hq::RunResult run = hq::Run(m, host, *source);
     const ExperimentResult r =
-        RunExperiment(Plan(method, n, static_cast<std::uint64_t>(m.Total), 2026, 0));
+        RunExperiment(Plan(method, n, static_cast<std::uint64_t>(m.total), 2026, 0));
     EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
     std::vector<std::string> lines = r.sampleLines;
-    if (m.SummaryLine) lines.push_back(hq::SummaryLine(r.sampleSuccesses, "."));
+    if (m.summaryLine) lines.push_back(hq::SummaryLine(r.sampleSuccesses, "."));
     EXPECT_EQ(host.lines, lines) << "Method " << method;
   }
 }
@@ -226,7 +226,7 @@ TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
     stream.Seed(123, static_cast<std::uint64_t>(press));
     double X[5];
     stream.Fill(X, 5);
-    EXPECT_EQ(ha.lines[0], hq::SampleLine(hq::Method(4), X, 5, hq::Method(4).Test(X, 5)));
+    EXPECT_EQ(ha.lines[0], hq::SampleLine(hq::Method(4), X, 5, hq::Method(4).test(X, 5)));
     // Each press is a new run.
     if (press == 0) {
       firstLines = ha.lines;

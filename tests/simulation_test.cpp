@@ -104,13 +104,13 @@ TEST(Run, EveryEstimateTendsToItsMethodsExactValue) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
       FakeHost host(n);
       const hq::RunResult r = hq::Run(m, host, rng);
-      const int points = m.FixedPoints ? m.FixedPoints : n;
-      const double exact = ExpectedLimit(m.Number, points);
+      const int points = m.fixedPoints ? m.fixedPoints : n;
+      const double exact = ExpectedLimit(m.number, points);
       const double se = std::sqrt(exact * (1 - exact) / r.Total);
       EXPECT_NEAR(static_cast<double>(r.SuccessCount) / r.Total, exact, 6 * se + 1e-12)
-          << "Method " << m.Number << ", n=" << n;
-      EXPECT_EQ(r.Total, m.Number == 1 ? 100000 : 1000000);
-      if (m.FixedPoints) break;
+          << "Method " << m.number << ", n=" << n;
+      EXPECT_EQ(r.Total, m.number == 1 ? 100000 : 1000000);
+      if (m.fixedPoints) break;
     }
   }
 }
@@ -194,3 +194,17 @@ TEST(PcgRandom, GivesValuesInTheHalfOpenUnitIntervalAndDiffersAfterReseeding) {
 }
 
 }  // namespace
+
+TEST(Methods, LimitsAndTheAnswer) {
+  EXPECT_DOUBLE_EQ(hq::Answer(1), 1.0);
+  EXPECT_DOUBLE_EQ(hq::Answer(3), 0.75);
+  EXPECT_DOUBLE_EQ(hq::Answer(5), 0.3125);
+  EXPECT_DOUBLE_EQ(hq::Limit(1, 3), 0.5);
+  EXPECT_DOUBLE_EQ(hq::Limit(2, 1), 1.0);
+  EXPECT_DOUBLE_EQ(hq::Limit(2, 3), 0.5);
+  EXPECT_DOUBLE_EQ(hq::Limit(2, 10), 11.0 / 1024);
+  for (int n = 1; n <= 10; ++n) {
+    EXPECT_DOUBLE_EQ(hq::Limit(3, n), hq::Answer(n));
+    EXPECT_DOUBLE_EQ(hq::Limit(4, n), hq::Answer(n));
+  }
+}

@@ -30,7 +30,7 @@ TEST(SpinTextToInt, ConvertsLikeTheIntegerConversion) {
       {"$7FFFFFFF", INT_MAX}, {"-$80000000", INT_MIN}, {"0x80000000", std::nullopt},
       {"\xd9\xa3", std::nullopt},  // an Arabic-Indic three is no digit here
   };
-  for (const Case& c : cases) EXPECT_EQ(SpinTextToInt(QString::fromUtf8(c.text)), c.value) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(hq::SpinTextToInt(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(SpinStep, MovesWithinTheBoundsAndFromBeyondThemLandsOnTheNearerBound) {
@@ -199,7 +199,7 @@ TEST_F(SpinEditTest, LosingFocusClampsNumbersAndLeavesOtherText) {
   for (const auto& [typed, shown] : cases) {
     spin->setFocus();
     spin->Edit()->setText(typed);
-    EXPECT_EQ(spin->Value(), SpinTextToInt(typed).value_or(1));  // read unchanged before
+    EXPECT_EQ(spin->Value(), hq::SpinTextToInt(typed).value_or(1));  // read unchanged before
     other->setFocus();
     EXPECT_EQ(Text(), shown) << typed;
   }

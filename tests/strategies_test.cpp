@@ -102,14 +102,14 @@ class Differential : public ::testing::Test {
   // on this set of n points.
   void Compare(const double* points, int n) {
     for (const hq::MethodParams& m : hq::Methods()) {
-      if (!m.Count[static_cast<std::size_t>(n)]) continue;
+      if (!m.count[static_cast<std::size_t>(n)]) continue;
       double X[hq::kMaxPoints + 1];
       std::copy(points, points + n, X);
-      const bool literal = m.Test(X, n);
+      const bool literal = m.test(X, n);
       FixedSource source(std::vector<double>(points, points + n));
-      const bool fast = m.Count[static_cast<std::size_t>(n)](source, X, 1) == 1;
+      const bool fast = m.count[static_cast<std::size_t>(n)](source, X, 1) == 1;
       if (literal != fast) {
-        ADD_FAILURE() << "Method " << m.Number << " differs on "
+        ADD_FAILURE() << "Method " << m.number << " differs on "
                       << ::testing::PrintToString(std::vector<double>(points, points + n));
         if (++failures > 20) FAIL();
       }
@@ -117,8 +117,8 @@ class Differential : public ::testing::Test {
         // The same set in every lane.
         double lanes[hq::kMaxPoints * hq::lanes::kLanes];
         for (int j = 0; j < n; ++j) std::fill_n(lanes + j * hq::lanes::kLanes, hq::lanes::kLanes, points[j]);
-        if (hq::lanes::CountGiven(m.Number, n, lanes, 1) != (literal ? hq::lanes::kLanes : 0u)) {
-          ADD_FAILURE() << "Method " << m.Number << " in lanes differs on "
+        if (hq::lanes::CountGiven(m.number, n, lanes, 1) != (literal ? hq::lanes::kLanes : 0u)) {
+          ADD_FAILURE() << "Method " << m.number << " in lanes differs on "
                         << ::testing::PrintToString(std::vector<double>(points, points + n));
           if (++failures > 20) FAIL();
         }
@@ -147,18 +147,18 @@ TEST(Lanes, EachLaneTestsItsOwnPoints) {
   double X[hq::kMaxPoints + 1];
   for (const hq::MethodParams& m : hq::Methods()) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
-      if (!m.Count[static_cast<std::size_t>(n)]) continue;
+      if (!m.count[static_cast<std::size_t>(n)]) continue;
       std::uint64_t expected = 0;
       for (int t = 0; t < kTrials; ++t) {
         for (int l = 0; l < hq::lanes::kLanes; ++l) {
           rng.Fill(X, n);
           for (int j = 0; j < n; ++j)
             points[static_cast<std::size_t>((t * n + j) * hq::lanes::kLanes + l)] = X[j];
-          expected += m.Test(X, n);
+          expected += m.test(X, n);
         }
       }
-      EXPECT_EQ(hq::lanes::CountGiven(m.Number, n, points.data(), kTrials), expected)
-          << "Method " << m.Number << ", n=" << n;
+      EXPECT_EQ(hq::lanes::CountGiven(m.number, n, points.data(), kTrials), expected)
+          << "Method " << m.number << ", n=" << n;
     }
   }
 }
@@ -178,7 +178,7 @@ TEST(Lanes, DrawWhatPcgRandomDrawsAndCarryOnWhereTheyStopped) {
       streams.lo[l] = state.lo;
       streams.incHi[l] = state.incHi;
       streams.incLo[l] = state.incLo;
-      expected += static_cast<std::uint64_t>(hq::Method(3).Count[5](rng, X, 3000));
+      expected += static_cast<std::uint64_t>(hq::Method(3).count[5](rng, X, 3000));
     }
     const std::uint64_t first = hq::lanes::Count(3, 5, streams, 1000);
     EXPECT_EQ(first + hq::lanes::Count(3, 5, streams, 2000), expected) << "streams from " << base;

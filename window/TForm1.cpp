@@ -204,8 +204,8 @@ void TForm1::DrawLine(int lineNumber) {
         image->SetPicture(picture);
         image->setAccessibleDescription(description);
       }
-    } show{Image1, picture, QString::fromStdString(DescribeSample(s, pointCount))};
-    DrawSample(picture, s, pointCount);
+    } show{Image1, picture, QString::fromStdString(hq::DescribeSample(s, pointCount))};
+    hq::DrawSample(picture, s, pointCount);
   });
 }
 

@@ -62,7 +62,7 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
   SetValue(value);
 }
 
-int TSpinEdit::Value() const { return SpinTextToInt(lineEdit()->text()).value_or(min_); }
+int TSpinEdit::Value() const { return hq::SpinTextToInt(lineEdit()->text()).value_or(min_); }
 
 void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(value)); }
 
@@ -75,7 +75,7 @@ void TSpinEdit::SetAccessibleValue(double value) {
 }
 
 void TSpinEdit::ClampToBounds() {
-  if (const auto v = SpinTextToInt(lineEdit()->text()); v && (*v < min_ || *v > max_))
+  if (const auto v = hq::SpinTextToInt(lineEdit()->text()); v && (*v < min_ || *v > max_))
     SetValue(std::clamp(*v, min_, max_));
 }
 
@@ -148,7 +148,7 @@ QRect TSpinEdit::ButtonRect(QStyle::SubControl button) const {
   return style()->subControlRect(QStyle::CC_SpinBox, &option, button, this);
 }
 
-std::optional<int> SpinTextToInt(const QString& text) {
+std::optional<int> hq::SpinTextToInt(const QString& text) {
   return hq::SpinTextToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                static_cast<std::size_t>(text.size())));
 }

@@ -55,5 +55,7 @@ class TSpinEdit : public QAbstractSpinBox {
   int min_, max_;
 };
 
-// The field's text conversion (see hq::SpinTextToInt) for a Qt string.
+namespace hq {
+// The field's text conversion (see spin_value.h) for a Qt string.
 std::optional<int> SpinTextToInt(const QString& text);
+}  // namespace hq

@@ -2,9 +2,8 @@
 #include "texts.h"
 
 #include <algorithm>
-#include <cstddef>
 
-#include "settings.h"
+#include "run.h"
 
 namespace hq::texts {
 
@@ -88,13 +87,8 @@ QStringList AnalyticalSolution() {
   };
 }
 
-// The settings are bytes of UTF-8, not source text.
 QString MethodCaption(int m) {
-  static const char* const kCaptions[] = {"Method 1 (Bad)", "Mehtod 2 (Bad)", "Method 3 (Good)", "Method 4 (Good)"};
-  return QString::fromLatin1(kCaptions[static_cast<std::size_t>(std::clamp(m, 1, 4) - 1)]);
+  return QString::fromLatin1(hq::Method(std::clamp(m, 1, 4)).caption);
 }
-
-QString CreditText() { return QString::fromUtf8(kCreditText.data(), static_cast<qsizetype>(kCreditText.size())); }
-QString HomePage() { return QString::fromUtf8(kHomePage.data(), static_cast<qsizetype>(kHomePage.size())); }
 
 }  // namespace hq::texts

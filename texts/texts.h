@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "credit.h"
+
 // The window's explanatory texts, one line of a box per element.
 namespace hq::texts {
 
@@ -13,9 +15,5 @@ QStringList AnalyticalSolution();     // Memo4
 
 // The caption of method m's button (1..4).
 QString MethodCaption(int m);
-
-// The credit line and the page it opens; set when building.
-QString CreditText();
-QString HomePage();
 
 }  // namespace hq::texts
