@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "TCanvas.h"
+#include "ascii.h"
 #include "strtofloatdef.h"
 
 namespace hq {
@@ -20,8 +21,6 @@ long double Cos(long double a) { return std::fabs(a) < 0x1p63L ? std::cos(a) : 0
 long double Sin(long double a) { return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L; }
 
 int Trunc(long double v) { return static_cast<int>(static_cast<std::int64_t>(v)); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-namespace {
+#include "ascii.h"
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // Delphi-style Trim: everything up to and including the blank is dropped.
 std::string_view Trim(std::string_view s) {
@@ -33,14 +33,14 @@ std::optional<long double> StrToFloat(std::string_view s, char separator) {
   if (i < len && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
   const std::size_t intFrom = i;
-  while (i < len && IsDigit(s[i])) ++i;
+  while (i < len && hq::IsDigit(s[i])) ++i;
   const std::string_view intDigits = s.substr(intFrom, i - intFrom);
   std::string_view fracDigits;
   bool separatorRead = false;
   if (i < len && s[i] == separator) {
     separatorRead = true;
     const std::size_t fracFrom = ++i;
-    while (i < len && IsDigit(s[i])) ++i;
+    while (i < len && hq::IsDigit(s[i])) ++i;
     fracDigits = s.substr(fracFrom, i - fracFrom);
   }
   if (intDigits.empty() && !separatorRead) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<long double> StrToFloat(std::string_view s, char separator) {
     if (i < len && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
     // Digits are read only while the exponent is below 500; one left
     // over fails the conversion below.
-    while (i < len && IsDigit(s[i]) && exponent < 500) exponent = exponent * 10 + (s[i++] - '0');
+    while (i < len && hq::IsDigit(s[i]) && exponent < 500) exponent = exponent * 10 + (s[i++] - '0');
   }
   while (i < len && s[i] == ' ') ++i;
   if (i != len) return std::nullopt;
