@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include "language.h"
+#include "run.h"
+#include "sample_diagram.h"
+#include "texts.h"
 
 namespace {
 
@@ -51,6 +54,28 @@ TEST(Language, QtsOwnTextsFollowTheLanguage) {
     // The menu entry without its shortcut mark, which moves with the word.
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy").remove(u'&').toStdString(), c.copy)
         << c.language;
+  }
+  Install("en");
+}
+
+// The program's texts in each language; English is the source, unchanged.
+TEST(Language, TheProgramsTextsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* caption2;
+    const char* description;
+  } cases[] = {
+      {"en", "Mehtod 2 (Bad)", "3 points at 0.000, 0.250, 0.500; diameters through the first 2"},
+      {"de", "Meth. 2 (falsch)", "3 Punkte bei 0.000, 0.250, 0.500; Durchmesser durch die ersten 2"},
+      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; des diamètres par les 2 premiers"},
+      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; diámetros por los 2 primeros"},
+  };
+  for (const auto& c : cases) {
+    Install(c.language);
+    // The methods' table keeps the English caption for csv and json.
+    EXPECT_STREQ(hq::Method(2).caption, "Mehtod 2 (Bad)");
+    EXPECT_EQ(hq::texts::MethodCaption(2).toStdString(), c.caption2) << c.language;
+    EXPECT_EQ(hq::DescribeSample("0.000,0.250,0.500,Success,", 3), c.description) << c.language;
   }
   Install("en");
 }

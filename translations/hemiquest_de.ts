@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Leerer Kreis</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 Punkt bei %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 Punkte bei %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1; keine Durchmesser</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1; ein Durchmesser durch ihn</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1; Durchmesser durch alle</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1; ein Durchmesser durch den ersten</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1; Durchmesser durch die ersten %2</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Gleitkommaüberlauf.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Círculo vacío</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 punto en %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 puntos en %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1; ningún diámetro</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1; un diámetro que pasa por él</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1; diámetros por todos</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1; un diámetro por el primero</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1; diámetros por los %2 primeros</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

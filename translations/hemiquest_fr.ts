@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Cercle vide</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 point à %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 points à %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1&#xa0;; aucun diamètre</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1&#xa0;; un diamètre qui le traverse</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1&#xa0;; des diamètres par tous</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1&#xa0;; un diamètre par le premier</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1&#xa0;; des diamètres par les %2 premiers</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>
