@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "language.h"
+#include "messages.h"
 #include "run.h"
 #include "sample_diagram.h"
 #include "texts.h"
@@ -64,11 +65,18 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
     const char* language;
     const char* caption2;
     const char* description;
+    const char* result;
+    const char* summary;
   } cases[] = {
-      {"en", "Mehtod 2 (Bad)", "3 points at 0.000, 0.250, 0.500; diameters through the first 2"},
-      {"de", "Meth. 2 (falsch)", "3 Punkte bei 0.000, 0.250, 0.500; Durchmesser durch die ersten 2"},
-      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; des diamètres par les 2 premiers"},
-      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; diámetros por los 2 primeros"},
+      {"en", "Mehtod 2 (Bad)", "3 points at 0.000, 0.250, 0.500; diameters through the first 2",
+       "750000 successes in 1000000 trials (Probability: 0,750 )", "There are 57 successes in 100 trials, P=0,57"},
+      {"de", "Meth. 2 (falsch)", "3 Punkte bei 0.000, 0.250, 0.500; Durchmesser durch die ersten 2",
+       "Erfolgreich: 750000 von 1000000 Versuchen (Wahrscheinlichkeit: 0,750)",
+       "Erfolgreich: 57 von 100 Versuchen, P=0,57"},
+      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; des diamètres par les 2 premiers",
+       "Réussites\u00a0: 750000 sur 1000000 essais (probabilité\u00a0: 0,750)", "Réussites\u00a0: 57 sur 100 essais, P=0,57"},
+      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; diámetros por los 2 primeros",
+       "Éxitos: 750000 de 1000000 ensayos (probabilidad: 0,750)", "Éxitos: 57 de 100 ensayos, P=0,57"},
   };
   for (const auto& c : cases) {
     Install(c.language);
@@ -76,8 +84,23 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
     EXPECT_STREQ(hq::Method(2).caption, "Mehtod 2 (Bad)");
     EXPECT_EQ(hq::texts::MethodCaption(2).toStdString(), c.caption2) << c.language;
     EXPECT_EQ(hq::DescribeSample("0.000,0.250,0.500,Success,", 3), c.description) << c.language;
+    EXPECT_EQ(hq::texts::ResultMessage(750000, 1000000, ",").toStdString(), c.result) << c.language;
+    EXPECT_EQ(hq::texts::SummaryLine(57, ",").toStdString(), c.summary) << c.language;
   }
   Install("en");
+}
+
+// Untranslated, the messages are the simulation's, byte for byte.
+TEST(Language, InEnglishTheMessagesAreTheSimulations) {
+  Install("en");
+  const struct {
+    std::uint64_t successes, trials;
+    const char* separator;
+  } cases[] = {{0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
+  for (const auto& c : cases)
+    EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString(),
+              hq::ResultMessage(c.successes, c.trials, c.separator));
+  for (std::int32_t n : {0, 7, 57, 100}) EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString(), hq::SummaryLine(n, ","));
 }
 
 }  // namespace

@@ -136,5 +136,15 @@
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
         <translation>Man nimmt N zufällige Punkte und dreht einen von ihnen auf 0 Grad, indem man seinen Wert von allen N Werten abzieht. Der Halbkreis dieses ersten Punkts ist eine Lösung, wenn die übrigen N-1 Punkte alle auf dieselbe Seite der Linie von 0 bis zu ihrem Ende bei 180 Grad fallen: auf die Seite, die von ihr aus im Uhrzeigersinn liegt. Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1). Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1). Beispiele: N&#xa0;=&#xa0;3 ergibt P = 3/4 = 0,75, N&#xa0;=&#xa0;4 ergibt P = 4/8 = 0,500 und N&#xa0;=&#xa0;5 ergibt P = 5/16 = 0,3125.</translation>
     </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Erfolgreich: %1 von %2 Versuchen (Wahrscheinlichkeit: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Erfolgreich: %1 von 100 Versuchen, P=%2</translation>
+    </message>
 </context>
 </TS>

@@ -136,5 +136,15 @@
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
         <translation>Se toman N puntos aleatorios y se gira uno de ellos hasta 0 grados restando su valor a los N valores. El semicírculo de ese primer punto es una solución cuando los otros N-1 puntos caen todos del mismo lado de la recta que va de 0 hasta su otro extremo, a 180 grados: el lado que queda en el sentido de las agujas del reloj a partir de ella. Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1). Lo mismo vale para el semicírculo de cada uno de los N puntos, y solo uno de ellos puede ser solución a la vez, así que la probabilidad de que haya uno o más semicírculos solución es N/2^(N-1). Por ejemplo, N&#xa0;=&#xa0;3 da P = 3/4 = 0,75, N&#xa0;=&#xa0;4 da P = 4/8 = 0,500 y N&#xa0;=&#xa0;5 da P = 5/16 = 0,3125.</translation>
     </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Éxitos: %1 de %2 ensayos (probabilidad: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Éxitos: %1 de 100 ensayos, P=%2</translation>
+    </message>
 </context>
 </TS>

@@ -136,5 +136,15 @@
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
         <translation>Prendre N points aléatoires et en faire tourner un jusqu’à 0 degré en soustrayant sa valeur de chacune des N valeurs. Le demi-cercle de ce premier point est une solution lorsque les N-1 autres points tombent tous du même côté de la droite qui va de 0 jusqu’à son autre extrémité, à 180 degrés&#xa0;: le côté situé dans le sens des aiguilles d’une montre à partir d’elle. Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1). Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois&#xa0;; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1). Par exemple, N&#xa0;=&#xa0;3 donne P = 3/4 = 0,75, N&#xa0;=&#xa0;4 donne P = 4/8 = 0,500 et N&#xa0;=&#xa0;5 donne P = 5/16 = 0,3125.</translation>
     </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Réussites&#xa0;: %1 sur %2 essais (probabilité&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Réussites&#xa0;: %1 sur 100 essais, P=%2</translation>
+    </message>
 </context>
 </TS>
