@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
-        <translation>Cette stratégie ramène la question à ceci&#xa0;: trois nombres aléatoires entre 0 et 1 sont-ils tous inférieurs à 0,5, ou tous supérieurs&#xa0;? Chaque point se trouve dans la moitié gauche ou dans la moitié droite&#xa0;: il y a donc huit issues gauche/droite, et seules deux d’entre elles (un quart) comptent. Elle manque tous les ensembles de points dont le demi-cercle passe par-dessus la limite où 1 rejoint 0.</translation>
+        <translation>Cette stratégie ramène la question à ceci&#xa0;: trois nombres aléatoires entre 0 et 1 sont-ils tous inférieurs à 0,5, ou tous supérieurs&#xa0;? Chaque point se trouve dans la moitié gauche ou dans la moitié droite&#xa0;: il y a donc huit issues gauche/droite, et seules deux d’entre elles (un quart) comptent. Elle passe à côté de tous les ensembles de points dont le demi-cercle enjambe la limite où 1 rejoint 0.</translation>
     </message>
     <message>
         <source>Simulation strategy #2: (Errorneous)</source>
