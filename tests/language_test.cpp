@@ -41,16 +41,18 @@ TEST(Language, TheFirstWantedLanguageThatIsEnglishOrTranslatedIsChosen) {
 TEST(Language, QtsOwnTextsFollowTheLanguage) {
   const struct {
     const char* language;
+    const char* ok;
     const char* cancel;
     const char* copy;
   } cases[] = {
-      {"de", "Abbrechen", "Kopieren"},
-      {"fr", "Annuler", "Copier"},
-      {"es", "Cancelar", "Copiar"},
-      {"en", "Cancel", "Copy"},
+      {"de", "OK", "Abbrechen", "Kopieren"},
+      {"fr", "OK", "Annuler", "Copier"},
+      {"es", "Aceptar", "Cancelar", "Copiar"},
+      {"en", "OK", "Cancel", "Copy"},
   };
   for (const auto& c : cases) {
     Install(c.language);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK").toStdString(), c.ok) << c.language;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel) << c.language;
     // The menu entry without its shortcut mark, which moves with the word.
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy").remove(u'&').toStdString(), c.copy)
