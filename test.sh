@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Install what is missing, build, and run every test headless; prints a
 # short summary per tree, and every failing test's output in full. Under CI
-# (CI set), the release tree builds with -Werror, the whole suite also runs
-# with AddressSanitizer and UndefinedBehaviorSanitizer and each fuzz target
-# runs briefly, and the Debian package is built and checked with lintian.
+# (CI set), the release tree builds with -Werror and with Debian's hardening
+# flags (dpkg-buildflags), the whole suite also runs with AddressSanitizer
+# and UndefinedBehaviorSanitizer and each fuzz target runs briefly, and the
+# Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -35,7 +36,7 @@ if [ -n "${CI:-}" ]; then
   run_tests build-sanitize
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
   run_tests build-fuzz
-  build_tree build -DCMAKE_CXX_FLAGS=-Werror
+  build_tree build -DHEMIQUEST_WERROR=ON -DHEMIQUEST_DEB_HARDENING=ON
 else
   build_tree build
 fi

@@ -86,6 +86,9 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   // What the offscreen platform says about the desktop session it lacks
   // (such as XDG_RUNTIME_DIR) is of no use to a command.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop's platform theme (QT_QPA_PLATFORMTHEME=gtk3) would open the
+  // display the chart does not need, and end the program where there is none.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   return Start<QGuiApplication>(
       programName, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
 }

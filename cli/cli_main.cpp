@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "interrupt.h"
+#include "progress.h"
 
 namespace hq::cli {
 
@@ -45,6 +47,10 @@ int Main(int argc, char* argv[]) {
 
   Streams io{std::cout, std::cerr};
   io.progress = isatty(STDERR_FILENO);
+  io.plainProgress = !TerminalTakesEscapes(std::getenv("TERM"));
+  // A seed from the clock is in the rows of csv and json; text shows it
+  // to whoever watches the terminal.
+  io.showSeed = !inv.seed && inv.format == Format::Text && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
   io.cancel = &CatchInterrupt();
   io.separator = QLocale::system().decimalPoint().toStdString();
   const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();

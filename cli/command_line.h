@@ -28,6 +28,7 @@ struct Invocation {
   bool samples = false;
   Format format = Format::Text;
   QString plot;  // empty: no chart
+  double sizeWidth = 0, sizeHeight = 0; int dpi = 0;  // --size WxH in inches, --dpi; 0: the chart's own, 192
 };
 
 // A command line the program does not take; what() is the one line to

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "commands.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QSizeF>
 #include <chrono>
 #include <exception>
+#include <memory>
 
 #include "TableChart.h"
-#include "texts.h"
+#include "escape.h"
 #include "experiment.h"
+#include "output_file.h"
 #include "progress.h"
+#include "render.h"
 #include "run.h"
+#include "texts.h"
 
 namespace hq::cli {
 namespace {
@@ -27,10 +31,71 @@ ExperimentResult Experiment(const ExperimentPlan& plan, Streams& io, ProgressMet
   });
 }
 
-int PlotFailed(Streams& io, const QString& path, const QString& why) {
-  io.err << "hemiquest table: --plot cannot write \"" << Printable(path.toStdString()) << "\": " << why.toStdString()
-         << '\n';
-  return kBadUsage;
+QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
+
+void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n' << std::flush; }
+
+// Where the chart goes, settled before the run so that a long run does
+// not end in a target it cannot write.
+struct ChartTarget {
+  bool toStdout = false;  // --plot -: SVG, and nothing else on stdout
+  chart::ImageFormat format = chart::ImageFormat::Svg;
+  std::unique_ptr<OutputFile> file;
+};
+
+int OpenChart(const Invocation& inv, Streams& io, ChartTarget* target) {
+  const std::string path = inv.plot.toStdString();
+  if (path == "-") return target->toStdout = true, 0;
+  const auto format = chart::FormatOfName(inv.plot);
+  if (!format) {
+    Say(io, Tr("hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not \"%1\"")
+                .arg(QString::fromStdString(Escaped(path))));
+    return kBadUsage;
+  }
+  target->format = *format;
+  QString why;
+  target->file = OutputFile::Open(path, &why);
+  if (!target->file) {
+    Say(io, Tr("hemiquest table: --plot cannot write \"%1\": %2").arg(QString::fromStdString(Escaped(path)), why));
+    return kBadUsage;
+  }
+  return 0;
+}
+
+QByteArray ChartBytes(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed,
+                      chart::ImageFormat format, QString* why) {
+  std::vector<ChartPoint> points;
+  for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
+  // Method 1 may run fewer trials than the others.
+  std::uint64_t most = 0, first = 0;
+  for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;
+  QString subtitle = Tr("%1 trials per estimate").arg(most ? most : first);
+  if (most && first && first != most) subtitle += Tr(" (Method 1: %1)").arg(first);
+  subtitle += Tr(", table seed %1").arg(seed);
+  const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
+                                            hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
+  const TableChart chart(points, captions, subtitle);
+  chart::RenderOptions options;
+  if (inv.sizeWidth > 0 && inv.sizeHeight > 0) options.inches = QSizeF(inv.sizeWidth, inv.sizeHeight);
+  if (inv.dpi > 0) options.dpi = inv.dpi;
+  return chart::Render(chart::DrawingOf(chart, Tr("Hemiquest: estimates and the answer")), format, options, why);
+}
+
+// Writes the chart after the run; the table is out already, so that a
+// chart that cannot be written costs the chart only.
+int WriteChart(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed, ChartTarget& target,
+               Streams& io) {
+  QString why;
+  const QByteArray bytes = ChartBytes(inv, rows, seed, target.format, &why);
+  if (target.toStdout) {
+    if (bytes.isEmpty()) return Say(io, Tr("hemiquest table: %1").arg(why)), kFailed;
+    io.out.write(bytes.constData(), bytes.size());
+    return Emit(io, {});
+  }
+  if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
+  Say(io, Tr("hemiquest table: the chart could not be written to \"%1\": %2")
+              .arg(QString::fromStdString(Escaped(inv.plot.toStdString())), why));
+  return kFailed;
 }
 
 }  // namespace
@@ -38,24 +103,14 @@ int PlotFailed(Streams& io, const QString& path, const QString& why) {
 int Emit(Streams& io, const std::string& text) {
   io.out << text << std::flush;
   if (!io.out) {
-    io.err << "hemiquest: the output could not be written\n";
+    io.err << Tr("hemiquest: the output could not be written").toStdString() << '\n';
     return kFailed;
   }
   return 0;
 }
 
-// Checked before the run, so that a long run does not end in this error.
-bool PlotWritable(const QString& path, QString* why) {
-  const QFileInfo info(path);
-  if (info.exists()) {
-    if (info.isDir()) return *why = QStringLiteral("it is a folder"), false;
-    if (!info.isWritable()) return *why = QStringLiteral("it is not writable"), false;
-    return true;
-  }
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir()) return *why = QStringLiteral("its folder does not exist"), false;
-  if (!folder.isWritable()) return *why = QStringLiteral("its folder is not writable"), false;
-  return true;
+std::string SeedLine(std::uint64_t seed) {
+  return Tr("seed %1, repeat with --seed %1").arg(seed).toStdString() + '\n';
 }
 
 std::uint64_t ClockSeed() {
@@ -71,7 +126,8 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   plan.seed = seed;
   plan.threads = inv.threads;
   plan.samples = inv.samples;
-  ProgressMeter meter(plan.trials, io.progress);
+  if (io.showSeed) io.err << SeedLine(seed) << std::flush;
+  ProgressMeter meter(plan.trials, io.progress, io.plainProgress);
   const ExperimentResult result = Experiment(plan, io, meter, 0);
   io.err << meter.Finish() << std::flush;
   if (result.cancelled) return kInterrupted;
@@ -112,7 +168,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       total += plan.trials;
     }
   }
-  ProgressMeter meter(total, io.progress);
+  ProgressMeter meter(total, io.progress, io.plainProgress);
   std::vector<TableRow> rows;
   std::uint64_t done = 0;
   for (const ExperimentPlan& plan : plans) {
@@ -129,25 +185,16 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
 }
 
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
-  QString why;
-  if (!inv.plot.isEmpty() && !PlotWritable(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
+  ChartTarget chart;
+  if (!inv.plot.isEmpty())
+    if (const int status = OpenChart(inv, io, &chart)) return status;
+  if (io.showSeed) io.err << SeedLine(seed) << std::flush;
   const std::vector<TableRow> rows = RunTable(inv, seed, io);
   if (rows.empty()) return kInterrupted;
 
-  if (!inv.plot.isEmpty()) {
-    std::vector<ChartPoint> points;
-    for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
-    // Method 1 may run fewer trials than the others.
-    std::uint64_t most = 0, first = 0;
-    for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;
-    QString subtitle = QStringLiteral("%1 trials per estimate").arg(most ? most : first);
-    if (most && first && first != most) subtitle += QStringLiteral(" (Method 1: %1)").arg(first);
-    subtitle += QStringLiteral(", table seed %1").arg(seed);
-    const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
-                                              hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
-    if (!TableChart(points, captions, subtitle).WriteSvg(inv.plot, &why)) return PlotFailed(io, inv.plot, why);
-  }
-  return Emit(io, FormatRows(rows, inv.format, io.separator));
+  int status = chart.toStdout ? 0 : Emit(io, FormatRows(rows, inv.format, io.separator));
+  if (!inv.plot.isEmpty()) status = std::max(status, WriteChart(inv, rows, seed, chart, io));
+  return status;
 }
 
 }  // namespace hq::cli

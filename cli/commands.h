@@ -25,6 +25,8 @@ struct Streams {
   std::ostream& out;
   std::ostream& err;
   bool progress = false;  // err is a terminal: show a progress line
+  bool plainProgress = false;  // the terminal takes no escape sequences
+  bool showSeed = false;  // say the clock's seed on err, so that the run can be repeated
   const std::atomic<bool>* cancel = nullptr;
   std::string separator = ".";  // the locale's decimal separator
 };
@@ -32,8 +34,8 @@ struct Streams {
 // Writes text to io.out; a failed write is an error, not a success.
 int Emit(Streams& io, const std::string& text);
 
-// Whether a chart could be written to path; writes nothing.
-bool PlotWritable(const QString& path, QString* why);
+// "seed S, repeat with --seed S", for err.
+std::string SeedLine(std::uint64_t seed);
 
 // A seed from the clock, for commands without --seed.
 std::uint64_t ClockSeed();

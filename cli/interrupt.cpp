@@ -14,6 +14,8 @@ void OnInterrupt(int) { interrupted.store(true); }
 }  // namespace
 
 const std::atomic<bool>& CatchInterrupt() {
+  struct sigaction before {};
+  if (sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return interrupted;
   struct sigaction action {};
   action.sa_handler = &OnInterrupt;
   sigemptyset(&action.sa_mask);

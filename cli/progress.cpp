@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "progress.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace hq::cli {
 namespace {
@@ -12,27 +14,37 @@ constexpr auto kQuiet = std::chrono::seconds(1);
 constexpr auto kInterval = std::chrono::milliseconds(100);
 constexpr const char* kErase = "\r\033[K";
 
+std::string Tr(const char* text, const std::string& a, const std::string& b = {}, const std::string& c = {}) {
+  QString s = QCoreApplication::translate("hq::cli", text).arg(QString::fromStdString(a));
+  if (!b.empty()) s = s.arg(QString::fromStdString(b));
+  if (!c.empty()) s = s.arg(QString::fromStdString(c));
+  return s.toStdString();
+}
+
 std::string Rate(double perSecond) {
   char buf[64];
-  if (perSecond >= 1e9)
-    std::snprintf(buf, sizeof buf, "%.2f billion", perSecond / 1e9);
-  else if (perSecond >= 1e6)
-    std::snprintf(buf, sizeof buf, "%.1f million", perSecond / 1e6);
-  else
-    std::snprintf(buf, sizeof buf, "%.0f", perSecond);
+  if (perSecond >= 1e9) {
+    std::snprintf(buf, sizeof buf, "%.2f", perSecond / 1e9);
+    return Tr("%1 billion", buf);
+  }
+  if (perSecond >= 1e6) {
+    std::snprintf(buf, sizeof buf, "%.1f", perSecond / 1e6);
+    return Tr("%1 million", buf);
+  }
+  std::snprintf(buf, sizeof buf, "%.0f", perSecond);
   return buf;
 }
 
 std::string Duration(double seconds) {
   const auto s = static_cast<long long>(std::ceil(seconds));
-  char buf[64];
-  if (s < 60)
-    std::snprintf(buf, sizeof buf, "%lld s", s);
-  else if (s < 3600)
-    std::snprintf(buf, sizeof buf, "%lld min %02lld s", s / 60, s % 60);
-  else
-    std::snprintf(buf, sizeof buf, "%lld h %02lld min", s / 3600, s / 60 % 60);
-  return buf;
+  const auto two = [](long long v) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02lld", v);
+    return std::string(buf);
+  };
+  if (s < 60) return Tr("%1 s", std::to_string(s));
+  if (s < 3600) return Tr("%1 min %2 s", std::to_string(s / 60), two(s % 60));
+  return Tr("%1 h %2 min", std::to_string(s / 3600), two(s / 60 % 60));
 }
 
 }  // namespace
@@ -45,26 +57,37 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
   std::string text = percent;
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
-    text += "  " + Rate(rate) + " trials/s  " + Duration(static_cast<double>(total - done) / rate) + " left";
+    text += Tr("  %1 trials/s  %2 left", Rate(rate), Duration(static_cast<double>(total - done) / rate));
   }
   return text;
 }
 
+bool TerminalTakesEscapes(const char* term) { return term && *term && std::strcmp(term, "dumb") != 0; }
+
 ProgressMeter::ProgressMeter(std::uint64_t total, bool enabled, Clock::time_point start)
     : total_(total), enabled_(enabled), start_(start) {}
+
+ProgressMeter::ProgressMeter(std::uint64_t total, bool enabled, bool plain, Clock::time_point start)
+    : total_(total), enabled_(enabled), start_(start), plain_(plain) {}
 
 std::string ProgressMeter::Update(std::uint64_t done, Clock::time_point now) {
   if (!enabled_ || now - start_ < kQuiet || (shown_ && now - last_ < kInterval)) return {};
   shown_ = true;
   last_ = now;
   const double seconds = std::chrono::duration<double>(now - start_).count();
-  return kErase + ProgressText(done, total_, seconds);
+  const std::string text = ProgressText(done, total_, seconds);
+  if (!plain_) return kErase + text;
+  // Spaces over what is left of a longer line before.
+  const std::size_t blank = length_ > text.size() ? length_ - text.size() : 0;
+  length_ = text.size();
+  return '\r' + text + std::string(blank, ' ');
 }
 
 std::string ProgressMeter::Finish() {
   if (!shown_) return {};
   shown_ = false;
-  return kErase;
+  if (!plain_) return kErase;
+  return '\r' + std::string(length_, ' ') + '\r';
 }
 
 }  // namespace hq::cli

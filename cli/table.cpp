@@ -57,6 +57,14 @@ std::string JsonString(const std::string& s) {
   return q + '"';
 }
 
+// The columns text takes on a terminal: its code points, as the table's
+// texts are of characters one column wide (a decimal separator such as
+// the Arabic U+066B is two bytes of UTF-8 but one column).
+std::size_t Columns(const std::string& text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
 // Enough decimals that the smallest standard error keeps two digits.
 int Decimals(const std::vector<TableRow>& rows) {
   int decimals = 6;
@@ -103,14 +111,14 @@ std::string FormatText(const std::vector<TableRow>& rows, std::string_view separ
                      FormatFixed(r.answer, d, separator), std::to_string(r.seed)});
   std::array<std::size_t, kColumns.size()> width{};
   for (const auto& line : cells)
-    for (std::size_t c = 0; c < width.size(); ++c) width[c] = std::max(width[c], line[c].size());
+    for (std::size_t c = 0; c < width.size(); ++c) width[c] = std::max(width[c], Columns(line[c]));
 
   std::string out;
   for (const auto& line : cells) {
     std::string text;
     for (std::size_t c = 0; c < width.size(); ++c) {
       if (c > 0) text += "  ";
-      const std::string pad(width[c] - line[c].size(), ' ');
+      const std::string pad(width[c] - Columns(line[c]), ' ');
       // The caption reads from the left, the numbers line up on the right.
       text += c == 1 ? line[c] + pad : pad + line[c];
     }

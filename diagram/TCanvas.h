@@ -21,9 +21,11 @@ class TCanvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // One pixel in the given colour; nothing for one outside the image,
+  // whatever the coordinates (also beyond int's range).
+  void Pixel(long long x, long long y, const QColor& c);
 
  private:
-  void Pixel(long long x, long long y, const QColor& c);
   void Span(long long x1, long long x2, long long y, const QColor& c);  // x1..x2 inclusive
 
   QImage& image_;

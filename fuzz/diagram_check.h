@@ -4,8 +4,8 @@
 // What a drawn sample must look like, checked on the image's pixels: a red
 // circle on white, a black disc centred at each expected dot, a black
 // diameter along each expected one, and no black anywhere else but the
-// frame. Centres may lie up to `tolerance` pixels from the expected ones
-// either way (a sample line shows its points rounded).
+// frame. With a `tolerance`, centres may lie that many pixels from the
+// expected ones either way.
 
 #include <QImage>
 #include <QPoint>
@@ -58,15 +58,21 @@ inline void Check(const QImage& image, const Expected& e) {
   for (const QRgb c : pixels)
     if (c != 0xFFFFFFFFu && c != 0xFF000000u && c != 0xFFFF0000u) Fail("a colour other than white, black or red");
 
-  // Each dot: the middle of a disc, four pixels square, is black.
+  // Each dot: the whole black disc that the ellipse from p - 3 to p + 3
+  // covers, rows p.y - 3 and p.y + 2 from p.x - 2 to p.x + 1 and the rows
+  // between from p.x - 3 to p.x + 2, so a dot one pixel off is no dot.
   for (const QPoint& p : e.dots) {
     bool found = false;
     for (int oy = -t; oy <= t && !found; ++oy)
       for (int ox = -t; ox <= t && !found; ++ox) {
         bool all = true;
-        for (int y = p.y() + oy - 2; y <= p.y() + oy + 1 && all; ++y)
-          for (int x = p.x() + ox - 2; x <= p.x() + ox + 1 && all; ++x)
+        for (int dy = -3; dy <= 2 && all; ++dy) {
+          const int reach = dy == -3 || dy == 2 ? 2 : 3;
+          for (int dx = -reach; dx < reach && all; ++dx) {
+            const int x = p.x() + ox + dx, y = p.y() + oy + dy;
             if (x >= 0 && y >= 0 && x < w && y < h) all = black(x, y);
+          }
+        }
         found = all;
       }
     if (!found) Fail("no dot", p.x(), p.y());

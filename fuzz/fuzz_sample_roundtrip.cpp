@@ -2,12 +2,14 @@
 // A run's sample line drawn back: for fuzzed points (any value in [0, 1),
 // 0.9995 and up included), either right method, either verdict, the line
 // the run writes and the field still at the run's point count, the
-// diagram shows a dot where each point's angle puts it (within a pixel:
-// the line shows the points rounded to three decimals), a diameter through
-// each but the last, and nothing for the verdict.
+// diagram shows a dot exactly where the value the line shows for each
+// point (rounded to three decimals) puts it, the coordinates truncated, a
+// diameter through each but the last, and nothing for the verdict.
 #include <QImage>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -28,6 +30,14 @@ double Point(const std::uint8_t* bytes) {
   return !std::signbit(d) && d < 1 ? d : static_cast<double>(u >> 11) * 0x1.0p-53;
 }
 
+// The point as the line shows it, three decimals in the C locale, read
+// back in extended precision and stored as the float the diagram draws.
+float Shown(double x) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", x);
+  return static_cast<float>(std::strtold(text, nullptr));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,11 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   hq::DrawSample(image, line, n);
 
   fuzzcheck::Expected expected;
-  expected.tolerance = 1;
   for (int j = 0; j < n; ++j) {
-    const QPoint p = fuzzcheck::WhereAngle(X[j], 0.25L);
+    const float shown = Shown(X[j]);
+    const QPoint p = fuzzcheck::WhereAngle(shown, 0.25L);
     expected.dots.push_back(p);
-    if (j < n - 1) expected.diameters.push_back({p, fuzzcheck::WhereAngle(X[j], 0.75L)});
+    if (j < n - 1) expected.diameters.push_back({p, fuzzcheck::WhereAngle(shown, 0.75L)});
   }
   fuzzcheck::Check(image, expected);
   return 0;

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: MIT
-// strtofloatdef against the C library. The first byte picks the decimal
-// separator and how the rest is read:
-// - as the text itself (any bytes): when the routine accepts it, the value
-//   equals strtold's for the same text in the C locale (separator mapped to
-//   a point), and does not depend on the default; when it does not, the
-//   default comes back unchanged;
-// - as a recipe for a text of the grammar (blanks, sign, digits, separator,
-//   exponent): the routine must accept it, unless the value overflows
-//   extended precision, and give strtold's value.
+// strtofloatdef against a reference: the grammar checked here, the value
+// from strtold in the C locale. The first byte picks the decimal separator
+// and how the rest is read, either as the text itself (any bytes) or as a
+// recipe for a text of the grammar (blanks, sign, digits, separator,
+// exponent), its exponent digits often around the cap of 500 (see
+// ExponentDigitsRead) and padded with long runs of zeros. Either way the
+// routine accepts exactly the texts the reference accepts, with exactly
+// strtold's value, whatever the default; a refused text gives the default
+// unchanged.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,32 +58,73 @@ std::string GrammarText(Bytes& b, char separator) {
   if (const int e = b.Next() % 4; e > 0) {
     t += e == 2 ? 'E' : 'e';
     if (const int sign = b.Next() % 3; sign > 0) t += sign == 1 ? '+' : '-';
-    const int zeros = b.Next() % 4;
-    if (zeros < 3) {  // otherwise no exponent digits at all
-      t.append(static_cast<std::size_t>(zeros), '0');
-      const int hi = b.Next(), lo = b.Next();
-      t += std::to_string((hi << 8 | lo) % 5000);  // below 5000: every digit is read
+    const int padding = b.Next() % 4;
+    t.append(static_cast<std::size_t>(padding < 3 ? padding : b.Count()), '0');
+    switch (b.Next() % 5) {
+      case 0:  // no more digits; with no padding, none at all
+        break;
+      case 1:
+        t += std::to_string((b.Next() << 8 | b.Next()) % 5000);
+        break;
+      case 2:  // the cap itself, reached by the third digit
+        t += std::to_string(490 + b.Next() % 21);
+        break;
+      case 3:  // reached by the fourth digit, or one digit too many
+        t += std::to_string(4990 + b.Next() % 21);
+        break;
+      default:
+        for (int i = b.Count(); i > 0; --i) t += static_cast<char>('0' + b.Next() % 10);
     }
   }
   for (int i = b.Next() % 3; i > 0; --i) t += " \t\r"[b.Next() % 3];
   return t;
 }
 
-// strtold in the C locale on the same text: blanks and control characters
-// around it dropped, the separator as a point, any other point not a
-// separator.
-long double Reference(std::string_view s, char separator) {
+// Whether every exponent digit is read: digits are read only while the
+// exponent read so far is below 500, so one is left over exactly when the
+// digits before the last already make 500 or more.
+bool ExponentDigitsRead(std::string_view digits) {
+  if (digits.size() < 2) return true;
+  std::string_view before = digits.substr(0, digits.size() - 1);
+  before.remove_prefix(std::min(before.find_first_not_of('0'), before.size()));
+  return before.size() < 3 || (before.size() == 3 && before < "500");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number the text holds, or none: blanks and control characters around
+// it dropped; a sign, digits, the separator and digits (a digit or the
+// separator at least), an exponent with a sign and digits; nothing else. The
+// value is strtold's in the C locale, the separator read as a point; an
+// overflow is none.
+std::optional<long double> Reference(std::string_view s, char separator) {
   std::size_t from = 0, to = s.size();
   while (from < to && static_cast<unsigned char>(s[from]) <= ' ') ++from;
   while (to > from && static_cast<unsigned char>(s[to - 1]) <= ' ') --to;
   std::string t(s.substr(from, to - from));
-  for (char& c : t) {
-    if (c == separator)
-      c = '.';
-    else if (c == '.')
-      c = '#';
+  std::size_t i = 0;
+  const auto skipDigits = [&] {
+    const std::size_t first = i;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+    return std::string_view(t).substr(first, i - first);
+  };
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  const bool intDigits = !skipDigits().empty();
+  const bool hasSeparator = i < t.size() && t[i] == separator;
+  if (hasSeparator) {
+    t[i++] = '.';
+    skipDigits();
   }
-  return std::strtold(t.c_str(), nullptr);  // no number: 0, as a lone separator reads
+  if (!intDigits && !hasSeparator) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!ExponentDigitsRead(skipDigits())) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  const long double v = std::strtold(t.c_str(), nullptr);  // a lone point: no number, 0
+  if (std::isinf(v)) return std::nullopt;
+  return v;
 }
 
 }  // namespace
@@ -99,16 +142,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long double def = 0.1L;  // not a double: a default passed through a double would show
   const long double v = strtofloatdef(text, nan, separator);
   const long double w = strtofloatdef(text, def, separator);
-  const long double expected = Reference(text, separator);
+  const std::optional<long double> expected = Reference(text, separator);
   if (std::isnan(v)) {
-    if (!SameBits(w, def)) std::abort();                      // the default, unchanged
-    if (grammar && !std::isinf(expected)) std::abort();      // a number of the grammar refused
+    if (!SameBits(w, def)) std::abort();  // the default, unchanged
+    if (expected) std::abort();           // a number refused
     return 0;
   }
-  if (!SameBits(v, w)) std::abort();                          // the value depends on the default
+  if (!expected) std::abort();            // not a number, or too large, accepted
+  if (!SameBits(v, w)) std::abort();      // the value depends on the default
   if (!std::isfinite(v)) std::abort();
   // Exactly the correctly rounded value, so also the same after narrowing
   // to the float the diagram draws.
-  if (v != expected) std::abort();
+  if (v != *expected) std::abort();
   return 0;
 }

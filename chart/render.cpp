@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "render.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace hq::chart {
+namespace {
+
+constexpr double kChartDpi = 96;  // the chart's coordinates per inch
+// A PNG larger than this (pixels per side) would need gigabytes.
+constexpr double kMaxPixels = 32768;
+
+QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
+
+// Paints the chart scaled into target (in the device's coordinates),
+// centred, on white.
+void PaintInto(QPainter& p, const Drawing& d, const QRectF& target) {
+  p.fillRect(target, Qt::white);
+  const double scale = std::min(target.width() / d.size.width(), target.height() / d.size.height());
+  p.save();
+  p.translate(target.center());
+  p.scale(scale, scale);
+  p.translate(-d.size.width() / 2.0, -d.size.height() / 2.0);
+  p.setClipRect(QRectF(QPointF(0, 0), d.size));
+  d.paint(p);
+  p.restore();
+}
+
+QByteArray Svg(const Drawing& d, QSizeF inches) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QSize size(qRound(inches.width() * kChartDpi), qRound(inches.height() * kChartDpi));
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(static_cast<int>(kChartDpi));
+  svg.setTitle(d.title);
+  QPainter p;
+  if (!p.begin(&svg)) return {};
+  PaintInto(p, d, QRectF(QPointF(0, 0), size));
+  p.end();
+  return bytes;
+}
+
+QByteArray Png(const Drawing& d, QSizeF inches, int dpi) {
+  const double w = std::round(inches.width() * dpi), h = std::round(inches.height() * dpi);
+  if (w < 1 || h < 1 || w > kMaxPixels || h > kMaxPixels) return {};
+  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.setText(QStringLiteral("Title"), d.title);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    PaintInto(p, d, QRectF(0, 0, w, h));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return {};
+  return bytes;
+}
+
+QByteArray Pdf(const Drawing& d, QSizeF inches) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(d.title);
+    pdf.setCreator(QStringLiteral("Hemiquest"));
+    pdf.setPageLayout(QPageLayout(QPageSize(inches, QPageSize::Inch), QPageLayout::Portrait, QMarginsF()));
+    QPainter p;
+    if (!p.begin(&pdf)) return {};
+    PaintInto(p, d, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())));
+    p.end();
+  }
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<ImageFormat> FormatOfName(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix.isEmpty() || suffix == u"svg") return ImageFormat::Svg;
+  if (suffix == u"png") return ImageFormat::Png;
+  if (suffix == u"pdf") return ImageFormat::Pdf;
+  return std::nullopt;
+}
+
+QByteArray Render(const Drawing& drawing, ImageFormat format, const RenderOptions& options, QString* why) {
+  const QSizeF inches = options.inches.isEmpty() ? QSizeF(drawing.size) / kChartDpi : options.inches;
+  QByteArray bytes;
+  switch (format) {
+    case ImageFormat::Svg: bytes = Svg(drawing, inches); break;
+    case ImageFormat::Png: bytes = Png(drawing, inches, options.dpi); break;
+    case ImageFormat::Pdf: bytes = Pdf(drawing, inches); break;
+  }
+  if (bytes.isEmpty() && why) *why = Tr("the chart could not be drawn at this size");
+  return bytes;
+}
+
+}  // namespace hq::chart
