@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "TForm1.h"
 #include "experiment.h"
@@ -35,16 +36,25 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
   held->append({type, text});
 }
 
-// Constructs the application with only the program's name for Qt to read.
+// Constructs the application with argv for Qt to read: the program's
+// name, and for the window Qt's options.
 template <class App>
-std::unique_ptr<App> Start(char* programName, const char* failure, QList<HeldMessage>& messages) {
-  static char fallback[] = "hemiquest";
-  static int argc = 1;
-  static char* argv[] = {programName ? programName : fallback, nullptr};
+std::unique_ptr<App> Start(char* programName, const QStringList& qtArguments, const char* failure,
+                           QList<HeldMessage>& messages) {
+  // Qt keeps argc and argv for the application's life.
+  static QList<QByteArray> words;
+  static std::vector<char*> argv;
+  static int argc = 0;
+  words = {programName ? QByteArray(programName) : QByteArrayLiteral("hemiquest")};
+  for (const QString& a : qtArguments) words << a.toLocal8Bit();
+  argv.clear();
+  for (QByteArray& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  argc = static_cast<int>(words.size());
   held = &messages;
   fatalLine = failure;
   const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
-  auto app = std::make_unique<App>(argc, argv);
+  auto app = std::make_unique<App>(argc, argv.data());
   qInstallMessageHandler(previous);
   held = nullptr;
   hq::translations::InstallForSystem();
@@ -59,10 +69,11 @@ std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed) {
   return form;
 }
 
-int OpenWindow(char* programName, std::optional<std::uint64_t> seed) {
+int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<std::uint64_t> seed) {
   QList<HeldMessage> messages;
   const auto app = Start<QApplication>(
-      programName, "hemiquest: no display could be opened; the window needs one (run and table do not)\n", messages);
+      programName, qtArguments,
+      "hemiquest: no display could be opened; the window needs one (run, table and converge do not)\n", messages);
   // The display opened: what Qt said meanwhile is shown as usual.
   for (const HeldMessage& m : std::as_const(messages)) {
     const QByteArray text = m.text.toLocal8Bit();
@@ -82,7 +93,7 @@ int OpenWindow(char* programName, std::optional<std::uint64_t> seed) {
 
 std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) {
   QList<HeldMessage> messages;
-  if (!drawing) return Start<QCoreApplication>(programName, "hemiquest: Qt could not start\n", messages);
+  if (!drawing) return Start<QCoreApplication>(programName, {}, "hemiquest: Qt could not start\n", messages);
   // What the offscreen platform says about the desktop session it lacks
   // (such as XDG_RUNTIME_DIR) is of no use to a command.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -90,7 +101,7 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   // display the chart does not need, and end the program where there is none.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   return Start<QGuiApplication>(
-      programName, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
+      programName, {}, "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
 }
 
 }  // namespace hq::cli

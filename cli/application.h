@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include <QStringList>
+
 class QCoreApplication;
 class TForm1;
 
@@ -14,10 +16,11 @@ namespace hq::cli {
 // (seed, k), so that the same presses give the same runs.
 std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed);
 
-// Opens the window and runs it until it is closed. Qt sees only the
-// program's name, never the rest of its command line. Without a display it
-// says so in one line and returns 1.
-int OpenWindow(char* programName, std::optional<std::uint64_t> seed);
+// Opens the window and runs it until it is closed. Qt sees the program's
+// name and qtArguments (its own options, as the parser found them), never
+// the program's options. Without a display it says so in one line and
+// returns 1.
+int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<std::uint64_t> seed);
 
 // The application of a command, which needs no display: with a chart to
 // draw a QGuiApplication on the offscreen platform, else a QCoreApplication.

@@ -128,6 +128,41 @@ std::optional<Format> ParseFormat(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// Digits, optionally a point and one to three more: "13", "7.5", "13.333".
+std::optional<double> Inches(std::string_view text) {
+  const auto dot = text.find('.');
+  const std::string_view whole = text.substr(0, dot);
+  const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
+  if (whole.empty() || whole.size() > 3 || !std::all_of(whole.begin(), whole.end(), IsDigit)) return std::nullopt;
+  if (dot != std::string_view::npos &&
+      (fraction.empty() || fraction.size() > 3 || !std::all_of(fraction.begin(), fraction.end(), IsDigit)))
+    return std::nullopt;
+  // In thousandths, so that 13.33 is the double nearest to 13.33.
+  int thousandths = 0;
+  for (const char c : whole) thousandths = thousandths * 10 + (c - '0');
+  for (std::size_t i = 0; i < 3; ++i) thousandths = thousandths * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  const double value = thousandths / 1000.0;
+  if (value < kMinPlotInches || value > kMaxPlotInches) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<PlotSize> ParsePlotSize(std::string_view text) {
+  static constexpr std::pair<std::string_view, PlotSize> kPresets[] = {
+      {"16:9", {40.0 / 3, 7.5}}, {"4:3", {10, 7.5}}, {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}}};
+  for (const auto& [name, size] : kPresets)
+    if (text == name) return size;
+  const auto x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = Inches(text.substr(0, x));
+  const auto height = Inches(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return PlotSize{*width, *height};
+}
+
 std::string Printable(std::string_view text) {
   std::string out;
   for (const char c : text) {

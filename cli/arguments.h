@@ -14,6 +14,14 @@ namespace hq::cli {
 
 enum class Format { Text, Csv, Json };
 
+// A chart's size in inches.
+struct PlotSize {
+  double width = 0;
+  double height = 0;
+};
+constexpr double kMinPlotInches = 1;
+constexpr double kMaxPlotInches = 50;
+
 // 1000000, 1e6, 2.5e6 or 1_000_000: a whole number from 1 to 10^12.
 std::optional<std::uint64_t> ParseTrials(std::string_view text);
 // Decimal digits only, 0 to 2^64 - 1.
@@ -25,6 +33,10 @@ std::optional<std::vector<int>> ParseMethodList(std::string_view text);
 // "3", "1-10" or "1-3,5,8-10": point counts from 1 to 10, ascending, each once.
 std::optional<std::vector<int>> ParsePointList(std::string_view text);
 std::optional<Format> ParseFormat(std::string_view text);
+// "13.33x7.5" (inches, each side from 1 to 50, at most three decimals after
+// a point, whatever the locale) or a preset: "16:9" (13.333x7.5), "4:3"
+// (10x7.5), "a4" (11.69x8.27, landscape) or "letter" (11x8.5).
+std::optional<PlotSize> ParsePlotSize(std::string_view text);
 
 // text with its control characters written as \xNN: a value echoed in an
 // error line stays on that one line and cannot steer the terminal.

@@ -15,6 +15,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "commands.h"
+#include "help.h"
 #include "interrupt.h"
 #include "progress.h"
 
@@ -28,7 +29,7 @@ int Main(int argc, char* argv[]) {
   try {
     inv = ParseCommandLine(args);
   } catch (const UsageError& e) {
-    std::cerr << e.what() << '\n';
+    std::cerr << e.Message().toStdString() << '\n';
     return kBadUsage;
   }
   char* programName = argc > 0 ? argv[0] : nullptr;
@@ -36,14 +37,13 @@ int Main(int argc, char* argv[]) {
     case Command::Help:
     case Command::Version: {
       Streams io{std::cout, std::cerr};
-      return Emit(io, inv.command == Command::Help ? HelpText() : VersionText());
+      return Emit(io, inv.command == Command::Help ? HelpText(inv.helpFor, HelpWidth()) : VersionText());
     }
-    case Command::Window: return OpenWindow(programName, inv.seed);
-    case Command::Run:
-    case Command::Table: break;
+    case Command::Window: return OpenWindow(programName, inv.qtArguments, inv.seed);
+    default: break;
   }
 
-  const std::unique_ptr<QCoreApplication> app = StartCommand(programName, !inv.plot.isEmpty());
+  const std::unique_ptr<QCoreApplication> app = StartCommand(programName, !inv.plot.file.isEmpty());
 
   Streams io{std::cout, std::cerr};
   io.progress = isatty(STDERR_FILENO);
@@ -55,7 +55,11 @@ int Main(int argc, char* argv[]) {
   io.separator = QLocale::system().decimalPoint().toStdString();
   const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();
   try {
-    return inv.command == Command::Run ? RunCommand(inv, seed, io) : TableCommand(inv, seed, io);
+    switch (inv.command) {
+      case Command::Run: return RunCommand(inv, seed, io);
+      case Command::Table: return TableCommand(inv, seed, io);
+      default: return RunConverge(inv, seed, io);
+    }
   } catch (const std::bad_alloc&) {
     std::cerr << "hemiquest: out of memory\n";
   } catch (const std::exception& e) {

@@ -1,213 +1,277 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
-#include <QCommandLineParser>
 #include <algorithm>
-#include <array>
 
+#include "options.h"
 #include "run.h"
 
 namespace hq::cli {
 namespace {
 
-enum CommandMask : unsigned { kWindow = 1, kRun = 2, kTable = 4, kAll = 7 };
-
-struct OptionInfo {
-  const char* name;
-  const char* valueName;  // empty for a flag
-  const char* allowed;    // what the value may be
-  const char* help;
-  unsigned commands;
+// An option as the walk found it, its value not read yet.
+struct Given {
+  const OptionSpec* spec;
+  QString value;
 };
 
-const std::array<OptionInfo, 12> kOptions = {{
-    {"method", "M", "1, 2, 3 or 4", "the method to run (the window's four buttons)", kRun},
-    {"methods", "LIST", "a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4",
-     "the methods of the table (default 1,2,3,4)", kTable},
-    {"points", "N", "a whole number from 1 to 10", "points per circle (default 3; Method 1 takes 3 only)", kRun},
-    {"points", "RANGE", "a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8",
-     "the point counts of the table (default 1-10; Method 1 gives its one row at 3)", kTable},
-    {"trials", "T", "a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000",
-     "trials per run (default the window's: 1000000, 100000 for Method 1)", kRun | kTable},
-    {"seed", "S", "a whole number from 0 to 18446744073709551615",
-     "makes the runs reproducible (default: a seed from the clock)", kAll},
-    {"threads", "K", "a whole number from 1 to 1024", "threads to run on (default every hardware thread)",
-     kRun | kTable},
-    {"samples", "", "", "first the sample lines the window would list", kRun},
-    {"format", "FORMAT", "text, csv or json", "text (default), csv or json", kRun | kTable},
-    {"plot", "FILE.svg", "a file the chart can be written to", "also draws the table as a chart in FILE.svg", kTable},
-    {"help", "", "", "shows this help", kAll},
-    {"version", "", "", "shows the program's version", kAll},
-}};
+struct Walk {
+  std::vector<Given> given;
+  bool help = false;
+  bool version = false;
+};
 
-unsigned Mask(Command c) { return c == Command::Run ? kRun : c == Command::Table ? kTable : kWindow; }
+QString Dashed(const char* name) { return QStringLiteral("--") + QString::fromUtf8(name); }
 
-const OptionInfo& Info(const char* name, unsigned mask) {
-  for (const OptionInfo& o : kOptions)
-    if ((o.commands & mask) && std::string_view(o.name) == name) return o;
-  throw std::logic_error(std::string("No option ") + name);
+bool IsCommandName(const QString& word) {
+  return std::any_of(Commands().begin(), Commands().end(),
+                     [&](const CommandSpec& c) { return *c.name && word == QString::fromUtf8(c.name); });
 }
 
-std::string Prefix(Command c) {
-  return c == Command::Run ? "hemiquest run: " : c == Command::Table ? "hemiquest table: " : "hemiquest: ";
+// Whether some other command takes --name.
+bool TakenElsewhere(const QString& name) {
+  return std::any_of(Options().begin(), Options().end(),
+                     [&](const OptionSpec& o) { return name == QString::fromUtf8(o.name); });
 }
 
-std::string Takes(unsigned mask) {
-  std::string list;
-  for (const OptionInfo& o : kOptions)
-    if (o.commands & mask) list += (list.empty() ? "--" : ", --") + std::string(o.name);
-  return list;
-}
-
-// The argument as the user wrote it, up to any "=value".
-QString Spelled(const QString& name, const QStringList& args) {
-  for (const QString& a : args) {
-    if (!a.startsWith(u'-')) continue;
-    QString bare = a.section(u'=', 0, 0);
-    QString stripped = bare;
-    while (stripped.startsWith(u'-')) stripped.remove(0, 1);
-    if (stripped == name) return bare;
-  }
-  return QStringLiteral("--") + name;
-}
-
-class Reader {
+// Goes through the words after the command, left to right, and stops at
+// the first one it cannot take. Values are read later, by ReadValues.
+class Walker {
  public:
-  Reader(Command command, const QStringList& args) : command_(command), mask_(Mask(command)) {
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const OptionInfo& o : kOptions) {
-      if (!(o.commands & mask_)) continue;
-      QStringList names{QString::fromUtf8(o.name)};
-      if (names.first() == u"help") names.prepend(QStringLiteral("h"));
-      parser_.addOption(QCommandLineOption(names, QString::fromUtf8(o.help), QString::fromUtf8(o.valueName)));
+  Walker(Command command, const QStringList& args, qsizetype first, QStringList* qt)
+      : command_(command), args_(args), at_(first), qt_(qt) {}
+
+  Walk Run() {
+    for (; at_ < args_.size(); ++at_) {
+      const QString& word = args_[at_];
+      if (word == u"--") {
+        if (at_ + 1 < args_.size()) Word(args_[at_ + 1]);
+        break;
+      }
+      if (word.startsWith(u"--")) {
+        Long(word);
+      } else if (word == u"-h") {
+        walk_.help = true;
+      } else if (word.size() > 1 && word.startsWith(u'-')) {
+        Qt(word);
+      } else {
+        Word(word);
+      }
     }
-    if (!parser_.parse(args)) {
-      const QStringList unknown = parser_.unknownOptionNames();
-      if (!unknown.isEmpty())
-        Fail("unknown option " + Spelled(unknown.first(), args).toStdString() + "; it takes " + Takes(mask_));
-      for (const OptionInfo& o : kOptions)
-        if ((o.commands & mask_) &&
-            parser_.errorText().contains(u'\'' + Spelled(QString::fromUtf8(o.name), args) + u'\''))
-          Fail("--" + std::string(o.name) + " needs a value: " + o.allowed);
-      Fail(parser_.errorText().toStdString());
-    }
-    const QStringList found = parser_.optionNames();
-    for (const QString& name : found)
-      if (found.count(name) > 1) Fail("--" + name.toStdString() + " is given more than once");
-  }
-
-  [[noreturn]] void Fail(const std::string& what) const { throw UsageError(Prefix(command_) + Printable(what)); }
-
-  bool IsSet(const char* name) const { return parser_.isSet(QString::fromUtf8(name)); }
-  std::string Value(const char* name) const { return parser_.value(QString::fromUtf8(name)).toStdString(); }
-  QStringList Positional() const { return parser_.positionalArguments(); }
-
-  // The option's value read by `parse`, or an error saying what it allows.
-  template <class Parse>
-  auto Read(const char* name, Parse parse) const {
-    const std::string text = Value(name);
-    auto value = parse(text);
-    if (!value) Fail("--" + std::string(name) + " must be " + Info(name, mask_).allowed + ", not \"" + text + "\"");
-    return *value;
+    return walk_;
   }
 
  private:
+  [[noreturn]] void Fail(UsageProblem p, const QString& option, const QString& value = {}) const {
+    throw UsageError(p, command_, option, value);
+  }
+
+  void Long(const QString& word) {
+    const qsizetype eq = word.indexOf(u'=');
+    const QString name = word.mid(2, eq < 0 ? -1 : eq - 2);
+    const QString option = QStringLiteral("--") + name;
+    const OptionSpec* spec = FindOption(name.toStdString(), command_);
+    if (!spec) Fail(TakenElsewhere(name) ? UsageProblem::NotForCommand : UsageProblem::UnknownOption, option);
+    const bool flag = !*spec->valueName;
+    if (flag && eq >= 0) Fail(UsageProblem::FlagWithValue, option);
+    if (name == u"help") return void(walk_.help = true);
+    if (name == u"version") return void(walk_.version = true);
+    for (const Given& g : walk_.given)
+      if (g.spec->name == spec->name) Fail(UsageProblem::Repeated, option);
+    QString value;
+    if (eq >= 0) {
+      value = word.mid(eq + 1);
+    } else if (!flag) {
+      // The next word, whatever it is: --plot - is standard output.
+      if (++at_ >= args_.size()) Fail(UsageProblem::MissingValue, option);
+      value = args_[at_];
+    }
+    walk_.given.push_back({spec, value});
+  }
+
+  // A single dash: one of Qt's options, for the window only; or one of
+  // ours, which 1.1.0 also took with one dash (-seed 5), so that such
+  // command lines keep working.
+  void Qt(const QString& word) {
+    const QtOptionSpec* q = FindQtOption(word.toStdString());
+    const QString option = word.section(u'=', 0, 0);
+    if (!q && TakenElsewhere(option.mid(1))) return Long(u'-' + word);
+    if (!q) Fail(UsageProblem::UnknownOption, option);
+    if (command_ != Command::Window) Fail(UsageProblem::QtOptionNotForCommand, option);
+    *qt_ << word;
+    if (!q->value) return;
+    if (++at_ >= args_.size()) Fail(UsageProblem::MissingValue, option);
+    *qt_ << args_[at_];
+  }
+
+  void Word(const QString& word) const {
+    if (command_ != Command::Window || walk_.help || walk_.version) Fail(UsageProblem::UnexpectedArgument, {}, word);
+    Fail(IsCommandName(word) ? UsageProblem::CommandNotFirst : UsageProblem::UnknownCommand, {}, word);
+  }
+
   Command command_;
-  unsigned mask_;
-  QCommandLineParser parser_;
+  const QStringList& args_;
+  qsizetype at_;
+  QStringList* qt_;
+  Walk walk_;
 };
+
+// The values in the order given; the first one not allowed is the error.
+void ReadValues(const Walk& walk, Command command, Invocation& inv) {
+  for (const Given& g : walk.given) {
+    const std::string value = g.value.toStdString();
+    if (!g.spec->read(value, inv)) throw UsageError(UsageProblem::BadValue, command, Dashed(g.spec->name), g.value);
+  }
+}
+
+bool IsGiven(const Walk& walk, const char* name) {
+  return std::any_of(walk.given.begin(), walk.given.end(),
+                     [&](const Given& g) { return std::string_view(g.spec->name) == name; });
+}
+
+void CheckRun(const Walk& walk, Invocation& inv) {
+  if (!IsGiven(walk, "method")) throw UsageError(UsageProblem::Required, Command::Run, QStringLiteral("--method"));
+  const int m = inv.methods.at(0);
+  const int fixed = Method(m).fixedPoints;
+  if (!IsGiven(walk, "points")) inv.points = {fixed ? fixed : 3};
+  if (fixed && inv.points.at(0) != fixed)
+    throw UsageError(UsageProblem::FixedPoints, Command::Run, QStringLiteral("--points"),
+                     QString::number(inv.points.at(0)), m);
+  if (inv.samples && inv.format == Format::Csv)
+    throw UsageError(UsageProblem::SamplesWithCsv, Command::Run, QStringLiteral("--samples"));
+}
+
+// A chart's shape needs a chart; a PNG must stay within kMaxPlotPixels.
+void CheckPlot(const Walk& walk, Command command, const PlotOptions& plot) {
+  if (plot.file.isEmpty()) {
+    for (const char* name : {"size", "dpi", "log"})
+      if (IsGiven(walk, name)) throw UsageError(UsageProblem::NeedsPlot, command, Dashed(name));
+    return;
+  }
+  if (!plot.size || !plot.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return;
+  const double most = std::max(plot.size->width, plot.size->height) * plot.dpi;
+  if (most > kMaxPlotPixels) throw UsageError(UsageProblem::TooManyPixels, command, QStringLiteral("--size"));
+}
+
+// "--method, --points, ..., --version": every option of command, once.
+QString Takes(Command command) {
+  QStringList names;
+  for (const OptionSpec& o : Options())
+    if ((o.commands & BitOf(command)) && !names.contains(Dashed(o.name))) names << Dashed(o.name);
+  return names.join(QStringLiteral(", "));
+}
+
+// What an option allows, for the errors about its value.
+QString Allowed(Command command, const QString& option) {
+  const OptionSpec* spec = FindOption(option.mid(2).toStdString(), command);
+  return spec && *spec->allowed ? Tr(spec->allowed) : QString();
+}
+
+QString WordMessage(UsageProblem problem, Command command, const QString& value) {
+  switch (problem) {
+    case UsageProblem::UnknownCommand:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                  "unknown command \"%1\"; the commands are run, table and converge "
+                                  "(see hemiquest --help)"))
+          .arg(value);
+    case UsageProblem::CommandNotFirst:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "the command %1 must come first: hemiquest %1 [options]")).arg(value);
+    default:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "unexpected argument \"%1\"; it takes %2")).arg(value, Takes(command));
+  }
+}
+
+QString OptionMessage(UsageProblem problem, Command command, const QString& option, const QString& value, int method) {
+  const QString name = QString::fromUtf8(CommandOf(command).name);
+  switch (problem) {
+    case UsageProblem::UnknownOption:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "unknown option %1; it takes %2")).arg(option, Takes(command));
+    case UsageProblem::NotForCommand:
+      if (command == Command::Window)
+        return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is an option of a command, not of the window; see hemiquest --help"))
+            .arg(option);
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is not an option of %2; it takes %3"))
+          .arg(option, name, Takes(command));
+    case UsageProblem::QtOptionNotForCommand:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is one of Qt's options for the window; %2 opens none"))
+          .arg(option, name);
+    case UsageProblem::MissingValue:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 needs a value: %2")).arg(option, Allowed(command, option));
+    case UsageProblem::FlagWithValue: return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 takes no value")).arg(option);
+    case UsageProblem::BadValue:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 must be %2, not \"%3\"")).arg(option, Allowed(command, option), value);
+    case UsageProblem::Repeated: return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is given more than once")).arg(option);
+    case UsageProblem::Required:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 is required: %2")).arg(option, Allowed(command, option));
+    case UsageProblem::SamplesWithCsv:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "--samples goes with --format text or json, not csv"));
+    case UsageProblem::NeedsPlot:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 shapes a chart and goes with --plot FILE")).arg(option);
+    case UsageProblem::FixedPoints:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "--points: Method %1 always takes %2 points, not %3"))
+          .arg(method)
+          .arg(Method(method).fixedPoints)
+          .arg(value);
+    case UsageProblem::TooManyPixels:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "--size and --dpi make a PNG chart of more than %1 pixels a side"))
+          .arg(kMaxPlotPixels);
+    default: return WordMessage(problem, command, value);
+  }
+}
+
+QString Compose(UsageProblem problem, Command command, const QString& option, const QString& value, int method) {
+  const char* name = CommandOf(command).name;
+  const QString prefix =
+      *name ? QStringLiteral("hemiquest %1: ").arg(QString::fromUtf8(name)) : QStringLiteral("hemiquest: ");
+  const QString line = prefix + (option.isEmpty() ? WordMessage(problem, command, value)
+                                                  : OptionMessage(problem, command, option, value, method));
+  // A value echoed stays on its line and cannot steer the terminal.
+  return QString::fromStdString(Printable(line.toStdString()));
+}
 
 }  // namespace
 
+UsageError::UsageError(UsageProblem problem, Command command, QString option, QString value, int method)
+    : std::runtime_error(Compose(problem, command, option, value, method).toStdString()),
+      problem_(problem),
+      command_(command),
+      option_(std::move(option)),
+      value_(std::move(value)),
+      method_(method) {}
+
+QString UsageError::Message() const { return Compose(problem_, command_, option_, value_, method_); }
+
 Invocation ParseCommandLine(const QStringList& args) {
   Invocation inv;
-  QStringList rest = args.isEmpty() ? QStringList{QStringLiteral("hemiquest")} : args;
-  if (rest.size() > 1 && (rest[1] == u"run" || rest[1] == u"table")) {
-    inv.command = rest[1] == u"run" ? Command::Run : Command::Table;
-    rest.removeAt(1);
+  qsizetype first = 1;
+  if (args.size() > 1 && IsCommandName(args[1])) {
+    for (const CommandSpec& c : Commands())
+      if (args[1] == QString::fromUtf8(c.name)) inv.command = c.command;
+    first = 2;
   }
-  const Reader r(inv.command, rest);
-  if (r.IsSet("help")) {
-    inv.command = Command::Help;
+  const Walk walk = Walker(inv.command, args, first, &inv.qtArguments).Run();
+  if (walk.help || walk.version) {
+    inv.helpFor = inv.command;
+    inv.command = walk.help ? Command::Help : Command::Version;
+    inv.qtArguments.clear();
     return inv;
   }
-  if (r.IsSet("version")) {
-    inv.command = Command::Version;
-    return inv;
+  ReadValues(walk, inv.command, inv);
+  switch (inv.command) {
+    case Command::Run: CheckRun(walk, inv); break;
+    case Command::Table:
+      if (inv.methods.empty()) inv.methods = {1, 2, 3, 4};
+      if (inv.points.empty()) inv.points = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+      break;
+    case Command::Converge:
+      if (inv.methods.empty()) inv.methods = {1, 2, 3, 4};
+      if (inv.points.empty()) inv.points = {3};
+      if (!inv.trials) inv.trials = kConvergeTrials;
+      break;
+    default: break;
   }
-  if (const QStringList extra = r.Positional(); !extra.isEmpty()) {
-    const std::string first = extra.first().toStdString();
-    if (inv.command != Command::Window)
-      r.Fail("unexpected argument \"" + first + "\"; it takes " + Takes(Mask(inv.command)));
-    if (first == "run" || first == "table")
-      r.Fail("the command " + first + " must come first: hemiquest " + first + " [options]");
-    r.Fail("unknown command \"" + first + "\"; the commands are run and table (see hemiquest --help)");
-  }
-
-  if (r.IsSet("seed")) inv.seed = r.Read("seed", ParseSeed);
-  if (inv.command == Command::Window) return inv;
-
-  if (r.IsSet("trials")) inv.trials = r.Read("trials", ParseTrials);
-  if (r.IsSet("threads"))
-    inv.threads = static_cast<unsigned>(r.Read("threads", [](std::string_view t) { return ParseWhole(t, 1, 1024); }));
-  if (r.IsSet("format")) inv.format = r.Read("format", ParseFormat);
-  const auto points = [](std::string_view t) { return ParseWhole(t, kMinPoints, kMaxPoints); };
-
-  if (inv.command == Command::Run) {
-    if (!r.IsSet("method")) r.Fail("--method is required: 1, 2, 3 or 4");
-    const int m = r.Read("method", [](std::string_view t) { return ParseWhole(t, 1, 4); });
-    const int fixed = Method(m).fixedPoints;
-    int n = fixed ? fixed : 3;
-    if (r.IsSet("points")) n = r.Read("points", points);
-    if (fixed && n != fixed)
-      r.Fail("--points: Method " + std::to_string(m) + " always takes " + std::to_string(fixed) + " points, not " +
-             std::to_string(n));
-    inv.methods = {m};
-    inv.points = {n};
-    inv.samples = r.IsSet("samples");
-    if (inv.samples && inv.format == Format::Csv) r.Fail("--samples goes with --format text or json, not csv");
-    return inv;
-  }
-
-  inv.methods = r.IsSet("methods") ? r.Read("methods", ParseMethodList) : std::vector<int>{1, 2, 3, 4};
-  inv.points = r.IsSet("points") ? r.Read("points", ParsePointList) : std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  if (r.IsSet("plot")) {
-    inv.plot = QString::fromStdString(r.Value("plot"));
-    if (inv.plot.isEmpty()) r.Fail("--plot must be a file the chart can be written to, not \"\"");
-  }
+  CheckPlot(walk, inv.command, inv.plot);
   return inv;
 }
-
-std::string HelpText() {
-  std::string text =
-      "Usage:\n"
-      "  hemiquest [--seed S]   the window; with --seed its runs are reproducible\n"
-      "  hemiquest run --method M [--points N] [--trials T] [--seed S] [--threads K] [--samples]\n"
-      "                [--format text|csv|json]\n"
-      "  hemiquest table [--methods 1,2,3,4] [--points 1-10] [--trials T] [--seed S] [--threads K]\n"
-      "                  [--format text|csv|json] [--plot FILE.svg]\n"
-      "  hemiquest --help | --version\n"
-      "\n"
-      "N points fall at random on a circle: what is the chance that all of them lie within one\n"
-      "semicircle? run repeats one of the window's four methods, as many times as asked, on every\n"
-      "core; table runs the methods for each point count, next to the answer N/2^(N-1).\n"
-      "\n"
-      "Options:\n";
-  for (const OptionInfo& o : kOptions) {
-    std::string left = std::string(o.name) == "help" ? "-h, --help" : "--" + std::string(o.name);
-    if (*o.valueName) left += std::string(" ") + o.valueName;
-    std::string where;
-    if (o.commands != kAll) where = (o.commands & kRun) ? ((o.commands & kTable) ? "run, table" : "run") : "table";
-    text += "  " + left + std::string(left.size() < 18 ? 18 - left.size() : 1, ' ') + o.help +
-            (where.empty() ? "" : " [" + where + "]") + '\n';
-  }
-  text +=
-      "\n"
-      "The same arguments with the same --seed give the same output, whatever --threads is.\n"
-      "Ctrl+C stops a run (status 130); a bad command line gives status 2.\n";
-  return text;
-}
-
-std::string VersionText() { return std::string("hemiquest ") + HEMIQUEST_VERSION + '\n'; }
 
 }  // namespace hq::cli

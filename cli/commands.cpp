@@ -44,9 +44,9 @@ struct ChartTarget {
 };
 
 int OpenChart(const Invocation& inv, Streams& io, ChartTarget* target) {
-  const std::string path = inv.plot.toStdString();
+  const std::string path = inv.plot.file.toStdString();
   if (path == "-") return target->toStdout = true, 0;
-  const auto format = chart::FormatOfName(inv.plot);
+  const auto format = chart::FormatOfName(inv.plot.file);
   if (!format) {
     Say(io, Tr("hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not \"%1\"")
                 .arg(QString::fromStdString(Escaped(path))));
@@ -76,8 +76,8 @@ QByteArray ChartBytes(const Invocation& inv, const std::vector<TableRow>& rows, 
                                             hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
   const TableChart chart(points, captions, subtitle);
   chart::RenderOptions options;
-  if (inv.sizeWidth > 0 && inv.sizeHeight > 0) options.inches = QSizeF(inv.sizeWidth, inv.sizeHeight);
-  if (inv.dpi > 0) options.dpi = inv.dpi;
+  if (inv.plot.size) options.inches = QSizeF(inv.plot.size->width, inv.plot.size->height);
+  options.dpi = inv.plot.dpi;
   return chart::Render(chart::DrawingOf(chart, Tr("Hemiquest: estimates and the answer")), format, options, why);
 }
 
@@ -94,7 +94,7 @@ int WriteChart(const Invocation& inv, const std::vector<TableRow>& rows, std::ui
   }
   if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
   Say(io, Tr("hemiquest table: the chart could not be written to \"%1\": %2")
-              .arg(QString::fromStdString(Escaped(inv.plot.toStdString())), why));
+              .arg(QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
   return kFailed;
 }
 
@@ -186,14 +186,14 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
 
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   ChartTarget chart;
-  if (!inv.plot.isEmpty())
+  if (!inv.plot.file.isEmpty())
     if (const int status = OpenChart(inv, io, &chart)) return status;
   if (io.showSeed) io.err << SeedLine(seed) << std::flush;
   const std::vector<TableRow> rows = RunTable(inv, seed, io);
   if (rows.empty()) return kInterrupted;
 
   int status = chart.toStdout ? 0 : Emit(io, FormatRows(rows, inv.format, io.separator));
-  if (!inv.plot.isEmpty()) status = std::max(status, WriteChart(inv, rows, seed, chart, io));
+  if (!inv.plot.file.isEmpty()) status = std::max(status, WriteChart(inv, rows, seed, chart, io));
   return status;
 }
 

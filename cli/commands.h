@@ -42,6 +42,7 @@ std::uint64_t ClockSeed();
 
 int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
+int RunConverge(const Invocation& inv, std::uint64_t seed, Streams& io);
 
 // The rows of a table, run one after the other; empty when cancelled.
 std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Streams& io);

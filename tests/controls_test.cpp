@@ -32,12 +32,6 @@ class ControlsTest : public FormTest {
  protected:
   QList<TMemo*> Memos() const { return {form->Memo1, form->Memo2, form->Memo3, form->Memo4}; }
 
-  QPoint PointOnLine(int block) const {
-    QTextCursor c(form->Memo2->document()->findBlockByNumber(block));
-    const QRect r = form->Memo2->cursorRect(c);
-    return QPoint(r.x() + 4, r.center().y());
-  }
-
   QImage Drawn(int block) const {
     QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
     hq::DrawSample(expected, form->Memo2->document()->findBlockByNumber(block).text().toStdString(),

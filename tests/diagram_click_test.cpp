@@ -12,23 +12,15 @@
 #include "TForm1.h"
 #include "TImage.h"
 #include "TSpinEdit.h"
+#include "colors.h"
 #include "sample_diagram.h"
 #include "window_helpers.h"
 
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-
 class DiagramClickTest : public FormTest {
  protected:
   void SetList(const QString& text) { form->Memo2->setPlainText(text); }
-
-  // The viewport point in the middle of the line's first displayed row.
-  QPoint PointOnLine(int block, int row = 0) const {
-    QTextCursor c(form->Memo2->document()->findBlockByNumber(block));
-    QRect r = form->Memo2->cursorRect(c);
-    return QPoint(r.x() + 4, r.center().y() + row * r.height());
-  }
 
   void ClickAt(QPoint p) { QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, p); }
 

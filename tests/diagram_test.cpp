@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "colors.h"
 #include "sample_diagram.h"
 
 namespace {
-
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
 
 QImage Draw(const char* line, int pointCount, int size = 129) {
   QImage image(size, size, QImage::Format_RGB32);

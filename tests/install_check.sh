@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the installed tree:
 # the program, the desktop entry and the AppStream metainfo (validated when
-# their checkers are installed), the icons, the manual page, the copyright
-# and the changelog.
+# their checkers are installed), the icons, the manual page, the shell
+# completions, the copyright and the changelog.
 #   install_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -19,9 +19,14 @@ metainfo=(share/metainfo/*.metainfo.xml)
 id=$(basename "${metainfo[0]}" .metainfo.xml)
 for f in bin/hemiquest share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/hemiquest.svg share/man/man1/hemiquest.1.gz \
-         share/doc/hemiquest/copyright share/doc/hemiquest/changelog.gz; do
+         share/doc/hemiquest/copyright share/doc/hemiquest/changelog.gz \
+         share/bash-completion/completions/hemiquest share/zsh/vendor-completions/_hemiquest \
+         share/fish/vendor_completions.d/hemiquest.fish; do
   [ -f "$f" ] || fail "missing: $f"
 done
+grep -q '^complete -F _hemiquest hemiquest$' share/bash-completion/completions/hemiquest || fail "bash completion"
+head -1 share/zsh/vendor-completions/_hemiquest | grep -qx '#compdef hemiquest' || fail "zsh completion"
+grep -q '^complete -c hemiquest ' share/fish/vendor_completions.d/hemiquest.fish || fail "fish completion"
 [ -x bin/hemiquest ] || fail "not executable: bin/hemiquest"
 grep -q '^Categories=Education;Math;$' "share/applications/$id.desktop" || fail "desktop entry: categories"
 grep -q '<svg' share/icons/hicolor/scalable/apps/hemiquest.svg || fail "the scalable icon is no SVG"
@@ -48,7 +53,9 @@ for gz in share/man/man1/hemiquest.1.gz share/doc/hemiquest/changelog.gz; do
   gzip -t "$gz" || fail "not gzip: $gz"
   [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" = " 0 0 0 0 0" ] || fail "$gz keeps a name or a time stamp"
 done
-zcat share/man/man1/hemiquest.1.gz | grep -q '^\.SH EXIT STATUS' || fail "the manual page lacks its exit statuses"
+for section in "EXIT STATUS" ENVIRONMENT FILES BUGS AUTHORS "SEE ALSO"; do
+  zcat share/man/man1/hemiquest.1.gz | grep -qx "\.SH $section" || fail "the manual page lacks $section"
+done
 zcat share/doc/hemiquest/changelog.gz | head -1 | grep -q '^hemiquest ([0-9.]*) unstable; urgency=medium$' ||
   fail "the changelog does not start with a Debian entry"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' share/doc/hemiquest/copyright ||

@@ -31,7 +31,9 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/hemiquest usr/share/man/man1/hemiquest.1.gz \
-         usr/share/doc/hemiquest/copyright usr/share/doc/hemiquest/changelog.gz; do
+         usr/share/doc/hemiquest/copyright usr/share/doc/hemiquest/changelog.gz \
+         usr/share/bash-completion/completions/hemiquest usr/share/zsh/vendor-completions/_hemiquest \
+         usr/share/fish/vendor_completions.d/hemiquest.fish; do
   [ -f "$root/$f" ] || fail "the package lacks $f"
 done
 [ -n "$(find "$root/usr/share/applications" -name '*.desktop')" ] || fail "the package lacks its desktop entry"

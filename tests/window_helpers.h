@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -70,5 +72,14 @@ class FormTest : public ::testing::Test {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
+
+  // The point in Memo2's viewport in the middle of a line's displayed row
+  // (its first, or row rows below).
+  QPoint PointOnLine(int block, int row = 0) const {
+    const QTextCursor c(form->Memo2->document()->findBlockByNumber(block));
+    const QRect r = form->Memo2->cursorRect(c);
+    return QPoint(r.x() + 4, r.center().y() + row * r.height());
+  }
+
   std::unique_ptr<TForm1> form;
 };

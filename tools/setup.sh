@@ -17,9 +17,10 @@ PACKAGES=(
   locales
 )
 # Extra packages for the CI pass: the fuzz build, the checks of the desktop
-# entry and the metainfo, and lintian for the package.
+# entry and the metainfo, lintian for the package, and zsh and fish for the
+# syntax and a few completions of theirs (tests/completion_check.sh).
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian)
+  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian zsh fish)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
 
