@@ -14,6 +14,7 @@
 #include "progress.h"
 #include "render.h"
 #include "run.h"
+#include "messages.h"
 #include "texts.h"
 
 namespace hq::cli {
@@ -31,6 +32,7 @@ ExperimentResult Experiment(const ExperimentPlan& plan, Streams& io, ProgressMet
   });
 }
 
+// The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 
 void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n' << std::flush; }
@@ -48,7 +50,8 @@ int OpenChart(const Invocation& inv, Streams& io, ChartTarget* target) {
   if (path == "-") return target->toStdout = true, 0;
   const auto format = chart::FormatOfName(inv.plot.file);
   if (!format) {
-    Say(io, Tr("hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not \"%1\"")
+    Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                 "hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not \"%1\""))
                 .arg(QString::fromStdString(Escaped(path))));
     return kBadUsage;
   }
@@ -56,7 +59,8 @@ int OpenChart(const Invocation& inv, Streams& io, ChartTarget* target) {
   QString why;
   target->file = OutputFile::Open(path, &why);
   if (!target->file) {
-    Say(io, Tr("hemiquest table: --plot cannot write \"%1\": %2").arg(QString::fromStdString(Escaped(path)), why));
+    Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: --plot cannot write \"%1\": %2"))
+                .arg(QString::fromStdString(Escaped(path)), why));
     return kBadUsage;
   }
   return 0;
@@ -69,16 +73,17 @@ QByteArray ChartBytes(const Invocation& inv, const std::vector<TableRow>& rows, 
   // Method 1 may run fewer trials than the others.
   std::uint64_t most = 0, first = 0;
   for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;
-  QString subtitle = Tr("%1 trials per estimate").arg(most ? most : first);
-  if (most && first && first != most) subtitle += Tr(" (Method 1: %1)").arg(first);
-  subtitle += Tr(", table seed %1").arg(seed);
+  QString subtitle = Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials per estimate")).arg(most ? most : first);
+  if (most && first && first != most) subtitle += Tr(QT_TRANSLATE_NOOP("hq::cli", " (Method 1: %1)")).arg(first);
+  subtitle += Tr(QT_TRANSLATE_NOOP("hq::cli", ", table seed %1")).arg(seed);
   const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
                                             hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
   const TableChart chart(points, captions, subtitle);
   chart::RenderOptions options;
   if (inv.plot.size) options.inches = QSizeF(inv.plot.size->width, inv.plot.size->height);
   options.dpi = inv.plot.dpi;
-  return chart::Render(chart::DrawingOf(chart, Tr("Hemiquest: estimates and the answer")), format, options, why);
+  return chart::Render(chart::DrawingOf(chart, Tr(QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: estimates and the answer"))),
+                       format, options, why);
 }
 
 // Writes the chart after the run; the table is out already, so that a
@@ -88,12 +93,12 @@ int WriteChart(const Invocation& inv, const std::vector<TableRow>& rows, std::ui
   QString why;
   const QByteArray bytes = ChartBytes(inv, rows, seed, target.format, &why);
   if (target.toStdout) {
-    if (bytes.isEmpty()) return Say(io, Tr("hemiquest table: %1").arg(why)), kFailed;
+    if (bytes.isEmpty()) return Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: %1")).arg(why)), kFailed;
     io.out.write(bytes.constData(), bytes.size());
     return Emit(io, {});
   }
   if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
-  Say(io, Tr("hemiquest table: the chart could not be written to \"%1\": %2")
+  Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: the chart could not be written to \"%1\": %2"))
               .arg(QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
   return kFailed;
 }
@@ -103,14 +108,14 @@ int WriteChart(const Invocation& inv, const std::vector<TableRow>& rows, std::ui
 int Emit(Streams& io, const std::string& text) {
   io.out << text << std::flush;
   if (!io.out) {
-    io.err << Tr("hemiquest: the output could not be written").toStdString() << '\n';
+    io.err << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: the output could not be written")).toStdString() << '\n';
     return kFailed;
   }
   return 0;
 }
 
 std::string SeedLine(std::uint64_t seed) {
-  return Tr("seed %1, repeat with --seed %1").arg(seed).toStdString() + '\n';
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "seed %1, repeat with --seed %1")).arg(seed).toStdString() + '\n';
 }
 
 std::uint64_t ClockSeed() {
@@ -133,18 +138,20 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   if (result.cancelled) return kInterrupted;
 
   // The lines the window would list: the samples, and Method 4's summary
-  // after the hundredth.
+  // after the hundredth. Text has the summary and the result in the user's
+  // language; json, for scripts, the same bytes in every language.
   std::vector<std::string> lines = result.sampleLines;
   const MethodParams& m = Method(plan.method);
-  if (m.summaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials))
-    lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
+  const bool summary = m.summaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials);
+  if (summary) lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;
   switch (inv.format) {
     case Format::Text:
-      for (const std::string& line : lines) text += line + '\n';
-      text += ResultMessage(result.successes, result.trials, io.separator) + '\n';
+      for (const std::string& line : result.sampleLines) text += line + '\n';
+      if (summary) text += texts::SummaryLine(result.sampleSuccesses, io.separator).toStdString() + '\n';
+      text += texts::ResultMessage(result.successes, result.trials, io.separator).toStdString() + '\n';
       break;
     case Format::Csv: text = FormatCsv({row}); break;
     case Format::Json: text = FormatJson({row}, lines); break;

@@ -141,7 +141,8 @@ const std::array<CommandSpec, 4> kCommands = {{
      QT_TRANSLATE_NOOP(
          "hq::cli",
          "Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a "
-         "log scale (about 10 per decade, from 100 trials on), with \u00b12 standard errors at each; the seed of "
+         // lupdate reads a hex digit after an escape as part of it.
+         "log scale (about 10 per decade, from 100 trials on), with \u00b1" "2 standard errors at each; the seed of "
          "each method is derived from the seed and the method.")},
 }};
 

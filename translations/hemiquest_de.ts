@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>das Diagramm ließ sich in dieser Größe nicht zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>unbekannter Befehl „%1“; die Befehle sind run, table und converge (siehe hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>der Befehl %1 muss zuerst kommen: hemiquest %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>unerwartetes Argument „%1“; erlaubt sind %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>unbekannte Option %1; erlaubt sind %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 ist eine Option eines Befehls, nicht des Fensters; siehe hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 ist keine Option von %2; erlaubt sind %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 ist eine von Qts Optionen für das Fenster; %2 öffnet keines</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 braucht einen Wert: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 erwartet keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1: erwartet wird %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 ist erforderlich: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples geht nur mit --format text oder json, nicht mit csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 gestaltet das Diagramm und gehört zu --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points: Methode %1 nimmt immer %2 Punkte, nicht %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size und --dpi ergeben ein PNG-Diagramm mit mehr als %1 Pixeln Seitenlänge</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help zeigt die Optionen eines Befehls. Strg+C bricht einen Lauf ab (Status 130); eine fehlerhafte Befehlszeile ergibt Status 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 oder 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>die auszuführende Methode (die vier Knöpfe des Fensters)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>eine durch Kommas getrennte Liste aus 1, 2, 3 und 4, etwa 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>die Methoden, in dieser Reihenfolge (Vorgabe 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>eine ganze Zahl von 1 bis 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 nimmt nur 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>eine Punkteanzahl oder ein Bereich davon zwischen 1 und 10, etwa 3, 1-10 oder 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 gibt ihre einzige Zeile bei 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 läuft mit 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>eine ganze Zahl von 1 bis 10^12, etwa 1000000, 1e6 oder 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>Versuche pro Lauf (Vorgabe wie im Fenster: 1000000, 100000 für Methode 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>eine ganze Zahl von 100 bis 10^12, etwa 10000000, 1e7 oder 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>Versuche pro Methode (Vorgabe 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>macht die Läufe wiederholbar (Vorgabe: ein Startwert aus der Uhr)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>eine ganze Zahl von 1 bis 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>Threads für die Läufe (Vorgabe: jeder Hardware-Thread)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>zuerst die Versuchszeilen, die das Fenster auflisten würde</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv oder json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (Vorgabe), csv oder json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>eine Datei, in die das Diagramm geschrieben werden kann, oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>zeichnet zusätzlich das Diagramm in FILE, als SVG, PNG oder PDF nach der Endung; - ist die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>eine Breite und eine Höhe in Zoll von 1 bis 50, etwa 13.33x7.5, oder eines von 16:9, 4:3, a4 und letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>die Größe des Diagramms in Zoll, etwa 13.33x7.5, oder 16:9, 4:3, a4 oder letter (Vorgabe: seine eigene)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>eine ganze Zahl von 24 bis 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>Pixel pro Zoll eines PNG-Diagramms (Vorgabe 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>die Wahrscheinlichkeitsachse des Diagramms logarithmisch</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>zeigt diese Hilfe</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>zeigt die Version des Programms</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N Punkte fallen zufällig auf einen Kreis: Wie wahrscheinlich ist es, dass alle in einem Halbkreis liegen? Ohne Befehl öffnet hemiquest sein Fenster: vier Monte-Carlo-Methoden, die über Knöpfe starten, zwei falsche und zwei richtige, und die exakte Antwort N/2^(N-1). Mit --seed sind die Läufe des Fensters wiederholbar: dieselben Klicks zeigen dieselben Versuche und Meldungen. Das Fenster nimmt auch Qts eigene Optionen an, etwa -style fusion, -reverse, -platform xcb oder -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>eine der Methoden des Fensters, mit beliebig vielen Versuchen, auf allen Kernen</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt eine der vier Methoden des Fensters ohne Fenster aus, auf allen Kernen. Der Text ist die Ergebnismeldung des Fensters; --samples listet zuerst die Zeilen auf, die das Fenster auflisten würde. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>führt die Methoden für jede Punkteanzahl aus, neben der Antwort N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt jede Methode bei jeder Punkteanzahl aus (Methode 1 einmal, bei 3) und gibt für jede ihre Schätzung, den Standardfehler, den Wert, dem die Methode zustrebt, und die Antwort N/2^(N-1) an. Jede Zeile hat ihren eigenen Startwert, mit dem run sie wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>verfolgt die laufende Schätzung jeder Methode, während ihre Versuche zunehmen</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest: nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
+        <translation>hemiquest table: --plot nimmt eine Datei mit der Endung .svg, .png oder .pdf, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
+        <translation>hemiquest table: --plot kann „%1“ nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate</source>
+        <translation>%1 Versuche pro Schätzung</translation>
+    </message>
+    <message>
+        <source> (Method 1: %1)</source>
+        <translation> (Methode 1: %1)</translation>
+    </message>
+    <message>
+        <source>, table seed %1</source>
+        <translation>, Startwert der Tabelle %1</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest: Schätzungen und die Antwort</translation>
+    </message>
+    <message>
+        <source>hemiquest table: %1</source>
+        <translation>hemiquest table: %1</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
+        <translation>hemiquest table: das Diagramm konnte nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest: die Ausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>Startwert %1, wiederholbar mit --seed %1</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
+        <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind (etwa 10 pro Dekade, ab 100 Versuchen), jeweils mit ±2 Standardfehlern; der Startwert jeder Methode wird aus dem Startwert und der Methode abgeleitet.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>es ist ein symbolischer Link in einem geteilten Ordner, der einem anderen Benutzer gehört; geben Sie stattdessen die Datei an, auf die er zeigt</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es ist eine Schleife symbolischer Links</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>sein Ordner nimmt keine neuen Dateien an: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>es ist ein FIFO, das kein Programm liest; starten Sie zuerst seinen Leser</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>es ist nicht beschreibbar: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>es ist ein Datenträger (ein Blockgerät)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>es ist weder eine Datei noch ein Gerät noch ein FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>es ist die Standardausgabe; --plot - schreibt das Diagramm allein dorthin</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>es ist die Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>sein Ordner ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>sein Ordner lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>es hat weitere Namen (harte Links) und liegt in einem geteilten Ordner</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>eine andere Datei hat während des Laufs ihren Namen bekommen; diese Datei bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 Milliarden</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 Millionen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 Versuche/s  noch %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[Qt-Optionen]</translation>
+    </message>
+</context>
+<context>
     <name>hq::diagram</name>
     <message>
         <source>Empty circle</source>

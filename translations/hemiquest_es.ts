@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>no se pudo dibujar el gráfico con este tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>comando desconocido «%1»; los comandos son run, table y converge (consulte hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>el comando %1 debe ir primero: hemiquest %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>argumento inesperado «%1»; admite %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>opción desconocida %1; admite %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 es una opción de un comando, no de la ventana; consulte hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 no es una opción de %2; admite %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 es una de las opciones de Qt para la ventana; %2 no abre ninguna</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1 debe ser %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 es obligatoria: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples va con --format text o json, no con csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 da forma al gráfico y va con --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points: el método %1 siempre usa %2 puntos, no %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size y --dpi dan un gráfico PNG de más de %1 píxeles de lado</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help muestra las opciones de un comando. Ctrl+C detiene una ejecución (estado 130); una línea de comandos errónea da el estado 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 o 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>el método que se ejecuta (los cuatro botones de la ventana)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>una lista de 1, 2, 3 y 4 separados por comas, como 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>los métodos, en este orden (por defecto 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>un número entero de 1 a 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>puntos por círculo (por defecto 3; el método 1 solo usa 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>un número de puntos o un intervalo de 1 a 10, como 3, 1-10 o 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>los números de puntos de la tabla (por defecto 1-10; el método 1 da su única fila con 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>puntos por círculo (por defecto 3; el método 1 se ejecuta con 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>un número entero de 1 a 10^12, como 1000000, 1e6 o 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>ensayos por ejecución (por defecto los de la ventana: 1000000, 100000 para el método 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>un número entero de 100 a 10^12, como 10000000, 1e7 o 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>ensayos por método (por defecto 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un número entero de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>hace reproducibles las ejecuciones (por defecto: una semilla tomada del reloj)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un número entero de 1 a 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>hilos en los que ejecutar (por defecto todos los del hardware)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>primero las líneas de ensayos que mostraría la ventana</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv o json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (por defecto), csv o json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>un archivo en el que se pueda escribir el gráfico, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>dibuja además el gráfico en FILE, como SVG, PNG o PDF según su extensión; - es la salida estándar</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>un ancho y un alto en pulgadas de 1 a 50, como 13.33x7.5, o uno de 16:9, 4:3, a4 y letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>el tamaño del gráfico en pulgadas, como 13.33x7.5, o 16:9, 4:3, a4 o letter (por defecto el suyo propio)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>un número entero de 24 a 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>píxeles por pulgada de un gráfico PNG (por defecto 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>el eje de probabilidad del gráfico en escala logarítmica</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>muestra la versión del programa</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la ventana</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N puntos caen al azar sobre un círculo: ¿qué probabilidad hay de que todos estén en un mismo semicírculo? Sin comando, hemiquest abre su ventana: cuatro métodos de Montecarlo que se inician con botones, dos erróneos y dos correctos, y la respuesta exacta N/2^(N-1). Con --seed, las ejecuciones de la ventana son reproducibles: las mismas pulsaciones muestran los mismos ensayos y mensajes. La ventana admite también las opciones propias de Qt, como -style fusion, -reverse, -platform xcb o -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>uno de los métodos de la ventana, con tantos ensayos como se pidan, en todos los núcleos</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta uno de los cuatro métodos de la ventana sin la ventana, en todos los núcleos. Su texto es el mensaje de resultado de la ventana; --samples muestra primero las líneas que mostraría la ventana. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>ejecuta los métodos para cada número de puntos, junto a la respuesta N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta cada método con cada número de puntos (el método 1 una vez, con 3) y da para cada uno su estimación, su error estándar, el valor al que tiende el método y la respuesta N/2^(N-1). Cada fila tiene su propia semilla, con la que run la repite. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>sigue la estimación en curso de cada método a medida que crecen sus ensayos</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest: memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
+        <translation>hemiquest table: --plot admite un archivo terminado en .svg, .png o .pdf, no «%1»</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
+        <translation>hemiquest table: --plot no puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate</source>
+        <translation>%1 ensayos por estimación</translation>
+    </message>
+    <message>
+        <source> (Method 1: %1)</source>
+        <translation> (método 1: %1)</translation>
+    </message>
+    <message>
+        <source>, table seed %1</source>
+        <translation>, semilla de la tabla %1</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>hemiquest table: %1</source>
+        <translation>hemiquest table: %1</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
+        <translation>hemiquest table: no se pudo escribir el gráfico en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest: no se pudo escribir la salida</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>semilla %1, se repite con --seed %1</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
+        <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica (unos 10 por década, a partir de 100 ensayos), con ±2 errores estándar en cada uno; la semilla de cada método se deriva de la semilla y del método.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>es un enlace simbólico en una carpeta compartida que pertenece a otro usuario; indique en su lugar el archivo al que apunta</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>su carpeta no admite archivos nuevos: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>es una FIFO que ningún programa lee; inicie primero su lector</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>es un disco (un dispositivo de bloques)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>no es un archivo, ni un dispositivo, ni una FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>es la salida estándar; --plot - escribe allí el gráfico solo</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>es la salida de error estándar</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>no se encuentra su carpeta</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>no se puede abrir su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>tiene otros nombres (enlaces duros) y está en una carpeta compartida</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>otro archivo tomó su nombre durante la ejecución; ese archivo no se toca</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 mil millones</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 millones</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 ensayos/s  quedan %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[opciones de Qt]</translation>
+    </message>
+</context>
+<context>
     <name>hq::diagram</name>
     <message>
         <source>Empty circle</source>

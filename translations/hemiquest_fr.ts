@@ -2,6 +2,380 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>le graphique n’a pas pu être dessiné à cette taille</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les commandes sont run, table et converge (voir hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>la commande %1 doit venir en premier&#xa0;: hemiquest %1 [options]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; options acceptées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>option inconnue %1&#xa0;; options acceptées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 est une option d’une commande, pas de la fenêtre&#xa0;; voir hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 n’est pas une option de %2&#xa0;; options acceptées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 est une des options de Qt pour la fenêtre&#xa0;; %2 n’en ouvre aucune</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 demande une valeur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1 doit être %2, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donnée plusieurs fois</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 est obligatoire&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples va avec --format text ou json, pas avec csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 règle le graphique et va avec --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points&#xa0;: la méthode %1 prend toujours %2 points, et non %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size et --dpi donnent un graphique PNG de plus de %1 pixels de côté</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help affiche les options d’une commande. Ctrl+C arrête une exécution (code 130)&#xa0;; une ligne de commande erronée donne le code 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 ou 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>la méthode à exécuter (les quatre boutons de la fenêtre)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>une liste de 1, 2, 3 et 4 séparés par des virgules, par exemple 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>les méthodes, dans cet ordre (par défaut 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>un nombre entier de 1 à 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 n’en prend que 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>un nombre de points ou une plage de 1 à 10, par exemple 3, 1-10 ou 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>les nombres de points du tableau (par défaut 1-10&#xa0;; la méthode 1 donne sa seule ligne à 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 tourne avec 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>un nombre entier de 1 à 10^12, par exemple 1000000, 1e6 ou 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>essais par exécution (par défaut ceux de la fenêtre&#xa0;: 1000000, 100000 pour la méthode 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>un nombre entier de 100 à 10^12, par exemple 10000000, 1e7 ou 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>essais par méthode (par défaut 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>rend les exécutions reproductibles (par défaut&#xa0;: une graine tirée de l’horloge)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>fils d’exécution à utiliser (par défaut tous ceux du matériel)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>d’abord les lignes d’essais que la fenêtre afficherait</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv ou json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (par défaut), csv ou json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>un fichier où le graphique peut être écrit, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>dessine aussi le graphique dans FILE, en SVG, PNG ou PDF selon son extension&#xa0;; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>une largeur et une hauteur en pouces de 1 à 50, par exemple 13.33x7.5, ou l’un de 16:9, 4:3, a4 et letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>la taille du graphique en pouces, par exemple 13.33x7.5, ou 16:9, 4:3, a4 ou letter (par défaut la sienne)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>un nombre entier de 24 à 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>pixels par pouce d’un graphique PNG (par défaut 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>l’axe des probabilités du graphique en échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>affiche la version du programme</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la fenêtre</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N points tombent au hasard sur un cercle&#xa0;: quelle est la probabilité qu’ils se trouvent tous dans un même demi-cercle&#xa0;? Sans commande, hemiquest ouvre sa fenêtre&#xa0;: quatre méthodes de Monte-Carlo lancées par des boutons, deux fausses et deux justes, et la réponse exacte N/2^(N-1). Avec --seed, les exécutions de la fenêtre sont reproductibles&#xa0;: les mêmes clics donnent les mêmes essais et les mêmes messages. La fenêtre accepte aussi les options propres à Qt, comme -style fusion, -reverse, -platform xcb ou -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>une des méthodes de la fenêtre, avec autant d’essais que demandé, sur tous les cœurs</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute une des quatre méthodes de la fenêtre sans la fenêtre, sur tous les cœurs. Son texte est le message de résultat de la fenêtre&#xa0;; --samples affiche d’abord les lignes que la fenêtre afficherait. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>exécute les méthodes pour chaque nombre de points, à côté de la réponse N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute chaque méthode pour chaque nombre de points (la méthode 1 une fois, à 3) et donne pour chacune son estimation, son erreur type, la valeur vers laquelle tend la méthode et la réponse N/2^(N-1). Chaque ligne a sa propre graine, avec laquelle run la reproduit. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>suit l’estimation courante de chaque méthode à mesure que ses essais augmentent</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
+        <translation>hemiquest table&#xa0;: --plot prend un fichier se terminant par .svg, .png ou .pdf, et non «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
+        <translation>hemiquest table&#xa0;: --plot ne peut pas écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate</source>
+        <translation>%1 essais par estimation</translation>
+    </message>
+    <message>
+        <source> (Method 1: %1)</source>
+        <translation> (méthode 1&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>, table seed %1</source>
+        <translation>, graine du tableau %1</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest&#xa0;: estimations et réponse</translation>
+    </message>
+    <message>
+        <source>hemiquest table: %1</source>
+        <translation>hemiquest table&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
+        <translation>hemiquest table&#xa0;: le graphique n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest&#xa0;: la sortie n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>graine %1, à reproduire avec --seed %1</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
+        <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique (environ 10 par décade, à partir de 100 essais), avec ±2 erreurs types à chacun&#xa0;; la graine de chaque méthode est dérivée de la graine et de la méthode.</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>c’est un lien symbolique dans un dossier partagé qui appartient à un autre utilisateur&#xa0;; donnez plutôt le fichier vers lequel il pointe</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>c’est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>son dossier n’accepte pas de nouveaux fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>c’est une FIFO qu’aucun programme ne lit&#xa0;; lancez d’abord son lecteur</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c’est un socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>il n’est pas accessible en écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>c’est un disque (un périphérique bloc)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>ce n’est ni un fichier, ni un périphérique, ni une FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>c’est la sortie standard&#xa0;; --plot - y écrit le graphique seul</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>c’est la sortie d’erreur standard</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>son dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>son dossier ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>il a d’autres noms (liens physiques) et se trouve dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>un autre fichier a pris son nom pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 milliard(s)</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 million(s)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 essais/s  reste %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[options de Qt]</translation>
+    </message>
+</context>
+<context>
     <name>hq::diagram</name>
     <message>
         <source>Empty circle</source>
