@@ -40,7 +40,7 @@ Outcome Hemiquest(const Language& language, const QString& args) {
   for (const auto& [name, value] : language.environment) env.insert(name, value);
   QProcess p;
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral(HEMIQUEST_BINARY), args.split(u' '));
+  p.start(QStringLiteral(HEMIQUEST_BINARY), args.split(u' ', Qt::SkipEmptyParts));
   Outcome o;
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return o;
   o.status = p.exitCode();
@@ -134,6 +134,14 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
     EXPECT_EQ(help.status, 0) << c.language.name;
     EXPECT_TRUE(help.out.startsWith(c.help)) << help.out.toStdString();
   }
+}
+
+// Said before Qt has an application to translate with.
+TEST(Languages, TheWindowWithoutADisplaySaysSoInTheUsersLanguage) {
+  const Outcome o = Hemiquest({"de", {{"LANGUAGE", "de"}}}, QString());
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err.toStdString(),
+            "hemiquest: es ließ sich keine Anzeige öffnen; das Fenster braucht eine (run, table und converge nicht)\n");
 }
 
 }  // namespace

@@ -374,6 +374,18 @@
         <source>[Qt&apos;s options]</source>
         <translation>[Qt-Optionen]</translation>
     </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest: es ließ sich keine Anzeige öffnen; das Fenster braucht eine (run, table und converge nicht)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest: Qt konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest table: das Diagramm kann nicht gezeichnet werden: Qts Offscreen-Plattform ist nicht gestartet</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>

@@ -374,6 +374,18 @@
         <source>[Qt&apos;s options]</source>
         <translation>[opciones de Qt]</translation>
     </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest: no se pudo abrir ninguna pantalla; la ventana necesita una (run, table y converge no)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest: Qt no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest table: no se puede dibujar el gráfico: la plataforma offscreen de Qt no se inició</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>

@@ -374,6 +374,18 @@
         <source>[Qt&apos;s options]</source>
         <translation>[options de Qt]</translation>
     </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest&#xa0;: aucun affichage n’a pu être ouvert&#xa0;; la fenêtre en a besoin (run, table et converge non)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest&#xa0;: Qt n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest table&#xa0;: le graphique ne peut pas être dessiné&#xa0;: la plateforme offscreen de Qt n’a pas démarré</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>

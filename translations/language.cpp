@@ -77,4 +77,12 @@ QString InstallForSystem() {
   return language;
 }
 
+QString TranslateWithoutApplication(const char* context, const char* text) {
+  const QString language = Choose(QLocale::system().uiLanguages());
+  QTranslator translator;
+  if (language == u"en" || !translator.load(OwnCatalogue(language))) return QString::fromUtf8(text);
+  const QString translated = translator.translate(context, text);
+  return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 }  // namespace hq::translations

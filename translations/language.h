@@ -26,4 +26,9 @@ void Install(const QString& language);
 // Install(Choose(QLocale::system().uiLanguages())); returns the language.
 QString InstallForSystem();
 
+// A text said where no application exists yet, such as the line that Qt
+// could not start: its translation into the system's language, from the
+// program's own catalogue alone; the text itself in English.
+QString TranslateWithoutApplication(const char* context, const char* text);
+
 }  // namespace hq::translations
