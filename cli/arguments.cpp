@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <set>
 
 #include "experiment.h"
@@ -161,21 +160,6 @@ std::optional<PlotSize> ParsePlotSize(std::string_view text) {
   const auto height = Inches(text.substr(x + 1));
   if (!width || !height) return std::nullopt;
   return PlotSize{*width, *height};
-}
-
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02x", u);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace hq::cli

@@ -38,8 +38,4 @@ std::optional<Format> ParseFormat(std::string_view text);
 // (10x7.5), "a4" (11.69x8.27, landscape) or "letter" (11x8.5).
 std::optional<PlotSize> ParsePlotSize(std::string_view text);
 
-// text with its control characters written as \xNN: a value echoed in an
-// error line stays on that one line and cannot steer the terminal.
-std::string Printable(std::string_view text);
-
 }  // namespace hq::cli

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 #include <cstdlib>
 #include <exception>
@@ -18,6 +17,7 @@
 #include "help.h"
 #include "interrupt.h"
 #include "progress.h"
+#include "texts.h"
 
 namespace hq::cli {
 
@@ -55,7 +55,7 @@ int Main(int argc, char* argv[]) {
   // to whoever watches the terminal.
   io.showSeed = !inv.seed && inv.format == Format::Text && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
   io.cancel = &CatchInterrupt();
-  io.separator = QLocale::system().decimalPoint().toStdString();
+  io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();
   try {
     switch (inv.command) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "escape.h"
 #include "options.h"
 #include "run.h"
 
@@ -226,7 +227,7 @@ QString Compose(UsageProblem problem, Command command, const QString& option, co
   const QString line = prefix + (option.isEmpty() ? WordMessage(problem, command, value)
                                                   : OptionMessage(problem, command, option, value, method));
   // A value echoed stays on its line and cannot steer the terminal.
-  return QString::fromStdString(Printable(line.toStdString()));
+  return QString::fromStdString(Escaped(line.toStdString()));
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("run --method 3 --trials 1.5"), "--trials", P::BadValue},
       {Line("run --method 3 --trials lots"), "--trials", P::BadValue},
       {Line("run --method 3 --trials 1\n\x1b[2J"), "--trials", P::BadValue},  // echoed on one line, no escape
+      {Line("run --method 3 --seed 1\xc2\x9b" "2J"), "--seed", P::BadValue},  // a C1 CSI, escaped too
       {Line("run --method 3 --seed x"), "--seed", P::BadValue},
       {Line("run --method 3 --seed 18446744073709551616"), "--seed", P::BadValue},
       {Line("run --method 3 --threads 0"), "--threads", P::BadValue},
@@ -214,7 +215,8 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
     EXPECT_EQ(r.problem, c.problem);
     EXPECT_TRUE(r.line.startsWith("hemiquest")) << r.line.toStdString();
     EXPECT_TRUE(r.line.contains(QString::fromUtf8(c.names))) << r.line.toStdString();
-    EXPECT_FALSE(r.line.contains(u'\n') || r.line.contains(u'\x1b')) << r.line.toStdString();
+    EXPECT_FALSE(r.line.contains(u'\n') || r.line.contains(u'\x1b') || r.line.contains(QChar(0x9b)))
+        << r.line.toStdString();
     if (r.problem && c.names[0] == '-') {
       EXPECT_EQ(r.option, QString::fromUtf8(c.names));
     }

@@ -19,7 +19,9 @@ struct Outcome {
 // No display of any kind: the commands must not need one.
 inline QProcessEnvironment NoDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) env.remove(name);
+  // English texts and a point as the separator, whatever the suite runs in.
+  env.insert("LC_ALL", "C");
   return env;
 }
 

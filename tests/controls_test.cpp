@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <set>
 
@@ -278,6 +279,56 @@ TEST_F(ControlsTest, TheListsContextMenuDrawsTheLineItWasOpenedOn) {
   }
 }
 
+// The one line the diagram draws carries the mark, across the whole width
+// of its rows: its text and its line break, nothing of another line.
+::testing::AssertionResult MarksOnly(const TMemo* memo, const QTextBlock& line) {
+  const QList<QTextEdit::ExtraSelection> marks = memo->extraSelections();
+  if (marks.isEmpty()) return ::testing::AssertionFailure() << "no mark";
+  const int start = line.position(), end = line.position() + line.length();
+  int first = INT_MAX, last = -1;
+  for (const QTextEdit::ExtraSelection& m : marks) {
+    if (!m.format.boolProperty(QTextFormat::FullWidthSelection))
+      return ::testing::AssertionFailure() << "not across the rows";
+    if (m.cursor.selectionStart() < start || m.cursor.selectionEnd() > end)
+      return ::testing::AssertionFailure() << "marks " << m.cursor.selectionStart() << ".." << m.cursor.selectionEnd()
+                                           << " beyond " << start << ".." << end;
+    first = std::min(first, m.cursor.selectionStart());
+    last = std::max(last, m.cursor.selectionEnd());
+  }
+  if (first != start || last < end - 1) return ::testing::AssertionFailure() << "marks " << first << ".." << last;
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ControlsTest, TheDrawnLineIsMarkedAcrossItsRowsUntilTheNextDrawingOrRun) {
+  form->SpinEdit1->SetValue(10);
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn3->click(); }).shown);
+  QTextDocument* doc = form->Memo2->document();
+  ASSERT_GT(doc->findBlockByNumber(3).layout()->lineCount(), 1) << "ten values should wrap";
+  EXPECT_TRUE(form->Memo2->extraSelections().isEmpty());
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(3));
+  EXPECT_TRUE(MarksOnly(form->Memo2, doc->findBlockByNumber(3)));
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(5));
+  EXPECT_TRUE(MarksOnly(form->Memo2, doc->findBlockByNumber(5)));
+  // The mark is no selection: the caret, copying and typing are as before.
+  const QString before = form->Memo2->toPlainText();
+  EXPECT_FALSE(form->Memo2->textCursor().hasSelection());
+  QTest::keyClick(form->Memo2, Qt::Key_Home);
+  QTest::keyClick(form->Memo2, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(form->Memo2, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(form->Memo2, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.");
+  QTest::keyClick(form->Memo2, Qt::Key_End);
+  QString typed = before;
+  typed.insert(form->Memo2->textCursor().position(), u'x');
+  QTest::keyClicks(form->Memo2, "x");
+  EXPECT_EQ(form->Memo2->toPlainText(), typed);
+  EXPECT_TRUE(MarksOnly(form->Memo2, doc->findBlockByNumber(5)));
+  QGuiApplication::clipboard()->clear();
+  // A new run takes the mark, with the lines it was on.
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn4->click(); }).shown);
+  EXPECT_TRUE(form->Memo2->extraSelections().isEmpty());
+}
+
 TEST_F(ControlsTest, TheDiagramsDescriptionSaysWhatItShowsAfterEveryDrawing) {
   form->Memo2->setPlainText("0.000,0.250,0.500,Success,\nThere are 57 successes in 100 trials, P=0.57\n");
   const auto description = [&] {
@@ -352,6 +403,13 @@ TEST(Palette, TheTextBoxesAndTheCreditLineReadWellOnALightAndADarkDesktop) {
       const QImage text = memo->viewport()->grab().toImage();
       EXPECT_GE(BestContrast(text, colour), 4.5) << c.name << " " << memo->accessibleName().toStdString();
     }
+    // The drawn line's mark under its text.
+    EXPECT_GE(hq::ContrastRatio(form.Memo2->palette().color(QPalette::Text), TMemo::MarkColour()), 4.5) << c.name;
+    QTest::mouseClick(form.Memo2->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
+    ASSERT_FALSE(form.Memo2->extraSelections().isEmpty());
+    for (const QTextEdit::ExtraSelection& mark : form.Memo2->extraSelections())
+      EXPECT_EQ(mark.format.foreground().color(), form.Memo2->palette().color(QPalette::Text)) << c.name;
+    EXPECT_GE(BestContrast(form.Memo2->viewport()->grab().toImage(), TMemo::MarkColour()), 4.5) << c.name;
     // The credit line on the window's background.
     const QColor background = form.palette().color(form.backgroundRole());
     const QImage credit = form.grab(form.StaticText1->geometry()).toImage();

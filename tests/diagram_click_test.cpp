@@ -98,6 +98,19 @@ TEST_F(DiagramClickTest, RedrawsOnReleaseInTheTextOnlyOncePerDoubleClick) {
   EXPECT_NE(form->Image1->Picture(), drawn);
 }
 
+TEST_F(DiagramClickTest, AClickInsideASelectionDrawsTheClickedLine) {
+  SetList("0.100,Fail,\n0.200,Fail,\n0.300,Fail,\n0.400,Fail,\n0.500,Fail,\n0.600,Fail,\n");
+  form->Memo2->setFocus();
+  QTest::keyClick(form->Memo2, Qt::Key_A, Qt::ControlModifier);
+  ASSERT_TRUE(form->Memo2->textCursor().hasSelection());
+  // The list moves the caret out of a selection only on the release.
+  ClickAt(PointOnLine(4));
+  QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
+  hq::DrawSample(expected, "0.500,Fail,", form->SpinEdit1->Value());
+  EXPECT_EQ(form->Image1->Picture(), expected);
+  EXPECT_EQ(LineNumberClicked(form->Memo2), 4);
+}
+
 TEST_F(DiagramClickTest, ClickingBelowTheLastLineOrInAnEmptyListDrawsTheEmptyCircle) {
   ClickAt(QPoint(20, 20));
   const QImage empty = form->Image1->Picture();

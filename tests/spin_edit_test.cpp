@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -203,6 +205,25 @@ TEST_F(SpinEditTest, LosingFocusClampsNumbersAndLeavesOtherText) {
     other->setFocus();
     EXPECT_EQ(Text(), shown) << typed;
   }
+}
+
+TEST_F(SpinEditTest, ItsContextMenuLeavesTheTypedNumberUntilTheFocusLeaves) {
+  spin->Edit()->selectAll();
+  Keys("25");
+  QString shownWithMenu;
+  QTimer::singleShot(50, [&] {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    shownWithMenu = Text();
+    QTest::keyClick(menu, Qt::Key_Escape);
+  });
+  // Opened from the keyboard, as the menu key does.
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), spin->mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(spin, &event);
+  EXPECT_EQ(shownWithMenu, "25");
+  EXPECT_EQ(Text(), "25");
+  other->setFocus();
+  EXPECT_EQ(Text(), "10");
 }
 
 TEST_F(SpinEditTest, IsASpinBoxWithItsValueAndBoundsToAssistiveTechnology) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "TSpinEdit.h"
 #include "fixed_source.h"
 #include "platform.h"
+#include "texts.h"
 #include "window_helpers.h"
 
 namespace {
@@ -121,7 +123,9 @@ TEST_F(WindowTest, PastedTextThatIsNoNumberRunsWithOnePointAndStays) {
   form->SpinEdit1->Edit()->setFocus();
   form->SpinEdit1->Edit()->setText("abc");  // as pasted
   const ClosedBox box = Press(form->SearchBtn3);
-  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1.000 )");
+  // The probability is written with the user's decimal separator.
+  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1" + QLocale::system().decimalPoint() +
+                          "000 )");
   EXPECT_EQ(form->SpinEdit1->Edit()->text(), "abc");
 }
 
@@ -160,6 +164,46 @@ TEST_F(WindowTest, TabReachesTheHiddenMemoWithoutRaisingIt) {
   }
   const QObjectList& stack = form->Panel1->children();
   EXPECT_GT(stack.indexOf(form->Memo1), stack.indexOf(form->Memo4));
+}
+
+TEST_F(WindowTest, F1OpensTheAboutBoxAndEscapeClosesItChangingNothingElse) {
+  form->Memo2->setPlainText("0.100,0.200,Fail,\n");
+  form->SpinEdit1->Edit()->setFocus();
+  QWidget* focused = QApplication::focusWidget();
+  const QString list = form->Memo2->toPlainText();
+  const QObjectList stack = form->Panel1->children();
+  struct Seen {
+    bool open = false;
+    QString title, name, text;
+    QAccessible::Role role = QAccessible::NoRole;
+  } seen;
+  QTimer::singleShot(50, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    seen.open = true;
+    seen.title = box->windowTitle();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    seen.name = a->text(QAccessible::Name);
+    seen.role = a->role();
+    seen.text = static_cast<QMessageBox*>(box)->text();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_TRUE(seen.open);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(seen.title, "About Hemiquest");
+  EXPECT_EQ(seen.name, "About Hemiquest");
+  EXPECT_EQ(seen.role, QAccessible::AlertMessage);  // read out as it opens
+  for (const QString& part : {QString("Hemiquest " HEMIQUEST_VERSION), QString("MIT"), hq::texts::CreditText(),
+                              hq::texts::HomePage(), QString("hemiquest --help"), QString("man hemiquest")})
+    EXPECT_TRUE(seen.text.contains(part)) << part.toStdString();
+  // Nothing else changed: not the list, the diagram, the stacking, the
+  // field or where the focus was.
+  EXPECT_EQ(form->Memo2->toPlainText(), list);
+  EXPECT_TRUE(form->Image1->Picture().isNull());
+  EXPECT_EQ(form->Panel1->children(), stack);
+  EXPECT_EQ(form->SpinEdit1->Edit()->text(), "3");
+  EXPECT_EQ(form->focusWidget(), focused);  // the window's, for when it is active again
 }
 
 TEST(ApplicationTitle, IsTheExecutableNameWithoutFolderOrExtension) {

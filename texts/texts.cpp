@@ -2,6 +2,7 @@
 #include "texts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 #include "run.h"
@@ -102,6 +103,8 @@ QStringList AnalyticalSolution() {
           "N\u00A0=\u00A0" "5 gives P = 5/16 = 0.3125."),
   };
 }
+
+std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 // The methods' table keeps the captions untranslated, for the command
 // line's csv and json; these are the same bytes, for lupdate to find.

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "credit.h"
 
@@ -12,6 +13,10 @@ namespace hq::texts {
 QStringList Puzzle();                 // Memo3
 QStringList ExperimentalSolutions();  // Memo1
 QStringList AnalyticalSolution();     // Memo4
+
+// The user's decimal separator, as numbers shown to a person use it (the
+// sample lines, csv and json keep a point).
+std::string DecimalSeparator();
 
 // The caption of method m's button (1..4).
 QString MethodCaption(int m);

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTextBlock>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +20,7 @@
 #include <algorithm>
 
 #include "LineNumberClicked.h"
+#include "about_box.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TMemo.h"
@@ -30,103 +30,119 @@
 #include "sample_diagram.h"
 #include "texts.h"
 
-using hq::DesignFont;
-using hq::DesignRect;
-using hq::DesignToLogical;
-
+namespace hq {
 namespace {
 
 const QColor kPaleYellow(255, 255, 210);
 
-TMemo* NewMemo(QWidget* parent, const QRect& rect, const QColor& colour, Qt::ScrollBarPolicy vertical) {
+TMemo* NewMemo(QWidget* parent, const QColor& colour, Qt::ScrollBarPolicy vertical) {
   auto* m = new TMemo(colour, parent);
-  m->setGeometry(rect);
   m->setVerticalScrollBarPolicy(vertical);
   return m;
 }
 
-TButton* NewButton(QWidget* parent, const QString& caption, const QRect& rect) {
-  auto* b = new TButton(caption, parent);
-  b->setGeometry(rect);
-  return b;
+QLabel* NewLabel(QWidget* parent, const QString& caption) {
+  auto* l = new QLabel(caption, parent);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
 }
 
 }  // namespace
+}  // namespace hq
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::PcgRandom>()) {
-  setWindowTitle(QStringLiteral("Hemiquest"));
-  setFont(DesignFont(20));
+  setWindowTitle(tr("Hemiquest"));
+  setFont(hq::DesignFont(20));
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Button);
+  CreateControls();
+  PlaceControls();
+  ConnectHandlers();
+  NameForAssistiveTechnology();
 
+  Q_INIT_RESOURCE(hemiquest);  // the resources live in a static library
+  setWindowIcon(QIcon(QStringLiteral(":/hemiquest.svg")));
+  resize(hq::DesignToLogical(1175), hq::DesignToLogical(727));
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r = rect();
+    r.moveCenter(screen->availableGeometry().center());
+    move(r.topLeft());
+  }
+  Memo1->setFocus();
+}
+
+void TForm1::CreateControls() {
   StaticText1 = new TStaticText(hq::texts::CreditText(), this);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  StaticText1->setFont(DesignFont(17, true, true));
+  StaticText1->setFont(hq::DesignFont(17, true, true));
   QPalette linkPalette = StaticText1->palette();
   linkPalette.setColor(QPalette::ButtonText, Qt::blue);
   StaticText1->setPalette(linkPalette);
-  StaticText1->setFixedHeight(DesignToLogical(727) - DesignToLogical(704));
   StaticText1->setToolTip(CreditUrl().toString());
-
   Panel1 = new QFrame(this);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
+  // Memo1 is created after Memo4 and so lies above it.
+  Memo3 = hq::NewMemo(Panel1, hq::kPaleYellow, Qt::ScrollBarAlwaysOff);
+  Memo4 = hq::NewMemo(Panel1, hq::kPaleYellow, Qt::ScrollBarAlwaysOn);
+  Memo1 = hq::NewMemo(Panel1, hq::kPaleYellow, Qt::ScrollBarAlwaysOn);
+  Memo3->setPlainText(hq::texts::Puzzle().join(u'\n'));
+  Memo4->setPlainText(hq::texts::AnalyticalSolution().join(u'\n'));
+  Memo1->setPlainText(hq::texts::ExperimentalSolutions().join(u'\n'));
+  Memo4->setProperty("Tag", 0);  // 1 while the analytical solution is in front
+
+  ShowHideBtn = new TButton(
+      tr("Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution"), Panel1);
+  ShowHideBtn->setFont(hq::DesignFont(17, true));
+  ShowHideBtn->SetWordWrap(true);
+  Image1 = new TImage(Panel1);
+  Label1 = hq::NewLabel(Panel1, tr("# of points per circle "));
+  Label1->setWordWrap(true);
+  SpinEdit1 = new TSpinEdit(hq::kMinPoints, hq::kMaxPoints, 3, Panel1);
+  ErrorBtn1 = new TButton(hq::texts::MethodCaption(1), Panel1);
+  ErrBtn2 = new TButton(hq::texts::MethodCaption(2), Panel1);
+  SearchBtn3 = new TButton(hq::texts::MethodCaption(3), Panel1);
+  SearchBtn4 = new TButton(hq::texts::MethodCaption(4), Panel1);
+  Label2 = hq::NewLabel(Panel1, tr("First 100 samples (Click a line to see diagram)"));
+
+  Memo2 = hq::NewMemo(Panel1, Qt::white, Qt::ScrollBarAlwaysOn);
+  // Sample lines have no blanks: fill each displayed row to the edge, as
+  // an edit control does.
+  Memo2->setWordWrapMode(QTextOption::WrapAnywhere);
+  DrawSampleAction = new QAction(tr("Draw this sample"), Memo2);
+  DrawSampleAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  DrawSampleAction->setShortcutContext(Qt::WidgetShortcut);
+  Memo2->addAction(DrawSampleAction);
+}
+
+void TForm1::PlaceControls() {
+  // The credit line along the bottom edge, the panel filling the rest.
+  StaticText1->setFixedHeight(hq::DesignToLogical(727) - hq::DesignToLogical(704));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1, 1);
   layout->addWidget(StaticText1);
 
-  // Memo1 is created after Memo4 and so lies above it.
-  Memo3 = NewMemo(Panel1, DesignRect(32, 24, 617, 121), kPaleYellow, Qt::ScrollBarAlwaysOff);
-  Memo4 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
-  Memo1 = NewMemo(Panel1, DesignRect(32, 152, 633, 393), kPaleYellow, Qt::ScrollBarAlwaysOn);
-  Memo3->setPlainText(hq::texts::Puzzle().join(u'\n'));
-  Memo4->setPlainText(hq::texts::AnalyticalSolution().join(u'\n'));
-  Memo1->setPlainText(hq::texts::ExperimentalSolutions().join(u'\n'));
-  Memo4->setProperty("Tag", 0);  // 1 while the analytical solution is in front
-
-  ShowHideBtn = NewButton(
-      Panel1,
-      QStringLiteral("Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution"),
-      DesignRect(144, 552, 353, 49));
-  ShowHideBtn->setFont(DesignFont(17, true));
-  ShowHideBtn->SetWordWrap(true);
-
-  Image1 = new TImage(Panel1);
-  Image1->setGeometry(DesignRect(520, 560, 129, 129));
-
-  Label1 = new QLabel(QStringLiteral("# of points per circle "), Panel1);
-  Label1->setGeometry(DesignRect(24, 576, 97, 49));
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-  SpinEdit1 = new TSpinEdit(hq::kMinPoints, hq::kMaxPoints, 3, Panel1);
-  SpinEdit1->setGeometry(DesignRect(40, 632, 57, 34));
-
-  ErrorBtn1 = NewButton(Panel1, hq::texts::MethodCaption(1), DesignRect(136, 624, 153, 25));
-  ErrBtn2 = NewButton(Panel1, hq::texts::MethodCaption(2), DesignRect(136, 656, 153, 25));
-  SearchBtn3 = NewButton(Panel1, hq::texts::MethodCaption(3), DesignRect(312, 624, 169, 25));
-  SearchBtn4 = NewButton(Panel1, hq::texts::MethodCaption(4), DesignRect(312, 656, 169, 25));
-
-  Label2 = new QLabel(QStringLiteral("First 100 samples (Click a line to see diagram)"), Panel1);
-  Label2->setGeometry(DesignRect(688, 16, 409, 23));
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-  Memo2 = NewMemo(Panel1, DesignRect(680, 40, 481, 641), Qt::white, Qt::ScrollBarAlwaysOn);
-  // Sample lines have no blanks: fill each displayed row to the edge, as
-  // an edit control does. This also keeps a long pasted line in linear
-  // time, where wrapping at word boundaries is quadratic.
-  Memo2->setWordWrapMode(QTextOption::WrapAnywhere);
-  DrawSampleAction = new QAction(QStringLiteral("Draw this sample"), Memo2);
-  DrawSampleAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  DrawSampleAction->setShortcutContext(Qt::WidgetShortcut);
-  Memo2->addAction(DrawSampleAction);
+  // The rest keeps its place on the panel: left, top, width and height in
+  // design pixels.
+  const std::pair<QWidget*, QRect> places[] = {
+      {Memo3, hq::DesignRect(32, 24, 617, 121)},       {Memo4, hq::DesignRect(32, 152, 633, 393)},
+      {Memo1, hq::DesignRect(32, 152, 633, 393)},      {ShowHideBtn, hq::DesignRect(144, 552, 353, 49)},
+      {Image1, hq::DesignRect(520, 560, 129, 129)},    {Label1, hq::DesignRect(24, 576, 97, 49)},
+      {SpinEdit1, hq::DesignRect(40, 632, 57, 34)},    {ErrorBtn1, hq::DesignRect(136, 624, 153, 25)},
+      {ErrBtn2, hq::DesignRect(136, 656, 153, 25)},    {SearchBtn3, hq::DesignRect(312, 624, 169, 25)},
+      {SearchBtn4, hq::DesignRect(312, 656, 169, 25)}, {Label2, hq::DesignRect(688, 16, 409, 23)},
+      {Memo2, hq::DesignRect(680, 40, 481, 641)},
+  };
+  for (const auto& [control, place] : places) control->setGeometry(place);
 
   QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2, ErrorBtn1, ErrBtn2, Memo3, Memo4, SearchBtn3, SearchBtn4, ShowHideBtn};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
 
+void TForm1::ConnectHandlers() {
   connect(ErrorBtn1, &QPushButton::clicked, this, &TForm1::ErrorBtn1Click);
   connect(ErrBtn2, &QPushButton::clicked, this, &TForm1::ErrBtn2Click);
   connect(SearchBtn3, &QPushButton::clicked, this, &TForm1::SearchBtn3Click);
@@ -134,35 +150,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::
   connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
   connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
-  Memo2->viewport()->installEventFilter(this);
+  connect(Memo2, &TMemo::Clicked, this, &TForm1::Memo2Click);
   Memo2->installEventFilter(this);
+  // F1 opens the About box; an action of the window, so no control shows it.
+  auto* about = new QAction(tr("About Hemiquest"), this);
+  about->setShortcut(QKeySequence(Qt::Key_F1));
+  about->setShortcutContext(Qt::WindowShortcut);
+  addAction(about);
+  connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
+}
 
-  // Names for screen readers. A tooltip that repeats a name is read twice
-  // and covers the text; the credit line's tells where it leads.
+void TForm1::NameForAssistiveTechnology() {
+  // A tooltip that repeats a name is read twice and covers the text; the
+  // credit line's tells where it leads.
   for (QPushButton* b : {ErrorBtn1, ErrBtn2, SearchBtn3, SearchBtn4, ShowHideBtn}) b->setAccessibleName(b->text());
   StaticText1->setAccessibleName(StaticText1->text());
   const std::pair<QWidget*, QString> names[] = {
-      {SpinEdit1, QStringLiteral("Points per circle")},
-      {SpinEdit1->Edit(), QStringLiteral("Points per circle")},
-      {Memo2, QStringLiteral("First 100 samples")},
-      {Image1, QStringLiteral("Sample diagram")},
-      {Memo3, QStringLiteral("Puzzle")},
-      {Memo1, QStringLiteral("Experimental solutions")},
-      {Memo4, QStringLiteral("Analytical solution")},
+      {SpinEdit1, tr("Points per circle")},
+      {SpinEdit1->Edit(), tr("Points per circle")},
+      {Memo2, tr("First 100 samples")},
+      {Image1, tr("Sample diagram")},
+      {Memo3, tr("Puzzle")},
+      {Memo1, tr("Experimental solutions")},
+      {Memo4, tr("Analytical solution")},
   };
   for (const auto& [w, name] : names) w->setAccessibleName(name);
   Label1->setBuddy(SpinEdit1);
   Label2->setBuddy(Memo2);
-
-  Q_INIT_RESOURCE(hemiquest);  // the resources live in a static library
-  setWindowIcon(QIcon(QStringLiteral(":/hemiquest.svg")));
-  resize(DesignToLogical(1175), DesignToLogical(727));
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect r = rect();
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
-  Memo1->setFocus();
 }
 
 TForm1::~TForm1() = default;
@@ -192,6 +206,7 @@ void TForm1::DrawLine(int lineNumber) {
     constexpr int kMaxLineLength = 4096;
     const QTextBlock line = Memo2->document()->findBlockByNumber(lineNumber);
     const std::string s = line.text().left(kMaxLineLength).toStdString();
+    Memo2->MarkLine(line);
     const int pointCount = SpinEdit1->Value();
     QImage picture(Image1->PictureSize(), QImage::Format_RGB32);
     // What was drawn is shown and described, also when a value stops the
@@ -209,8 +224,6 @@ void TForm1::DrawLine(int lineNumber) {
   });
 }
 
-// A click in the list: the left button pressed in its text area and
-// released there, once per double click. The press has placed the caret.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   // The shortcut reaches the action only while the window is active; a key
   // that arrives otherwise (no window manager to activate it) still draws.
@@ -222,27 +235,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == Memo2->viewport()) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        memo2Pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        break;
-      case QEvent::MouseButtonDblClick:
-        memo2Pressed_ = false;
-        break;
-      case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && memo2Pressed_) {
-          memo2Pressed_ = false;
-          if (Memo2->viewport()->rect().contains(mouse->position().toPoint())) Memo2Click();
-        }
-        break;
-      }
-      default:
-        break;
-    }
-  }
   return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ShowAbout() {
+  if (Blocked()) return;
+  hq::ShowAbout(this);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // F1 that reaches the window as a key: no window manager activated it,
+  // so its shortcut did not fire.
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    ShowAbout();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TForm1::ShowHideBtnClick() {
@@ -284,4 +292,4 @@ void TForm1::AddSample(const std::string& line) {
   c.insertText(QString::fromStdString(line) + u'\n');
 }
 
-std::string TForm1::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdString(); }
+std::string TForm1::DecimalSeparator() const { return hq::texts::DecimalSeparator(); }

@@ -61,8 +61,15 @@ class TForm1 : public QWidget, private hq::RunHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void CreateControls();
+  void PlaceControls();
+  void ConnectHandlers();
+  void NameForAssistiveTechnology();
+  // The About box, on F1.
+  void ShowAbout();
   void RunMethod(int number);
   void DrawLine(int lineNumber);
   // While a message box is open nothing may start, however a control is
@@ -76,5 +83,4 @@ class TForm1 : public QWidget, private hq::RunHost {
   std::string DecimalSeparator() const override;
 
   std::unique_ptr<hq::RandomSource> random_;
-  bool memo2Pressed_ = false;  // the left button went down in the list
 };

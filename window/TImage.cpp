@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+namespace hq {
 namespace {
 
 // To assistive technology the widget is a picture; its description says
@@ -15,9 +16,10 @@ QAccessibleInterface* AccessibleImage(const QString& className, QObject* object)
 }
 
 }  // namespace
+}  // namespace hq
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
-  static const bool installed = (QAccessible::installFactory(AccessibleImage), true);
+  static const bool installed = (QAccessible::installFactory(hq::AccessibleImage), true);
   (void)installed;
 }
 

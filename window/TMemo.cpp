@@ -4,11 +4,20 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <memory>
 
+#include "word_wrap_layout.h"
+
 TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
+  auto* doc = new QTextDocument(this);
+  doc->setDocumentLayout(new hq::WordWrapLayout(doc));
+  setDocument(doc);
+  connect(doc, &QTextDocument::contentsChanged, this, &TMemo::DropRemovedMark);
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
@@ -64,4 +73,68 @@ bool TMemo::event(QEvent* event) {
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline);
   }
   return done;
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = event->button() == Qt::LeftButton && pressed_ &&
+                     viewport()->rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) pressed_ = false;
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (click) emit Clicked();
+}
+
+void TMemo::MarkLine(const QTextBlock& line) {
+  if (!line.isValid()) {
+    ClearMark();
+    return;
+  }
+  // The line's text and its line break: a row is marked across its whole
+  // width only up to a break. Typing at the start of the next line stays
+  // out of the mark.
+  mark_ = QTextCursor(line);
+  mark_.setKeepPositionOnInsert(true);
+  const bool last = !line.next().isValid();
+  mark_.setPosition(last ? line.position() + line.length() - 1 : line.next().position(), QTextCursor::KeepAnchor);
+  markHadText_ = mark_.hasSelection();
+  markRemoved_ = false;
+  QTextEdit::ExtraSelection marked;
+  marked.cursor = mark_;
+  marked.format.setBackground(MarkColour());
+  marked.format.setForeground(palette().color(QPalette::Text));
+  marked.format.setProperty(QTextFormat::FullWidthSelection, true);
+  QList<QTextEdit::ExtraSelection> marks = {marked};
+  // The last line has no break: its last row (an empty line's one row) is
+  // marked by the position at its end.
+  if (last) {
+    marked.cursor.setPosition(mark_.position());
+    marks.append(marked);
+  }
+  setExtraSelections(marks);
+}
+
+void TMemo::ClearMark() {
+  mark_ = QTextCursor();
+  markRemoved_ = false;
+  setExtraSelections({});
+}
+
+void TMemo::DropRemovedMark() {
+  // Emptying the document, or removing the line's text, takes the mark.
+  if (mark_.isNull() || markRemoved_) return;
+  if (!document()->isEmpty() && !(markHadText_ && !mark_.hasSelection())) return;
+  // Not while the document is changing: when it clears itself, a cursor
+  // that ends then corrupts its list of cursors.
+  markRemoved_ = true;
+  QMetaObject::invokeMethod(
+      this, [this] { if (markRemoved_) ClearMark(); }, Qt::QueuedConnection);
 }

@@ -16,6 +16,7 @@
 
 #include "spin_value.h"
 
+namespace hq {
 namespace {
 
 // The step buttons repeat first 400 ms after the press, then every 100 ms;
@@ -47,10 +48,11 @@ bool Accepted(QChar c) {
 }
 
 }  // namespace
+}  // namespace hq
 
 TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), min_(minValue), max_(maxValue) {
-  setStyle(StepTiming());
+  setStyle(hq::StepTiming());
   setFocusPolicy(Qt::StrongFocus);
   setAccelerated(false);
   lineEdit()->installEventFilter(this);
@@ -110,7 +112,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
   // Keys without text, or with a control character (Backspace, Delete,
   // Ctrl+V, ...) are editing keys and pass.
-  if (!t.isEmpty() && t.at(0).isPrint() && !Accepted(t.at(0))) {
+  if (!t.isEmpty() && t.at(0).isPrint() && !hq::Accepted(t.at(0))) {
     QApplication::beep();
     return;
   }
@@ -128,7 +130,9 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* e) {
-  ClampToBounds();
+  // A popup (the field's own context menu) or another window takes the
+  // focus only for a while; it comes back to the field.
+  if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) ClampToBounds();
   QAbstractSpinBox::focusOutEvent(e);
 }
 

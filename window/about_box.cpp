@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "about_box.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "texts.h"
+
+#ifndef HEMIQUEST_VERSION
+#error "HEMIQUEST_VERSION is set by the build"
+#endif
+
+namespace hq {
+
+QString AboutText() {
+  const QStringList paragraphs = {
+      QCoreApplication::translate("hq::AboutBox", "Hemiquest %1").arg(QStringLiteral(HEMIQUEST_VERSION)),
+      QCoreApplication::translate("hq::AboutBox",
+                                  "It teaches one puzzle of probability: the chance that N random points on a "
+                                  "circle all lie within one semicircle, estimated by four simulations and found "
+                                  "by reasoning."),
+      QCoreApplication::translate("hq::AboutBox", "Licence: MIT."),
+      texts::CreditText() + u'\n' + texts::HomePage(),
+      QCoreApplication::translate("hq::AboutBox", "The command line: run \"%1\" in a terminal, or read \"%2\".")
+          .arg(QStringLiteral("hemiquest --help"), QStringLiteral("man hemiquest")),
+  };
+  return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void ShowAbout(QWidget* parent) {
+  QMessageBox box(parent);
+  box.setWindowTitle(QCoreApplication::translate("hq::AboutBox", "About Hemiquest"));
+  box.setAccessibleName(box.windowTitle());
+  box.setIcon(QMessageBox::Information);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(AboutText());
+  // Selectable, so that the address and the commands can be copied.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace hq

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "word_wrap_layout.h"
+
+#include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <climits>
+#include <cmath>
+
+namespace hq {
+namespace {
+
+// Where the first blank at or after `from` is; the end of the text if none.
+qsizetype NextBlank(const QString& text, qsizetype from) {
+  while (from < text.size() && !text.at(from).isSpace()) ++from;
+  return from;
+}
+
+constexpr int kKeepGlyphsFrom = 10000;
+
+bool WrapsWords(const QTextOption& option) {
+  return option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
+}  // namespace
+
+WordWrapLayout::WordWrapLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+QRectF WordWrapLayout::blockBoundingRect(const QTextBlock& block) const {
+  // The base lays out a block that has no rows yet; lay it out first.
+  if (block.isValid() && block.layout()->lineCount() == 0)
+    const_cast<WordWrapLayout*>(this)->LayoutBlock(block);
+  return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+void WordWrapLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+  QTextDocument* doc = document();
+  const QTextBlock start = doc->findBlock(from);
+  const QTextBlock end = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+  // A change inside one block (typing, a paste without line breaks): the
+  // base would lay it out at once in Qt's way, so do what it does here.
+  if (start == end && start.isValid() && start.length() > 0 && doc->blockCount() == blockCount_) {
+    const qreal oldHeight = blockBoundingRect(start).height();
+    LayoutBlock(start);
+    if (blockBoundingRect(start).height() == oldHeight)
+      emit updateBlock(start);
+    else
+      emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
+    return;
+  }
+  // Other changes the base takes: it clears the blocks' layouts, and they
+  // are laid out here when they are next asked for.
+  QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+  blockCount_ = doc->blockCount();
+}
+
+void WordWrapLayout::LayoutBlock(const QTextBlock& block) {
+  QTextDocument* doc = document();
+  QTextOption option = doc->defaultTextOption();
+  const bool wrapsWords = WrapsWords(option);
+  const qreal margin = doc->documentMargin();
+  // The width the text box gave; no line is wider, so it is the frame's.
+  const qreal width = frameBoundingRect(nullptr).width();
+  qreal availableWidth = width > 0 ? width : qreal(INT_MAX);
+  availableWidth -= 2 * margin;
+  if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+    availableWidth -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+  // A run of more characters than twice the row's pixels is wider than
+  // the row even at half a pixel a character.
+  const qsizetype longWord = static_cast<qsizetype>(std::min(availableWidth, qreal(INT_MAX / 2))) * 2;
+
+  QTextLayout* layout = block.layout();
+  const QString text = wrapsWords ? block.text() : QString();
+  // Without its glyphs a layout shapes its whole text again for every
+  // caret position asked of it (each blink of the caret): for a long line
+  // keeping them costs less.
+  layout->setCacheEnabled(block.length() > kKeepGlyphsFrom);
+  const int lineCountBefore = doc->lineCount();
+  qsizetype blank = -1;
+  qreal height = 0;
+  layout->setTextOption(option);
+  layout->beginLayout();
+  for (;;) {
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) break;
+    if (wrapsWords) {
+      const qsizetype rowStart = line.textStart();
+      if (blank < rowStart) blank = NextBlank(text, rowStart);
+      const QTextOption::WrapMode mode = blank - rowStart > longWord ? QTextOption::WrapAnywhere
+                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere;
+      if (mode != option.wrapMode()) {
+        option.setWrapMode(mode);
+        layout->setTextOption(option);
+      }
+    }
+    line.setLeadingIncluded(true);
+    line.setLineWidth(availableWidth);
+    line.setPosition(QPointF(margin, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  layout->setTextOption(doc->defaultTextOption());
+  const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
+  if (doc->lineCount() != lineCountBefore) emit documentSizeChanged(documentSize());
+}
+
+}  // namespace hq
