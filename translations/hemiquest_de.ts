@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoiler: unten „richtig“ klicken, oder hier die analytische Lösung zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Punkte pro Kreis </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Die ersten 100 Versuche (Klick: Diagramm)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Diesen Versuch zeichnen</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Über Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Punkte pro Kreis</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Die ersten 100 Versuche</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagramm des Versuchs</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Experimentelle Lösungen</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Analytische Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Es lehrt ein Rätsel der Wahrscheinlichkeitsrechnung: die Wahrscheinlichkeit, dass N zufällige Punkte auf einem Kreis alle in einem Halbkreis liegen, geschätzt durch vier Simulationen und gefunden durch Nachdenken.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Lizenz: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>Die Befehlszeile: „%1“ in einem Terminal ausführen oder „%2“ lesen.</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Über Hemiquest</translation>
+    </message>
+</context>
+<context>
     <name>hq::chart</name>
     <message>
         <source>the chart could not be drawn at this size</source>
@@ -429,6 +503,10 @@
     <message>
         <source>Floating point overflow.</source>
         <translation>Gleitkommaüberlauf.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
 </context>
 <context>

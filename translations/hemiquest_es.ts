@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoilers: pulse «bueno» abajo, o pulse aquí para ver/ocultar la solución analítica</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Puntos por círculo </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Los 100 primeros ensayos (clic: diagrama)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Dibujar este ensayo</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Acerca de Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Puntos por círculo</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Los 100 primeros ensayos</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagrama del ensayo</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Acertijo</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Soluciones experimentales</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Solución analítica</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Enseña un acertijo de probabilidad: la probabilidad de que N puntos aleatorios en un círculo estén todos en un mismo semicírculo, estimada con cuatro simulaciones y hallada razonando.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Licencia: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>La línea de comandos: ejecute «%1» en un terminal, o lea «%2».</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Acerca de Hemiquest</translation>
+    </message>
+</context>
+<context>
     <name>hq::chart</name>
     <message>
         <source>the chart could not be drawn at this size</source>
@@ -429,6 +503,10 @@
     <message>
         <source>Floating point overflow.</source>
         <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
     </message>
 </context>
 <context>

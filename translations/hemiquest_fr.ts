@@ -2,6 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoilers&#xa0;: cliquez sur «&#xa0;juste&#xa0;» en bas, ou ici pour voir/cacher la solution analytique</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Points par cercle </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Les 100 premiers essais (clic&#xa0;: diagramme)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Dessiner cet essai</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>À propos de Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Points par cercle</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Les 100 premiers essais</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagramme de l’essai</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Énigme</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Solutions expérimentales</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Solution analytique</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Il enseigne une énigme de probabilités&#xa0;: la probabilité que N points aléatoires sur un cercle se trouvent tous dans un même demi-cercle, estimée par quatre simulations et trouvée par le raisonnement.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Licence&#xa0;: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>La ligne de commande&#xa0;: lancez «&#xa0;%1&#xa0;» dans un terminal, ou lisez «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>À propos de Hemiquest</translation>
+    </message>
+</context>
+<context>
     <name>hq::chart</name>
     <message>
         <source>the chart could not be drawn at this size</source>
@@ -429,6 +503,10 @@
     <message>
         <source>Floating point overflow.</source>
         <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
     </message>
 </context>
 <context>

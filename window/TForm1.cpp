@@ -28,6 +28,7 @@
 #include "TStaticText.h"
 #include "platform.h"
 #include "sample_diagram.h"
+#include "messages.h"
 #include "texts.h"
 
 namespace hq {
@@ -194,7 +195,8 @@ void TForm1::RunMethod(int number) {
   if (Blocked()) return;
   hq::Guarded(this, [&] {
     const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
-    hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
+    hq::ShowMessage(this, hq::texts::ResultMessage(static_cast<std::uint64_t>(result.SuccessCount),
+                                                   static_cast<std::uint64_t>(result.Total), DecimalSeparator()));
   });
 }
 
@@ -290,6 +292,10 @@ void TForm1::AddSample(const std::string& line) {
   QTextCursor c(Memo2->document());
   c.movePosition(QTextCursor::End);
   c.insertText(QString::fromStdString(line) + u'\n');
+}
+
+void TForm1::AddSummary(std::int32_t SuccessCount) {
+  AddSample(hq::texts::SummaryLine(SuccessCount, DecimalSeparator()).toStdString());
 }
 
 std::string TForm1::DecimalSeparator() const { return hq::texts::DecimalSeparator(); }
