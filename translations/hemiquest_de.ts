@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
-        <translation>Spoiler: unten „richtig“ klicken, oder hier die analytische Lösung zeigen/verbergen</translation>
+        <translation>Spoiler: unten „richtig“ klicken oder hier die analytische Lösung zeigen/verbergen</translation>
     </message>
     <message>
         <source># of points per circle </source>
