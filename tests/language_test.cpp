@@ -6,6 +6,7 @@
 
 #include "language.h"
 #include "messages.h"
+#include "progress.h"
 #include "run.h"
 #include "sample_diagram.h"
 #include "texts.h"
@@ -88,6 +89,25 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
     EXPECT_EQ(hq::DescribeSample("0.000,0.250,0.500,Success,", 3), c.description) << c.language;
     EXPECT_EQ(hq::texts::ResultMessage(750000, 1000000, ",").toStdString(), c.result) << c.language;
     EXPECT_EQ(hq::texts::SummaryLine(57, ",").toStdString(), c.summary) << c.language;
+  }
+  Install("en");
+}
+
+// The command line's progress line: the numbers as they are, the words in
+// the language.
+TEST(Language, TheProgressLineFollowsTheLanguage) {
+  const struct {
+    const char* language;
+    const char* line;
+  } cases[] = {
+      {"en", " 50%  250 trials/s  2 s left"},
+      {"de", " 50%  250 Versuche/s  noch 2 s"},
+      {"fr", " 50%  250 essais/s  reste 2 s"},
+      {"es", " 50%  250 ensayos/s  quedan 2 s"},
+  };
+  for (const auto& c : cases) {
+    Install(c.language);
+    EXPECT_EQ(hq::cli::ProgressText(500, 1000, 2.0), c.line) << c.language;
   }
   Install("en");
 }
