@@ -120,6 +120,12 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
     const char* help;
   } cases[] = {
       {kLanguages[0], "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n", "Usage:\n"},
+      // A language without a translation: English, however it is asked for.
+      {{"it", {{"LANGUAGE", "it"}, {"LANG", "it_IT.UTF-8"}}}, "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n",
+       "Usage:\n"},
+      // Italian first, then French.
+      {{"it:fr", {{"LANGUAGE", "it:fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
+       "Utilisation\u00a0:\n"},
       {{"fr", {{"LANGUAGE", "fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
        "Utilisation\u00a0:\n"},
       {{"de", {{"LANG", "de_DE.UTF-8"}}}, "hemiquest run: --method: erwartet wird 1, 2, 3 oder 4, nicht „5“\n", "Aufruf:\n"},
