@@ -59,4 +59,14 @@ TEST_F(GermanWindow, TheResultIsGermanWithACommaAndASampleLineStillDraws) {
   EXPECT_TRUE(form->Image1->accessibleDescription().startsWith("3 Punkte bei ")) << form->Image1->accessibleDescription().toStdString();
 }
 
+TEST_F(GermanWindow, AnErrorBoxIsGerman) {
+  form->Memo2->setPlainText("0.250,1e39,0.5,\n");
+  const QRect r = form->Memo2->cursorRect(QTextCursor(form->Memo2->document()->begin()));
+  const ClosedBox box = CloseMessage(
+      [&] { QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, QPoint(r.x() + 4, r.center().y())); });
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(box.text, "Gleitkommaüberlauf.");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+}
+
 }  // namespace
