@@ -4,8 +4,9 @@
 # short summary per tree, and every failing test's output in full. Under CI
 # (CI set), the release tree builds with -Werror and with Debian's hardening
 # flags (dpkg-buildflags), the whole suite also runs with AddressSanitizer
-# and UndefinedBehaviorSanitizer and each fuzz target runs briefly, and the
-# Debian package is built and checked with lintian.
+# and UndefinedBehaviorSanitizer and each fuzz target runs briefly,
+# simulation/ and its tests are cross-built for arm64 and run under
+# qemu-user, and the Debian package is built and checked with lintian.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -43,6 +44,8 @@ fi
 run_tests build
 
 if [ -n "${CI:-}" ]; then
+  # simulation/ and its tests for arm64, under qemu-user.
+  tools/cross_arm64.sh build-arm64 || failed=1
   rm -f build/hemiquest_*.deb
   (cd build && cpack -G DEB)
   lintian --display-info --fail-on error,warning build/hemiquest_*.deb || failed=1

@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: MIT
-// What one run costs without the window, against the cost of drawing its
-// points alone; and what an experiment gains from more threads.
+// What the engine costs a trial, against the floor of drawing the same
+// streams in the widest vectors and deciding Method 3 by integer minima and
+// maxima (floor_avx512.cpp); the engine with each narrower target forced
+// and one stream at a time; a window-sized run; and one run of the literal
+// frame against drawing its points alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "experiment.h"
 #include "fake_host.h"
+#include "floor.h"
+#include "lanes.h"
 #include "random_source.h"
 #include "run.h"
 
 namespace {
+
+// Every core, as a run with --threads 0 takes them.
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// Trials per timed run: about a fifth of a second at ten points.
+std::int64_t TrialsFor(std::int64_t threads) { return (std::int64_t{1} << 24) * threads; }
 
 void BM_Run(benchmark::State& state) {
   const hq::MethodParams& m = hq::Method(static_cast<int>(state.range(0)));
@@ -35,52 +47,95 @@ void BM_DrawOnly(benchmark::State& state) {
   }
 }
 
-// 10^8 trials, about 1500 pieces: enough to keep every core busy.
-void Experiment(benchmark::State& state, bool lanes) {
+// method, points, threads; `target` 0 runs the processor's best one.
+void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64_t trials) {
   hq::ExperimentPlan plan;
-  plan.lanes = lanes;
   plan.method = static_cast<int>(state.range(0));
   plan.points = static_cast<int>(state.range(1));
   plan.threads = static_cast<unsigned>(state.range(2));
-  plan.trials = 100'000'000;
+  plan.trials = static_cast<std::uint64_t>(trials);
+  plan.lanes = lanes;
+  plan.samples = trials <= 1000000;  // a window's run lists its first trials
+  hq::lanes::Force(target);
   for (auto _ : state) {
     benchmark::DoNotOptimize(hq::RunExperiment(plan).successes);
     ++plan.seed;
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(plan.trials) * state.iterations());  // trials
+  hq::lanes::Force(0);
+  state.SetItemsProcessed(trials * state.iterations());  // trials
 }
 
-void BM_Parallel(benchmark::State& state) { Experiment(state, true); }
-// One stream at a time, as on a processor without AVX-512.
-void BM_ParallelNoLanes(benchmark::State& state) { Experiment(state, false); }
+void BM_Engine(benchmark::State& state) { Engine(state, 0, true, TrialsFor(state.range(2))); }
+void BM_EngineOneStream(benchmark::State& state) { Engine(state, 0, false, TrialsFor(state.range(2))); }
+void BM_Window(benchmark::State& state) { Engine(state, 0, true, 1000000); }
 
-// Every core, as a run with --threads 0 takes them.
-int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
-
-void ParallelArgs(benchmark::internal::Benchmark* b) {
-  for (int m : {3, 4}) {
-    for (int threads : {1, 2, 4, 8})
-      if (threads < Cores()) b->Args({m, 10, threads});
-    b->Args({m, 10, Cores()});
+// points, threads: the floor's streams, eight to a thread.
+void BM_Floor(benchmark::State& state) {
+  if (!hq::bench::FloorAvailable()) {
+    state.SkipWithError("no AVX-512 here");
+    return;
   }
-  b->Args({1, 3, 1})->Args({1, 3, Cores()})->Args({2, 10, 1})->Args({2, 10, Cores()});
+  const int n = static_cast<int>(state.range(0));
+  const auto threads = static_cast<unsigned>(state.range(1));
+  const std::int64_t trials = TrialsFor(state.range(1));
+  std::uint64_t seed = 0;
+  for (auto _ : state) {
+    std::vector<std::uint64_t> counts(threads);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+      workers.emplace_back([&, t] { counts[t] = hq::bench::FloorCount(n, seed + t, trials / threads / 8); });
+    for (std::thread& w : workers) w.join();
+    benchmark::DoNotOptimize(counts.data());
+    seed += threads;
+  }
+  state.SetItemsProcessed(trials * state.iterations());
 }
 
-void NoLanesArgs(benchmark::internal::Benchmark* b) {
-  for (int m : {3, 4}) b->Args({m, 10, 1})->Args({m, 10, Cores()});
+void EngineArgs(benchmark::internal::Benchmark* b) {
+  for (int m : {3, 4})
+    for (int n : {3, 10})
+      for (int threads : {1, Cores()}) b->Args({m, n, threads});
 }
 
 void RunArgs(benchmark::internal::Benchmark* b) {
   b->Args({1, 3});
   for (int m = 2; m <= 4; ++m)
-    for (int n : {1, 2, 3, 5, 10}) b->Args({m, n});
+    for (int n : {1, 3, 10}) b->Args({m, n});
 }
 
+BENCHMARK(BM_Engine)->Apply(EngineArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->Args({3, 1})->Args({10, 1})->Args({3, Cores()})->Args({10, Cores()})->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_EngineOneStream)->Args({3, 3, 1})->Args({3, 10, 1})->Args({4, 3, 1})->Args({4, 10, 1})->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_Window)->Args({4, 10, Cores()})->Args({3, 10, Cores()})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parallel)->Apply(ParallelArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParallelNoLanes)->Apply(NoLanesArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The engine on each target narrower than the best, one core:
+// BM_Engine_<target>/<method>/<points>/1.
+void RegisterForcedTargets() {
+  const std::vector<std::int64_t> targets = hq::lanes::Targets();
+  for (std::size_t i = 1; i < targets.size(); ++i) {
+    const std::int64_t target = targets[i];
+    benchmark::RegisterBenchmark(("BM_Engine_" + hq::lanes::TargetName(target)).c_str(),
+                                 [target](benchmark::State& state) { Engine(state, target, true, TrialsFor(1)); })
+        ->Args({3, 3, 1})
+        ->Args({3, 10, 1})
+        ->Args({4, 3, 1})
+        ->Args({4, 10, 1})
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  RegisterForcedTargets();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

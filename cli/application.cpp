@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "TForm1.h"
-#include "experiment.h"
 #include "language.h"
 
 namespace hq::cli {
@@ -69,7 +68,7 @@ std::unique_ptr<App> Start(char* programName, const QStringList& qtArguments, co
 
 std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed) {
   auto form = std::make_unique<TForm1>();
-  if (seed) form->SetRandomSource(hq::MakeWindowRandom(*seed));
+  form->SetSeed(seed);
   return form;
 }
 

@@ -140,10 +140,8 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   // The lines the window would list: the samples, and Method 4's summary
   // after the hundredth. Text has the summary and the result in the user's
   // language; json, for scripts, the same bytes in every language.
-  std::vector<std::string> lines = result.sampleLines;
-  const MethodParams& m = Method(plan.method);
-  const bool summary = m.summaryLine && lines.size() == static_cast<std::size_t>(kSampleTrials);
-  if (summary) lines.push_back(SummaryLine(result.sampleSuccesses, io.separator));
+  const std::vector<std::string> lines = ListedLines(plan.method, result, io.separator);
+  const bool summary = lines.size() > result.sampleLines.size();
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;

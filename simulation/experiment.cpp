@@ -12,6 +12,7 @@
 
 #include "lanes.h"
 #include "run.h"
+#include "work_plan.h"
 
 namespace hq {
 namespace {
@@ -19,12 +20,6 @@ namespace {
 // Trials between two looks at the cancel flag: well under a millisecond at
 // ten points.
 constexpr std::int32_t kChunkTrials = 4096;
-// The workers take blocks in pieces of this many trials, each piece
-// skipping ahead in its block's stream, so that the last pieces spread over
-// every thread however few blocks there are.
-constexpr std::uint64_t kPieceTrials = std::uint64_t{1} << 16;
-constexpr std::uint64_t kPiecesPerBlock = kBlockTrials / kPieceTrials;
-static_assert(kBlockTrials % kPieceTrials == 0);
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 void Check(const ExperimentPlan& plan) {
@@ -46,29 +41,20 @@ void Check(const ExperimentPlan& plan) {
 
 // What the workers share.
 struct Shared {
-  Shared(const ExperimentPlan& plan, const std::atomic<bool>* cancel)
+  Shared(const ExperimentPlan& plan, const std::atomic<bool>* cancel, unsigned threads)
       : plan(plan),
         m(Method(plan.method)),
         cancel(cancel),
-        pieces((plan.trials + kPieceTrials - 1) / kPieceTrials) {
-    // The work in the order it is handed out: block 0's first eight pieces
-    // one by one when they list samples, then groups of eight whole pieces
-    // for the lanes, then the pieces left one by one.
-    if (useLanes) {
-      headEnd = plan.samples ? std::min<std::uint64_t>(lanes::kLanes, pieces) : 0;
-      const std::uint64_t groups = plan.trials / kPieceTrials / lanes::kLanes;  // whole ones
-      laneGroups = groups > headEnd / lanes::kLanes ? groups - headEnd / lanes::kLanes : 0;
-      tailStart = headEnd + laneGroups * lanes::kLanes;
-    }
-    units = headEnd + laneGroups + (pieces - tailStart);
-  }
+        useLanes(plan.lanes && lanes::Pay()),
+        work(plan.trials, kBlockTrials,
+             plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
+             useLanes ? lanes::Width() : 1, threads) {}
 
   const ExperimentPlan& plan;
   const MethodParams& m;
-  const bool useLanes = plan.lanes && lanes::Available();
   const std::atomic<bool>* cancel;
-  std::uint64_t pieces;
-  std::uint64_t headEnd = 0, laneGroups = 0, tailStart = 0, units = 0;
+  const bool useLanes;
+  const WorkPlan work;
   std::atomic<std::uint64_t> nextUnit{0};
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
@@ -91,90 +77,86 @@ bool Stopping(Shared& s) {
   return false;
 }
 
-void StartPiece(PcgRandom& rng, const ExperimentPlan& plan, std::uint64_t piece) {
-  const std::uint64_t b = piece / kPiecesPerBlock;
-  rng.Seed(plan.seed, b);
-  // One value per point.
-  rng.Skip((piece - b * kPiecesPerBlock) * kPieceTrials * static_cast<std::uint64_t>(plan.points));
+// The stream of a piece, at the piece's first trial: one value per point
+// drawn before it.
+void StartPiece(PcgRandom& rng, const Shared& s, const Piece& piece) {
+  rng.Seed(s.plan.seed, s.plan.firstBlock + piece.block);
+  rng.Skip(piece.first * static_cast<std::uint64_t>(s.plan.points));
 }
 
-// Piece p of block b: its trials in order, drawn from block b's stream
-// after the values of the pieces before it. The first trials of block 0 go
-// through the literal test when samples are asked for; its verdicts equal
-// the fast test's, so the count does not depend on that.
-void RunPiece(Shared& s, PcgRandom& rng, double* X, std::uint64_t piece) {
-  const ExperimentPlan& plan = s.plan;
-  const int n = plan.points;
-  const std::uint64_t first = piece * kPieceTrials;
-  const std::uint64_t length = std::min(kPieceTrials, plan.trials - first);
-  StartPiece(rng, plan, piece);
-  std::uint64_t successes = 0, done = 0;
-  if (piece == 0 && plan.samples) {
-    const auto listed = static_cast<std::int32_t>(std::min<std::uint64_t>(length, kSampleTrials));
-    std::vector<std::string> lines;
-    std::int32_t listedSuccesses = 0;
-    for (std::int32_t i = 0; i < listed; ++i) {
-      rng.Fill(X, n);
-      const bool success = s.m.test(X, n);
-      listedSuccesses += success;
-      if (s.m.sampleLines) lines.push_back(SampleLine(s.m, X, n, success));
-    }
-    successes = static_cast<std::uint64_t>(listedSuccesses);
-    done = static_cast<std::uint64_t>(listed);
-    s.done.fetch_add(done, std::memory_order_relaxed);
-    const std::lock_guard lock(s.mutex);
-    s.sampleLines = std::move(lines);
-    s.sampleSuccesses = listedSuccesses;
-  }
-  const CountLoop count = s.m.count[static_cast<std::size_t>(n)];
-  while (done < length && !Stopping(s)) {
-    const auto chunk =
-        static_cast<std::int32_t>(std::min<std::uint64_t>(length - done, kChunkTrials));
+// The listed trials of block 0, through the literal test; its verdicts
+// equal the fast test's, so the count does not depend on listing.
+void RunHead(Shared& s, PcgRandom& rng, double* X, const Piece& head) {
+  StartPiece(rng, s, head);
+  std::vector<std::string> lines;
+  const std::int32_t successes =
+      ListTrials(s.m, rng, X, s.plan.points, head.length, [&](const std::string& line) { lines.push_back(line); });
+  s.successes.fetch_add(static_cast<std::uint64_t>(successes), std::memory_order_relaxed);
+  s.done.fetch_add(static_cast<std::uint64_t>(head.length), std::memory_order_relaxed);
+  const std::lock_guard lock(s.mutex);
+  s.sampleLines = std::move(lines);
+  s.sampleSuccesses = successes;
+}
+
+// One piece, one stream at a time.
+void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
+  StartPiece(rng, s, piece);
+  const CountLoop count = s.m.count[static_cast<std::size_t>(s.plan.points)];
+  std::uint64_t successes = 0;
+  for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
+    const std::int32_t chunk = std::min(piece.length - done, kChunkTrials);
     successes += static_cast<std::uint64_t>(count(rng, X, chunk));
-    done += static_cast<std::uint64_t>(chunk);
+    done += chunk;
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
   }
   s.successes.fetch_add(successes, std::memory_order_relaxed);
 }
 
-#ifdef HEMIQUEST_LANES
-// Pieces first .. first + 7, whole and without sample lines, one per lane.
-void RunLanes(Shared& s, PcgRandom& rng, std::uint64_t first) {
-  lanes::Streams streams;
-  for (int l = 0; l < lanes::kLanes; ++l) {
-    StartPiece(rng, s.plan, first + static_cast<std::uint64_t>(l));
+// Pieces side by side, one per lane; lanes without a piece (in the last
+// group) draw lane 0's stream and count nothing.
+void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
+  lanes::LaneStates states;
+  std::int32_t longest = 0;
+  for (int l = 0; l < lanes::Width(); ++l) {
+    StartPiece(rng, s, pieces[l < count ? l : 0]);
     const PcgRandom::State state = rng.CurrentState();
-    streams.hi[l] = state.hi;
-    streams.lo[l] = state.lo;
-    streams.incHi[l] = state.incHi;
-    streams.incLo[l] = state.incLo;
+    states.hi[l] = state.hi;
+    states.lo[l] = state.lo;
+    states.incHi[l] = state.incHi;
+    states.incLo[l] = state.incLo;
+    if (l < count) longest = std::max(longest, pieces[l].length);
   }
-  std::uint64_t successes = 0, done = 0;
-  while (done < kPieceTrials && !Stopping(s)) {
-    successes += lanes::Count(s.plan.method, s.plan.points, streams, kChunkTrials);
-    done += kChunkTrials;
-    s.done.fetch_add(kChunkTrials * lanes::kLanes, std::memory_order_relaxed);
+  std::uint64_t successes = 0;
+  std::int32_t limits[lanes::kMaxWidth];
+  for (std::int32_t done = 0; done < longest && !Stopping(s);) {
+    const std::int32_t chunk = std::min(longest - done, kChunkTrials);
+    std::uint64_t counted = 0;
+    for (int l = 0; l < lanes::Width(); ++l) {
+      limits[l] = l < count ? std::clamp(pieces[l].length - done, 0, chunk) : 0;
+      counted += static_cast<std::uint64_t>(limits[l]);
+    }
+    successes += lanes::Count(s.plan.method, s.plan.points, states, chunk, limits);
+    done += chunk;
+    s.done.fetch_add(counted, std::memory_order_relaxed);
   }
   s.successes.fetch_add(successes, std::memory_order_relaxed);
 }
-#endif
 
 void Work(Shared& s) {
   try {
     PcgRandom rng(0);  // seeded afresh for every piece
     double X[kMaxPoints + 1] = {};
+    Piece pieces[lanes::kMaxWidth];
     while (!Stopping(s)) {
       const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);
-      if (u >= s.units) break;
-      if (u < s.headEnd) {
-        RunPiece(s, rng, X, u);
-      } else if (u - s.headEnd < s.laneGroups) {
-#ifdef HEMIQUEST_LANES
-        RunLanes(s, rng, s.headEnd + (u - s.headEnd) * lanes::kLanes);
-#endif
-      } else {
-        RunPiece(s, rng, X, s.tailStart + (u - s.headEnd - s.laneGroups));
-      }
+      if (u >= s.work.Units()) break;
+      const int count = s.work.Pieces(u, pieces);
+      if (s.work.IsHead(u))
+        RunHead(s, rng, X, pieces[0]);
+      else if (s.useLanes)
+        RunGroup(s, rng, pieces, count);
+      else
+        RunPiece(s, rng, X, pieces[0]);
     }
   } catch (...) {
     s.stop.store(true);
@@ -214,9 +196,10 @@ class Workers {
 ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel,
                                const ExperimentProgress& progress) {
   Check(plan);
-  Shared s(plan, cancel);
   unsigned threads = plan.threads ? plan.threads : std::thread::hardware_concurrency();
-  threads = static_cast<unsigned>(std::clamp<std::uint64_t>(threads, 1, s.units));
+  threads = std::max(threads, 1u);
+  Shared s(plan, cancel, threads);
+  threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, s.work.Units()));
 
   Workers workers(s);
   {
@@ -242,8 +225,11 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
   return r;
 }
 
-std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed) {
-  return std::make_unique<PcgRandom>(seed);
+std::vector<std::string> ListedLines(int method, const ExperimentResult& result, std::string_view separator) {
+  std::vector<std::string> lines = result.sampleLines;
+  if (auto after = LineAfterSamples(Method(method), lines.size(), result.sampleSuccesses, separator))
+    lines.push_back(*after);
+  return lines;
 }
 
 

@@ -10,9 +10,8 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "random_source.h"
@@ -31,9 +30,10 @@ struct ExperimentPlan {
   int points = 3;               // 1..10; Method 1 takes 3 only
   std::uint64_t trials = 0;     // 1..kMaxTrials
   std::uint64_t seed = 0;
+  std::uint64_t firstBlock = 0; // block 0 draws stream firstBlock of the seed, block 1 the next
   unsigned threads = 0;         // 0: every hardware thread
   bool samples = false;         // list the first 100 trials of block 0
-  bool lanes = true;            // eight streams at once where the processor can; the
+  bool lanes = true;            // several streams at once where that is faster; the
                                 // results are the same either way
 };
 
@@ -62,9 +62,8 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
 
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
-// The window's random source: reseeded from the clock on every run, or,
-// with a seed S (--seed), its k-th reseed (k = 0, 1, ...) seeds from
-// DeriveSeed(S, k), so that the same presses give the same runs.
-std::unique_ptr<RandomSource> MakeWindowRandom(std::optional<std::uint64_t> seed);
+// What the window lists after a run: the sample lines and, for Method 4
+// after the hundredth, its summary line with `separator`.
+std::vector<std::string> ListedLines(int method, const ExperimentResult& result, std::string_view separator);
 
 }  // namespace hq

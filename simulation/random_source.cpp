@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "random_source.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace hq {
@@ -20,6 +21,12 @@ std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k) {
   // For a fixed k a bijection of S, so no two seeds share a block's stream
   // state; neighbouring k give unrelated values.
   return Mix64(S ^ Mix64(k + 0x9E3779B97F4A7C15));
+}
+
+std::uint64_t FreshSeed() {
+  static std::atomic<std::uint64_t> calls{0};
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  return DeriveSeed(static_cast<std::uint64_t>(now), calls.fetch_add(1) + 1);
 }
 
 PcgRandom::PcgRandom(std::optional<std::uint64_t> baseSeed) : baseSeed_(baseSeed) {

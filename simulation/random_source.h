@@ -12,6 +12,9 @@ namespace hq {
 // experiment seeded with S: a 64-bit mix of both.
 std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k);
 
+// A seed from the clock, a new one on every call.
+std::uint64_t FreshSeed();
+
 // Where a run takes its points from. The runs call Fill once per trial;
 // tests put a source of fixed points in its place.
 class RandomSource {

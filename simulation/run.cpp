@@ -138,16 +138,32 @@ RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
   // The listed trials go through the literal test, which leaves X as its
   // sample line shows it; the rest through the fast one with the same verdicts.
   const std::int32_t listed = std::min(Total, kSampleTrials);
-  for (std::int32_t i = 1; i <= listed; ++i) {
-    rng.Fill(X.data(), n);
-    const bool success = m.test(X.data(), n);
-    if (success) ++SuccessCount;
-    if (m.sampleLines) host.AddSample(SampleLine(m, X.data(), n, success));
-    if (m.summaryLine && i == kSampleTrials)
-      host.AddSummary(SuccessCount);
-  }
+  std::size_t lines = 0;
+  SuccessCount += ListTrials(m, rng, X.data(), n, listed, [&](const std::string& line) {
+    host.AddSample(line);
+    ++lines;
+  });
+  if (LineAfterSamples(m, lines, SuccessCount, host.DecimalSeparator())) host.AddSummary(SuccessCount);
   SuccessCount += m.count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
   return {SuccessCount, Total};
+}
+
+std::int32_t ListTrials(const MethodParams& m, RandomSource& rng, double* X, int n, std::int32_t listed,
+                        const std::function<void(const std::string&)>& line) {
+  std::int32_t successes = 0;
+  for (std::int32_t i = 0; i < listed; ++i) {
+    rng.Fill(X, n);
+    const bool success = m.test(X, n);
+    successes += success;
+    if (m.sampleLines) line(SampleLine(m, X, n, success));
+  }
+  return successes;
+}
+
+std::optional<std::string> LineAfterSamples(const MethodParams& m, std::size_t listed, std::int32_t successes,
+                                            std::string_view separator) {
+  if (!m.summaryLine || listed != static_cast<std::size_t>(kSampleTrials)) return std::nullopt;
+  return SummaryLine(successes, separator);
 }
 
 std::string FormatFixed(double v, int decimals, std::string_view separator) {

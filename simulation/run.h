@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +70,17 @@ struct RunResult {
 // One whole run: clears the list, draws and tests Total trials, lists the
 // first ones. Throws std::out_of_range for a point count outside 1..10.
 RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng);
+
+// The listed trials, the same for a window run and an experiment's first
+// ones: draws `listed` trials of n points, decides each through the literal
+// test and hands its sample line (Methods 3 and 4) to `line` as soon as it
+// is made. Returns the successes among them.
+std::int32_t ListTrials(const MethodParams& m, RandomSource& rng, double* X, int n, std::int32_t listed,
+                        const std::function<void(const std::string&)>& line);
+// The line that follows `listed` sample lines with `successes` among
+// them: Method 4's summary after the hundredth; none otherwise.
+std::optional<std::string> LineAfterSamples(const MethodParams& m, std::size_t listed, std::int32_t successes,
+                                            std::string_view separator);
 
 // Fixed-point text of v with `decimals` digits after `separator`.
 std::string FormatFixed(double v, int decimals, std::string_view separator);

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "every_target.h"
 #include "experiment.h"
 #include "fake_host.h"
 #include "expected_limits.h"
@@ -34,7 +36,9 @@ ExperimentPlan Plan(int method, int points, std::uint64_t trials, std::uint64_t 
   return s;
 }
 
-TEST(Experiment, GivesTheSameResultWithOneAndWithEightThreads) {
+class ExperimentOnEveryTarget : public EveryTarget {};
+
+TEST_P(ExperimentOnEveryTarget, GivesTheSameResultWithOneAndWithEightThreads) {
   // 2.5 blocks, so the last one is partial.
   const std::uint64_t trials = 2 * hq::kBlockTrials + hq::kBlockTrials / 2 + 7;
   for (int method = 1; method <= 4; ++method) {
@@ -71,8 +75,8 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
   }
 }
 
-TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
-  // Two groups of eight pieces and a partial piece.
+TEST_P(ExperimentOnEveryTarget, LanesGiveTheSameCountsAsOneStreamAtATime) {
+  // Two blocks and a part of one, in pieces and partial lane groups.
   const std::uint64_t trials = 2 * hq::kBlockTrials + 12345;
   for (int method = 1; method <= 4; ++method) {
     for (int n = 1; n <= hq::kMaxPoints; ++n) {
@@ -86,6 +90,26 @@ TEST(Experiment, LanesGiveTheSameCountsAsOneStreamAtATime) {
     }
   }
 }
+
+TEST_P(ExperimentOnEveryTarget, SmallRunsGiveTheSameCountsAsOneStreamAtATime) {
+  // Runs of fewer trials than there are lanes, and around the piece sizes.
+  for (std::uint64_t trials : {1, 7, 100, 101, 257, 4095, 65537, 300001}) {
+    for (int method = 1; method <= 4; ++method) {
+      const int n = method == 1 ? 3 : static_cast<int>(trials % 10) + 1;
+      for (unsigned threads : {1u, 15u}) {
+        ExperimentPlan plain = Plan(method, n, trials, trials + 3, threads, true);
+        plain.lanes = false;
+        ExperimentPlan lanes = plain;
+        lanes.lanes = true;
+        const ExperimentResult a = RunExperiment(plain), b = RunExperiment(lanes);
+        EXPECT_EQ(a.successes, b.successes) << "Method " << method << ", " << trials << " trials";
+        EXPECT_EQ(a.sampleLines, b.sampleLines);
+      }
+    }
+  }
+}
+
+HQ_ON_EVERY_TARGET(ExperimentOnEveryTarget);
 
 TEST(Experiment, DifferentSeedsGiveDifferentRuns) {
   const ExperimentResult a = RunExperiment(Plan(3, 5, 300000, 1, 4));
@@ -124,19 +148,36 @@ TEST(Experiment, SampleLinesAreTheLiteralTestsOfBlockZerosFirstPoints) {
   }
 }
 
-TEST(Experiment, BlockZeroIsTheSeededWindowsFirstRun) {
+TEST(Experiment, TheKthRunOfASeededWindowIsBlockKOfItsSeed) {
+  // As the window drew its runs before it ran on the engine: press k
+  // reseeded stream k of the seed, listed the first 100 trials and counted
+  // the rest.
   for (int method = 1; method <= 4; ++method) {
     const hq::MethodParams& m = hq::Method(method);
     const int n = m.fixedPoints ? m.fixedPoints : 6;
-    auto source = hq::MakeWindowRandom(2026);
-    FakeHost host(n);
-    const hq::RunResult run = hq::Run(m, host, *source);
-    const ExperimentResult r =
-        RunExperiment(Plan(method, n, static_cast<std::uint64_t>(m.total), 2026, 0));
-    EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
-    std::vector<std::string> lines = r.sampleLines;
-    if (m.summaryLine) lines.push_back(hq::SummaryLine(r.sampleSuccesses, "."));
-    EXPECT_EQ(host.lines, lines) << "Method " << method;
+    hq::PcgRandom source(2026);
+    for (std::uint64_t press = 0; press < 3; ++press) {
+      FakeHost host(n);
+      const hq::RunResult run = hq::Run(m, host, source);
+      ExperimentPlan plan = Plan(method, n, static_cast<std::uint64_t>(m.total), 2026, 0);
+      plan.firstBlock = press;
+      const ExperimentResult r = RunExperiment(plan);
+      EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
+      EXPECT_EQ(host.lines, hq::ListedLines(method, r, ".")) << "Method " << method << ", press " << press;
+    }
+  }
+}
+
+TEST(Experiment, ListsMethod4sSummaryAfterTheHundredthSampleOnly) {
+  for (std::uint64_t trials : {99, 100, 5000}) {
+    const ExperimentResult r = RunExperiment(Plan(4, 3, trials, 8, 2));
+    const std::vector<std::string> lines = hq::ListedLines(4, r, ",");
+    ASSERT_EQ(lines.size(), trials >= 100 ? 101u : trials);
+    if (trials >= 100) {
+      EXPECT_EQ(lines.back(), "There are " + std::to_string(r.sampleSuccesses) + " successes in 100 trials, P=" +
+                                  hq::FormatFixed(r.sampleSuccesses / 100.0, 2, ","));
+    }
+    EXPECT_EQ(hq::ListedLines(3, RunExperiment(Plan(3, 3, trials, 8, 2)), ",").size(), std::min<std::uint64_t>(trials, 100));
   }
 }
 
@@ -208,10 +249,10 @@ TEST(Experiment, RefusesSpecsOutOfRange) {
   EXPECT_NO_THROW(RunExperiment(Plan(3, 3, 1, 0, 1)));
 }
 
-TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
-  auto a = hq::MakeWindowRandom(123);
-  auto b = hq::MakeWindowRandom(123);
-  auto c = hq::MakeWindowRandom(124);
+TEST(SeededPcgRandom, ASeededSourceRepeatsItsRuns) {
+  auto a = std::make_unique<hq::PcgRandom>(123);
+  auto b = std::make_unique<hq::PcgRandom>(123);
+  auto c = std::make_unique<hq::PcgRandom>(124);
   std::vector<std::string> firstLines;
   for (int press = 0; press < 3; ++press) {
     FakeHost ha(5), hb(5), hc(5);
@@ -236,8 +277,8 @@ TEST(WindowRandom, ASeededSourceRepeatsItsRuns) {
   }
 }
 
-TEST(WindowRandom, WithoutASeedEveryRunDiffers) {
-  auto source = hq::MakeWindowRandom(std::nullopt);
+TEST(SeededPcgRandom, WithoutASeedEveryRunDiffers) {
+  auto source = std::make_unique<hq::PcgRandom>();
   FakeHost first(5), second(5);
   hq::Run(hq::Method(3), first, *source);
   hq::Run(hq::Method(3), second, *source);

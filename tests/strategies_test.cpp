@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The trial tests of the four methods, and their fast forms (the kernels
-// and the lanes) held to the literal ones.
+// held to the literal ones (the lanes: lanes_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "fixed_source.h"
-#include "lanes.h"
 #include "run.h"
 #include "strategies.h"
 
@@ -113,16 +112,6 @@ class Differential : public ::testing::Test {
                       << ::testing::PrintToString(std::vector<double>(points, points + n));
         if (++failures > 20) FAIL();
       }
-      if (hq::lanes::Available()) {
-        // The same set in every lane.
-        double lanes[hq::kMaxPoints * hq::lanes::kLanes];
-        for (int j = 0; j < n; ++j) std::fill_n(lanes + j * hq::lanes::kLanes, hq::lanes::kLanes, points[j]);
-        if (hq::lanes::CountGiven(m.number, n, lanes, 1) != (literal ? hq::lanes::kLanes : 0u)) {
-          ADD_FAILURE() << "Method " << m.number << " in lanes differs on "
-                        << ::testing::PrintToString(std::vector<double>(points, points + n));
-          if (++failures > 20) FAIL();
-        }
-      }
     }
   }
   int failures = 0;
@@ -136,52 +125,6 @@ TEST_F(Differential, AgreesOnRandomSets) {
       rng.Fill(X, n);
       Compare(X, n);
     }
-  }
-}
-
-TEST(Lanes, EachLaneTestsItsOwnPoints) {
-  if (!hq::lanes::Available()) GTEST_SKIP() << "No AVX-512 lanes here";
-  hq::PcgRandom rng;
-  constexpr int kTrials = 1000;
-  std::vector<double> points(static_cast<std::size_t>(kTrials * hq::kMaxPoints * hq::lanes::kLanes));
-  double X[hq::kMaxPoints + 1];
-  for (const hq::MethodParams& m : hq::Methods()) {
-    for (int n = 1; n <= hq::kMaxPoints; ++n) {
-      if (!m.count[static_cast<std::size_t>(n)]) continue;
-      std::uint64_t expected = 0;
-      for (int t = 0; t < kTrials; ++t) {
-        for (int l = 0; l < hq::lanes::kLanes; ++l) {
-          rng.Fill(X, n);
-          for (int j = 0; j < n; ++j)
-            points[static_cast<std::size_t>((t * n + j) * hq::lanes::kLanes + l)] = X[j];
-          expected += m.test(X, n);
-        }
-      }
-      EXPECT_EQ(hq::lanes::CountGiven(m.number, n, points.data(), kTrials), expected)
-          << "Method " << m.number << ", n=" << n;
-    }
-  }
-}
-
-TEST(Lanes, DrawWhatPcgRandomDrawsAndCarryOnWhereTheyStopped) {
-  if (!hq::lanes::Available()) GTEST_SKIP() << "No AVX-512 lanes here";
-  // Streams near 2^63 have increments whose low half carries into the high.
-  for (std::uint64_t base : {std::uint64_t{0}, (std::uint64_t{1} << 63) - 8}) {
-    hq::lanes::Streams streams;
-    std::uint64_t expected = 0;
-    double X[hq::kMaxPoints + 1];
-    for (int l = 0; l < hq::lanes::kLanes; ++l) {
-      hq::PcgRandom rng;
-      rng.Seed(5, base + static_cast<std::uint64_t>(l));
-      const hq::PcgRandom::State state = rng.CurrentState();
-      streams.hi[l] = state.hi;
-      streams.lo[l] = state.lo;
-      streams.incHi[l] = state.incHi;
-      streams.incLo[l] = state.incLo;
-      expected += static_cast<std::uint64_t>(hq::Method(3).count[5](rng, X, 3000));
-    }
-    const std::uint64_t first = hq::lanes::Count(3, 5, streams, 1000);
-    EXPECT_EQ(first + hq::lanes::Count(3, 5, streams, 2000), expected) << "streams from " << base;
   }
 }
 

@@ -10,17 +10,20 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libpcg-cpp-dev
+  libpcg-cpp-dev libhwy-dev
   fonts-liberation
   libgtest-dev libbenchmark-dev
   dpkg-dev
   locales
 )
 # Extra packages for the CI pass: the fuzz build, the checks of the desktop
-# entry and the metainfo, lintian for the package, and zsh and fish for the
-# syntax and a few completions of theirs (tests/completion_check.sh).
+# entry and the metainfo, lintian for the package, zsh and fish for the
+# syntax and a few completions of theirs (tests/completion_check.sh), and
+# the arm64 pass (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch
+# libraries).
 if [ -n "${CI:-}" ]; then
   PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian zsh fish)
+  PACKAGES+=(g++-aarch64-linux-gnu qemu-user libhwy-dev:arm64 libgtest-dev:arm64)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
 
@@ -34,6 +37,10 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   # Waits for another apt-get that holds the lock instead of failing.
   install_cmd="apt-get update && apt-get -o DPkg::Lock::Timeout=300 install -y ${missing[*]}"
+  # Packages of another architecture need it known to dpkg first.
+  if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    install_cmd="dpkg --add-architecture arm64 && $install_cmd"
+  fi
   if [ "$(id -u)" -eq 0 ]; then
     SUDO=()
     echo "Installing the missing Debian packages: ${missing[*]}"

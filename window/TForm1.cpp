@@ -26,9 +26,10 @@
 #include "TMemo.h"
 #include "TSpinEdit.h"
 #include "TStaticText.h"
+#include "experiment.h"
 #include "platform.h"
-#include "sample_diagram.h"
 #include "messages.h"
+#include "sample_diagram.h"
 #include "texts.h"
 
 namespace hq {
@@ -51,7 +52,7 @@ QLabel* NewLabel(QWidget* parent, const QString& caption) {
 }  // namespace
 }  // namespace hq
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), random_(std::make_unique<hq::PcgRandom>()) {
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(tr("Hemiquest"));
   setFont(hq::DesignFont(20));
   setAutoFillBackground(true);
@@ -182,6 +183,11 @@ void TForm1::NameForAssistiveTechnology() {
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetSeed(std::optional<std::uint64_t> seed) {
+  seed_ = seed;
+  seededRuns_ = 0;
+}
+
 void TForm1::SetRandomSource(std::unique_ptr<hq::RandomSource> source) { random_ = std::move(source); }
 
 void TForm1::ErrorBtn1Click() { RunMethod(1); }
@@ -194,9 +200,29 @@ bool TForm1::Blocked() { return QApplication::activeModalWidget() != nullptr; }
 void TForm1::RunMethod(int number) {
   if (Blocked()) return;
   hq::Guarded(this, [&] {
-    const hq::RunResult result = hq::Run(hq::Method(number), *this, *random_);
-    hq::ShowMessage(this, hq::texts::ResultMessage(static_cast<std::uint64_t>(result.SuccessCount),
-                                                   static_cast<std::uint64_t>(result.Total), DecimalSeparator()));
+    const hq::MethodParams& m = hq::Method(number);
+    if (random_) {
+      const hq::RunResult result = hq::Run(m, *this, *random_);
+      hq::ShowMessage(this, hq::texts::ResultMessage(static_cast<std::uint64_t>(result.SuccessCount),
+                                                     static_cast<std::uint64_t>(result.Total), DecimalSeparator()));
+      return;
+    }
+    // The steps in the order of the run frame (hq::Run); the window waits
+    // for the experiment, as it waited for the trials.
+    if (m.clearFirst) ClearSamples();
+    hq::ExperimentPlan plan;
+    plan.method = number;
+    plan.points = m.fixedPoints ? m.fixedPoints : ReadPointCount();
+    plan.trials = static_cast<std::uint64_t>(m.total);
+    plan.seed = seed_ ? *seed_ : hq::FreshSeed();
+    plan.firstBlock = seed_ ? seededRuns_++ : 0;
+    plan.samples = true;
+    if (!m.clearFirst) ClearSamples();
+    const hq::ExperimentResult r = hq::RunExperiment(plan);
+    for (const std::string& line : r.sampleLines) AddSample(line);
+    if (hq::LineAfterSamples(m, r.sampleLines.size(), r.sampleSuccesses, DecimalSeparator()))
+      AddSummary(r.sampleSuccesses);
+    hq::ShowMessage(this, hq::texts::ResultMessage(r.successes, r.trials, DecimalSeparator()));
   });
 }
 

@@ -3,7 +3,9 @@
 
 #include <QUrl>
 #include <QWidget>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "TButton.h"
 #include "TMemo.h"
@@ -24,7 +26,11 @@ class TForm1 : public QWidget, private hq::RunHost {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Where the runs take their points from; tests put fixed points here.
+  // The runs are experiments of the engine: each with a fresh seed, or,
+  // with a seed S (--seed), the k-th run (k = 0, 1, ...) on block k of S.
+  void SetSeed(std::optional<std::uint64_t> seed);
+  // Tests put fixed points here: the runs then take them, one trial after
+  // the other (null: the engine again).
   void SetRandomSource(std::unique_ptr<hq::RandomSource> source);
 
   // The controls, in the order they are created.
@@ -83,5 +89,7 @@ class TForm1 : public QWidget, private hq::RunHost {
   void AddSummary(std::int32_t SuccessCount) override;  // in the user's language
   std::string DecimalSeparator() const override;
 
-  std::unique_ptr<hq::RandomSource> random_;
+  std::unique_ptr<hq::RandomSource> random_;  // null: the engine
+  std::optional<std::uint64_t> seed_;
+  std::uint64_t seededRuns_ = 0;
 };

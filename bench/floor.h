@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+namespace hq::bench {
+
+// The floor the engine is measured against: eight pcg64 streams drawn in
+// the lanes of 512-bit vectors, Method 3's verdict decided by integer
+// minima and maxima of the raw outputs, nothing but the count kept. Written
+// apart from the engine, with AVX-512 intrinsics. Returns the successes of
+// `trials` trials of n points (3 or 10) in each of the eight streams.
+bool FloorAvailable();
+std::uint64_t FloorCount(int n, std::uint64_t seed, std::int64_t trials);
+
+}  // namespace hq::bench

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+// The lanes' kernels, written once for every vector width and compiled by
+// Highway for each target (this file includes itself once per target).
+//
+// A point is x = k / 2^53 with k the top 53 bits of a raw output, so every
+// difference of two points, and every point plus or minus one half, is
+// exact; only Method 3's X[0] + 1.0 rounds (to an even multiple of 2^-52).
+// The verdicts therefore follow from four integers per trial: the smallest
+// and largest output (unsigned order) and, in signed order, the largest
+// output below one half and the smallest at or above it (the outputs with
+// the top bit set are the negative ones). With H = 2^52 (one half in
+// steps of 2^-53), d = hi - lo and g = minUpper - maxLower, where both
+// halves hold a point:
+// - Methods 1 and 2: d < H.
+// - Method 3: the wrap-around gap R(lo) + 2H - hi >= H, where R(lo) is lo
+//   rounded as lo + 1.0 rounds, or the gap across one half g >= H. With all
+//   points in one half the wrap-around gap alone decides, and it holds.
+// - Method 4: d <= H or g >= H, except that the sweep's tie rules can
+//   decide otherwise where d == H or g == H exactly; a lane that meets such
+//   a trial is counted again through the literal test (lanes_exact.h).
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "lanes_hwy.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "lanes.h"
+#include "lanes_exact.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace hq::lanes {
+namespace HWY_NAMESPACE {
+namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+using DU = hn::CappedTag<std::uint64_t, kMaxWidth>;
+using DI = hn::RebindToSigned<DU>;
+using D32 = hn::Repartition<std::uint32_t, DU>;
+using VU = hn::Vec<DU>;
+using VI = hn::Vec<DI>;
+
+#undef HQ_LANES_AVX3
+#undef HQ_LANES_SVE
+#if HWY_TARGET == HWY_AVX3 || HWY_TARGET == HWY_AVX3_DL
+#define HQ_LANES_AVX3 1
+#else
+#define HQ_LANES_AVX3 0
+#endif
+#if HWY_TARGET == HWY_SVE || HWY_TARGET == HWY_SVE2 || HWY_TARGET == HWY_SVE_256 || \
+    HWY_TARGET == HWY_SVE2_128
+#define HQ_LANES_SVE 1
+#else
+#define HQ_LANES_SVE 0
+#endif
+// 64-bit multiplies and unsigned 64-bit minima in one instruction.
+constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
+// x86 before AVX-512 compares 64-bit lanes as signed only.
+constexpr bool kSignedCompareOnly =
+    HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3;
+
+// pcg64's multiplier, in halves and quarters.
+constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
+constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
+constexpr std::int64_t kHalf = std::int64_t{1} << 52;  // one half turn in steps of 2^-53
+
+// (a mod 2^32) * (b mod 2^32), in full.
+HWY_INLINE VU Mul32(VU a, VU b) {
+#if HWY_TARGET == HWY_SCALAR
+  return hn::Set(DU(), (hn::GetLane(a) & 0xFFFFFFFFu) * (hn::GetLane(b) & 0xFFFFFFFFu));
+#else
+  const D32 d32;
+  return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
+#endif
+}
+
+// a * c mod 2^64.
+HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
+  const DU du;
+  if constexpr (kWideMultiply) {
+    (void)aHigh32;
+    return hn::Mul(a, hn::Set(du, c));
+  } else {
+    const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
+    return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
+  }
+}
+
+HWY_INLINE VU RotateRight(VU x, VU r) {
+#if HQ_LANES_AVX3
+  return VU{_mm512_rorv_epi64(x.raw, r.raw)};
+#else
+  const DU du;
+  return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::And(hn::Sub(hn::Zero(du), r), hn::Set(du, 63))));
+#endif
+}
+
+// SVE's vectors have no size known to the compiler, so they may not be
+// members: the streams, the extremes and the verdicts live in locals.
+
+// One pcg64 step in every lane, state := state * multiplier + increment
+// (mod 2^128), and the XSL-RR output of the new state. The increment's low
+// half enters the 32-bit partial products (incLow32, incHigh32), whose sums
+// carry it into the high half for free.
+HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
+  const DU du;
+  const VU low32 = hn::Set(du, 0xFFFFFFFFu);
+  const VU b0 = hn::Set(du, kMulLo & 0xFFFFFFFFu), b1 = hn::Set(du, kMulLo >> 32);
+  const VU a = lo, a1 = hn::ShiftRight<32>(lo);
+  const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
+  const VU t0 = hn::Add(p00, incLow32);
+  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32),
+                         hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
+  const VU carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)),
+                             hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
+  const VU cross = hn::Add(MulLow(a, a1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
+  hi = hn::Add(hn::Add(carried, cross), incHi);
+  lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
+  return RotateRight(hn::Xor(hi, lo), hn::ShiftRight<58>(hi));
+}
+
+// The lanes' points: drawn from their streams, or given (Width() lanes a
+// point, in order).
+template <bool kGiven>
+HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given) {
+  if constexpr (kGiven) {
+    const DU du;
+    const VU v = hn::LoadU(du, given);
+    given += hn::Lanes(du);
+    return v;
+  } else {
+    return Step(hi, lo, incHi, incLow32, incHigh32);
+  }
+}
+
+// The top 53 bits of an output, as a signed number.
+HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
+
+// One trial in every lane: its verdict and whether the literal test must
+// decide it, as all ones or zero. The extremes of the outputs: where only
+// signed compares exist, the unsigned ones are kept as signed extremes of
+// the outputs with the top bit flipped.
+template <int Method, int N, bool kGiven>
+HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given,
+                      VI& success, VI& doubtful) {
+  const DU du;
+  const DI di;
+  const VI top = hn::Set(di, INT64_MIN);
+  VI least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
+  VI most = kSignedCompareOnly ? top : hn::Zero(di);
+  VI maxLower = top, minUpper = hn::Set(di, INT64_MAX);
+#pragma GCC unroll 10
+  for (int j = 0; j < N; ++j) {
+    const VU output = Draw<kGiven>(hi, lo, incHi, incLow32, incHigh32, given);
+    const VI s = hn::BitCast(di, output);
+    if constexpr (kSignedCompareOnly) {
+      const VI flipped = hn::Xor(s, top);
+      least = hn::Min(least, flipped);
+      most = hn::Max(most, flipped);
+    } else {
+      least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
+      most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
+    }
+    if constexpr (Method >= 3) {
+      maxLower = hn::Max(maxLower, s);
+      minUpper = hn::Min(minUpper, s);
+    }
+  }
+  const VI half = hn::Set(di, kHalf);
+  const VI kLo = Point(kSignedCompareOnly ? hn::Xor(least, top) : least);
+  const VI kHi = Point(kSignedCompareOnly ? hn::Xor(most, top) : most);
+  // minUpper - maxLower; meaningless unless both halves hold a point.
+  const VI gap = hn::Sub(Point(minUpper), Point(maxLower));
+  doubtful = hn::Zero(di);
+  if constexpr (Method <= 2) {
+    success = hn::VecFromMask(di, hn::Lt(hn::Sub(kHi, kLo), half));
+  } else if constexpr (Method == 3) {
+    // lo + 1.0 rounds half to even, to a multiple of 2 steps.
+    const VI rounded = hn::And(hn::Add(kLo, hn::And(hn::ShiftRight<1>(kLo), hn::Set(di, 1))), hn::Set(di, -2));
+    const auto wrap = hn::Lt(hn::Sub(kHi, rounded), hn::Set(di, kHalf + 1));
+    const auto across = hn::Gt(gap, hn::Set(di, kHalf - 1));
+    success = hn::VecFromMask(di, hn::Or(wrap, across));
+  } else {
+    const VI spread = hn::Sub(kHi, kLo);
+    success = hn::VecFromMask(di, hn::Or(hn::Lt(spread, hn::Set(di, kHalf + 1)), hn::Gt(gap, hn::Set(di, kHalf - 1))));
+    doubtful = hn::VecFromMask(di, hn::Or(hn::Eq(spread, half), hn::Eq(gap, half)));
+  }
+}
+
+// Counts per lane, and which lanes met a doubtful trial; advances the
+// streams (or the given outputs).
+template <int Method, int N, bool kGiven>
+void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
+               std::int64_t* counts, std::int64_t* doubtful) {
+  const DU du;
+  const DI di;
+  const std::size_t width = hn::Lanes(di);
+  VU hi = hn::Zero(du), lo = hn::Zero(du), incHi = hn::Zero(du), incLow32 = hn::Zero(du), incHigh32 = hn::Zero(du);
+  if constexpr (!kGiven) {
+    hi = hn::LoadU(du, states->hi);
+    lo = hn::LoadU(du, states->lo);
+    incHi = hn::LoadU(du, states->incHi);
+    const VU incLo = hn::LoadU(du, states->incLo);
+    incLow32 = hn::And(incLo, hn::Set(du, 0xFFFFFFFFu));
+    incHigh32 = hn::ShiftRight<32>(incLo);
+  }
+  std::int32_t common = trials;  // trials every lane counts
+  if (limits)
+    for (std::size_t l = 0; l < width; ++l) common = std::min(common, limits[l]);
+  VI successes = hn::Zero(di), doubts = hn::Zero(di), success = hn::Zero(di), doubt = hn::Zero(di);
+  std::int32_t t = 0;
+  for (; t < common; ++t) {
+    Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
+    successes = hn::Sub(successes, success);
+    if constexpr (Method == 4) doubts = hn::Or(doubts, doubt);
+  }
+  if (t < trials) {
+    std::int64_t limit[kMaxWidth];
+    for (std::size_t l = 0; l < width; ++l) limit[l] = limits[l];
+    const VI limitV = hn::LoadU(di, limit);
+    for (; t < trials; ++t) {
+      Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
+      const VI counted = hn::VecFromMask(di, hn::Lt(hn::Set(di, t), limitV));
+      successes = hn::Sub(successes, hn::And(counted, success));
+      if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
+    }
+  }
+  hn::StoreU(successes, di, counts);
+  hn::StoreU(doubts, di, doubtful);
+  if constexpr (!kGiven) {
+    hn::StoreU(hi, du, states->hi);
+    hn::StoreU(lo, du, states->lo);
+  }
+}
+
+using Loop = void (*)(LaneStates*, const std::uint64_t*, std::int32_t, const std::int32_t*, std::int64_t*,
+                     std::int64_t*);
+
+template <int Method, bool kGiven, int... N>
+constexpr std::array<Loop, 10> Row(std::integer_sequence<int, N...>) {
+  return {&CountLoop<Method, N + 1, kGiven>...};
+}
+
+template <bool kGiven>
+void Dispatch(int method, int n, LaneStates* states, const std::uint64_t* given, std::int32_t trials,
+              const std::int32_t* limits, std::int64_t* counts, std::int64_t* doubtful) {
+  static constexpr std::array<Loop, 10> kRows[4] = {{},
+                                                    Row<2, kGiven>(std::make_integer_sequence<int, 10>{}),
+                                                    Row<3, kGiven>(std::make_integer_sequence<int, 10>{}),
+                                                    Row<4, kGiven>(std::make_integer_sequence<int, 10>{})};
+  if (method == 1) return CountLoop<1, 3, kGiven>(states, given, trials, limits, counts, doubtful);  // three points only
+  kRows[method - 1][static_cast<std::size_t>(n - 1)](states, given, trials, limits, counts, doubtful);
+}
+
+}  // namespace
+
+int WidthOf() { return static_cast<int>(hn::Lanes(DU())); }
+
+std::int64_t TargetOf() { return HWY_TARGET; }
+
+std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t trials,
+                           const std::int32_t* limits) {
+  const LaneStates start = *states;
+  std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
+  Dispatch<false>(method, n, states, nullptr, trials, limits, counts, doubtful);
+  std::uint64_t total = 0;
+  for (int l = 0; l < WidthOf(); ++l) {
+    const std::int32_t counted = limits ? std::min(trials, limits[l]) : trials;
+    total += doubtful[l] ? exact::CountDrawn(method, n, start.hi[l], start.lo[l], start.incHi[l],
+                                             start.incLo[l], counted)
+                         : static_cast<std::uint64_t>(counts[l]);
+  }
+  return total;
+}
+
+void CountGivenOf(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {
+  std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
+  Dispatch<true>(method, n, nullptr, outputs, trials, nullptr, counts, doubtful);
+  for (int l = 0; l < WidthOf(); ++l)
+    perLane[l] = doubtful[l] ? exact::CountGiven(method, n, outputs, l, WidthOf(), trials)
+                             : static_cast<std::uint64_t>(counts[l]);
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace hq::lanes
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace hq::lanes {
+
+HWY_EXPORT(WidthOf);
+HWY_EXPORT(TargetOf);
+HWY_EXPORT(CountDrawnOf);
+HWY_EXPORT(CountGivenOf);
+
+namespace detail {
+std::vector<std::int64_t> Compiled() {
+  std::vector<std::int64_t> targets;
+  for (std::int64_t t = hwy::SupportedTargets() & HWY_TARGETS; t != 0; t &= t - 1) targets.push_back(t & -t);
+  return targets;
+}
+
+// The kernels of the current target.
+int Width() { return HWY_DYNAMIC_DISPATCH(WidthOf)(); }
+std::int64_t Current() { return HWY_DYNAMIC_DISPATCH(TargetOf)(); }
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits) {
+  return HWY_DYNAMIC_DISPATCH(CountDrawnOf)(method, n, &states, trials, limits);
+}
+void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {
+  HWY_DYNAMIC_DISPATCH(CountGivenOf)(method, n, outputs, trials, perLane);
+}
+}  // namespace detail
+
+}  // namespace hq::lanes
+#endif

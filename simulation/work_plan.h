@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// How an experiment's trials are shared out among threads and lanes. The
+// trials are numbered 0 .. trials - 1 and fall into blocks of blockTrials,
+// each block one stream. A piece is a run of trials within one block,
+// drawn from its block's stream after the trials before it; a unit is what
+// one thread takes at a time: the listed trials (the head, when there are
+// any), or a group of up to `width` consecutive pieces, one per lane. The
+// pieces are cut small enough that every thread gets several units, so that
+// a run of a million trials keeps every lane of every core busy; where they
+// are cut changes nothing in the counts.
+
+#include <cstdint>
+
+namespace hq {
+
+struct Piece {
+  std::uint64_t block;      // the stream
+  std::uint64_t first;      // trials of the block before this piece
+  std::int32_t length;
+};
+
+class WorkPlan {
+ public:
+  // The first `listed` trials (at most one piece) form the head.
+  WorkPlan(std::uint64_t trials, std::uint64_t blockTrials, std::uint64_t listed, int width, unsigned threads);
+
+  std::uint64_t Units() const { return units_; }
+  bool IsHead(std::uint64_t unit) const { return listed_ > 0 && unit == 0; }
+  // The pieces of a unit, one per lane: writes up to width of them and
+  // returns how many (fewer only in the last unit).
+  int Pieces(std::uint64_t unit, Piece* pieces) const;
+  std::uint64_t PieceTrials() const { return pieceTrials_; }
+
+  // Limits on the piece size: above the minimum a piece costs little more
+  // to start than to draw; below the maximum the progress and the cancel
+  // flag are seen often enough.
+  static constexpr std::uint64_t kMinPieceTrials = 256;
+  static constexpr std::uint64_t kMaxPieceTrials = std::uint64_t{1} << 16;
+  // Units a thread should get at least, so that threads that start late or
+  // run slower (other programs) still finish together.
+  static constexpr std::uint64_t kUnitsPerThread = 4;
+
+ private:
+  std::uint64_t trials_, blockTrials_, listed_;
+  int width_;
+  std::uint64_t pieceTrials_ = 0, piecesPerBlock_ = 0, pieces_ = 0, units_ = 0;
+};
+
+}  // namespace hq

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// A window started with --seed S runs on the engine: its first run of each
+// method lists and reports what `hemiquest run --seed S --samples` prints,
+// its k-th run block k of S.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QStringList>
+
+#include "TForm1.h"
+#include "TSpinEdit.h"
+#include "application.h"
+#include "experiment.h"
+#include "window_helpers.h"
+
+namespace {
+
+QStringList RunCommand(int method, int n, std::uint64_t seed) {
+  QProcess p;
+  p.start(QStringLiteral(HEMIQUEST_BINARY),
+          {QStringLiteral("run"), QStringLiteral("--method"), QString::number(method), QStringLiteral("--points"),
+           QString::number(n), QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--samples")});
+  if (!p.waitForFinished(120000) || p.exitCode() != 0) return {};
+  return QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QAbstractButton* Button(TForm1& form, int method) {
+  QAbstractButton* buttons[] = {form.ErrorBtn1, form.ErrBtn2, form.SearchBtn3, form.SearchBtn4};
+  return buttons[method - 1];
+}
+
+TEST(SeededWindow, FirstRunIsTheRunCommandWithTheSameSeed) {
+  const std::uint64_t seed = 1234567890123;
+  for (int method = 1; method <= 4; ++method) {
+    const int n = method == 1 ? 3 : 9;
+    const std::unique_ptr<TForm1> form = hq::cli::MakeWindow(seed);
+    form->SpinEdit1->Edit()->setText(QString::number(n));
+    const ClosedBox box = CloseMessage([&] { Button(*form, method)->click(); });
+    ASSERT_TRUE(box.shown);
+    const QStringList shown = MemoLines(form->Memo2) << box.text;
+    EXPECT_EQ(shown, RunCommand(method, n, seed)) << "Method " << method;
+  }
+}
+
+TEST(SeededWindow, TheKthRunIsBlockKOfTheSeed) {
+  const std::unique_ptr<TForm1> form = hq::cli::MakeWindow(77);
+  form->SpinEdit1->Edit()->setText(QStringLiteral("5"));
+  for (std::uint64_t k = 0; k < 3; ++k) {
+    const ClosedBox box = CloseMessage([&] { form->SearchBtn4->click(); });
+    hq::ExperimentPlan plan;
+    plan.method = 4;
+    plan.points = 5;
+    plan.trials = 1000000;
+    plan.seed = 77;
+    plan.firstBlock = k;
+    plan.samples = true;
+    const hq::ExperimentResult r = hq::RunExperiment(plan);
+    QStringList expected;
+    for (const std::string& line : hq::ListedLines(4, r, ".")) expected << QString::fromStdString(line);
+    EXPECT_EQ(MemoLines(form->Memo2), expected) << "run " << k;
+    EXPECT_EQ(box.text.toStdString(), hq::ResultMessage(r.successes, r.trials, ".")) << "run " << k;
+  }
+}
+
+TEST(UnseededWindow, EveryRunDrawsAFreshSeed) {
+  const std::unique_ptr<TForm1> form = hq::cli::MakeWindow(std::nullopt);
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn3->click(); }).shown);
+  const QStringList first = MemoLines(form->Memo2);
+  ASSERT_TRUE(CloseMessage([&] { form->SearchBtn3->click(); }).shown);
+  EXPECT_EQ(first.size(), 100);
+  EXPECT_NE(MemoLines(form->Memo2), first);
+}
+
+}  // namespace
