@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <memory>
 
@@ -57,6 +58,19 @@ TEST_F(GermanWindow, TheResultIsGermanWithACommaAndASampleLineStillDraws) {
   hq::DrawSample(expected, line.toStdString(), 3);
   EXPECT_EQ(form->Image1->Picture(), expected);
   EXPECT_TRUE(form->Image1->accessibleDescription().startsWith("3 Punkte bei ")) << form->Image1->accessibleDescription().toStdString();
+}
+
+TEST_F(GermanWindow, MethodFoursSummaryLineIsGermanAndDrawsNothing) {
+  form->SpinEdit1->SetValue(3);
+  CloseMessage([&] { form->SearchBtn4->click(); });
+  const QTextBlock summary = form->Memo2->document()->findBlockByNumber(100);
+  EXPECT_TRUE(QRegularExpression(R"(^Erfolgreich: \d+ von 100 Versuchen, P=\d,\d\d$)").match(summary.text()).hasMatch())
+      << summary.text().toStdString();
+  // Clicked where it shows, at the end of the list.
+  form->Memo2->verticalScrollBar()->setValue(form->Memo2->verticalScrollBar()->maximum());
+  const QRect shown = form->Memo2->cursorRect(QTextCursor(summary));
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, QPoint(shown.x() + 4, shown.center().y()));
+  EXPECT_EQ(form->Image1->accessibleDescription(), "Leerer Kreis");
 }
 
 TEST_F(GermanWindow, AnErrorBoxIsGerman) {
