@@ -1,201 +1,229 @@
 // SPDX-License-Identifier: MIT
 #include "TableChart.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
-#include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "experiment.h"
 #include "run.h"
 
-namespace hq {
+namespace hq::chart {
 namespace {
 
-// The plot area inside the chart, and the ranges it shows.
-const QRectF kPlot(90, 90, 770, 430);
-constexpr double kMinX = 0.5, kMaxX = 10.5;
-constexpr double kMinY = 0.0, kMaxY = 1.05;
+const QRectF kPlot(120, 110, 800, 500);
+constexpr double kLegendLeft = 960, kLegendWidth = 300;
+constexpr double kSlot = 2 * TableChart::kMarkerRadius + 4;  // markers side by side at one N
 
-struct Style {
-  QColor colour;
-  int shape;  // 0 triangle, 1 square, 2 circle, 3 diamond: apart also in grey
-};
-const std::array<Style, 4> kStyles = {{
-    {QColor(200, 40, 40), 0},
-    {QColor(230, 120, 0), 1},
-    {QColor(30, 90, 180), 2},
-    {QColor(20, 140, 60), 3},
-}};
-
-QPointF ToChart(double x, double y) {
-  return {kPlot.left() + (x - kMinX) / (kMaxX - kMinX) * kPlot.width(),
-          kPlot.bottom() - (y - kMinY) / (kMaxY - kMinY) * kPlot.height()};
+bool Shown(const ChartPoint& e, const TableChartOptions& o) {
+  return e.method >= 1 && e.method <= 4 && e.points >= o.firstPoints && e.points <= o.lastPoints;
 }
 
-QFont ChartFont(int pixels, bool bold = false) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
-void DrawMarker(QPainter& p, QPointF c, const Style& style) {
-  constexpr double r = 6;
-  p.setPen(QPen(style.colour.darker(130), 1.2));
-  p.setBrush(style.colour);
-  switch (style.shape) {
-    case 0:
-      p.drawPolygon(QPolygonF({c + QPointF(0, -r * 1.15), c + QPointF(r, r * 0.75), c + QPointF(-r, r * 0.75)}));
-      break;
-    case 1: p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7)); break;
-    case 2: p.drawEllipse(c, r, r); break;
-    default:
-      p.drawPolygon(
-          QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));
+// The probability axis: from 0 (or, on a log scale, from below the smallest
+// value) to above the largest bar, so that nothing is cut; and its ticks.
+Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChartOptions& o,
+                      std::vector<double>* ticks) {
+  double most = 0, least = 1;
+  for (int n = o.firstPoints; n <= o.lastPoints; ++n) {
+    most = std::max(most, Answer(n));
+    least = std::min(least, Answer(n));
   }
+  for (const ChartPoint& e : estimates) {
+    if (!Shown(e, o)) continue;
+    most = std::max(most, std::min(1.0, e.estimate + 2 * e.stdError));
+    if (e.estimate > 0) least = std::min(least, e.estimate);
+  }
+  if (o.log) {
+    // A quarter beyond the extremes either way, as far on a log scale.
+    const double lo = least / 1.25, hi = 1.25 * most;
+    *ticks = LogTicks(lo, hi);
+    return Scale(lo, hi, kPlot.bottom(), kPlot.top(), true);
+  }
+  *ticks = LinearTicks(0, most);
+  return Scale(0, ticks->back() * 1.04, kPlot.bottom(), kPlot.top(), false);
 }
 
 }  // namespace
 
-TableChart::TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle)
-    : estimates_(std::move(estimates)), captions_(std::move(captions)), subtitle_(std::move(subtitle)) {}
+TableChart::TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle,
+                       TableChartOptions options)
+    : estimates_(std::move(estimates)),
+      captions_(std::move(captions)),
+      subtitle_(std::move(subtitle)),
+      options_(options) {
+  options_.firstPoints = std::clamp(options_.firstPoints, kMinPoints, kMaxPoints);
+  options_.lastPoints = std::clamp(options_.lastPoints, options_.firstPoints, kMaxPoints);
+  x_ = Scale(options_.firstPoints - 0.5, options_.lastPoints + 0.5, kPlot.left(), kPlot.right(), false);
+  y_ = ProbabilityAxis(estimates_, options_, &yTicks_);
+  PlaceMarkers();
+}
+
+QString TableChart::Subtitle(std::uint64_t trials, std::uint64_t method1Trials, std::uint64_t seed) {
+  // The seed stays ungrouped: it is to be typed back after --seed.
+  if (trials && method1Trials && method1Trials != trials)
+    return Tr(QT_TRANSLATE_NOOP("hq::chart", "%1 trials per estimate (Method 1: %2), table seed %3"))
+        .arg(Grouped(trials), Grouped(method1Trials))
+        .arg(seed);
+  return Tr(QT_TRANSLATE_NOOP("hq::chart", "%1 trials per estimate, table seed %2"))
+      .arg(Grouped(trials ? trials : method1Trials))
+      .arg(seed);
+}
+
+QPointF TableChart::At(double points, double probability) const {
+  if (y_.Log()) probability = std::max(probability, y_.Lo());
+  return {x_.Pixel(points), y_.Pixel(probability)};
+}
+
+// The estimates at one N side by side in method order, so that none hides
+// another; a bar is drawn only where it reaches beyond its marker.
+void TableChart::PlaceMarkers() {
+  std::vector<ChartPoint> shown;
+  for (const ChartPoint& e : estimates_)
+    if (Shown(e, options_)) shown.push_back(e);
+  std::stable_sort(shown.begin(), shown.end(), [](const ChartPoint& a, const ChartPoint& b) {
+    return a.points != b.points ? a.points < b.points : a.method < b.method;
+  });
+  for (const ChartPoint& e : shown) ++perPoint_[static_cast<std::size_t>(e.points)];
+  std::array<int, 11> placed{};
+  for (const ChartPoint& e : shown) {
+    const auto n = static_cast<std::size_t>(e.points);
+    Marker m;
+    m.estimate = e;
+    m.centre = At(e.points, e.estimate) + QPointF((placed[n]++ - (perPoint_[n] - 1) / 2.0) * kSlot, 0);
+    m.barLow = At(e.points, std::max(0.0, e.estimate - 2 * e.stdError)).y();
+    m.barHigh = At(e.points, std::min(1.0, e.estimate + 2 * e.stdError)).y();
+    m.bar = std::max(m.barLow - m.centre.y(), m.centre.y() - m.barHigh) > kMarkerRadius + 2;
+    markers_.push_back(m);
+  }
+}
+
+double TableChart::AnswerHalfWidth(int points) const {
+  const int k = std::max(1, perPoint_[static_cast<std::size_t>(points)]);
+  return (k - 1) / 2.0 * kSlot + kMarkerRadius + 8;
+}
+
+QString TableChart::BarNote() const {
+  const auto drawn = std::count_if(markers_.begin(), markers_.end(), [](const Marker& m) { return m.bar; });
+  if (drawn == 0) return Tr(QT_TRANSLATE_NOOP("hq::chart", "±2 standard errors: within the markers"));
+  if (drawn == static_cast<long>(markers_.size()))
+    return Tr(QT_TRANSLATE_NOOP("hq::chart", "Bars: ±2 standard errors"));
+  return Tr(QT_TRANSLATE_NOOP("hq::chart", "Bars: ±2 standard errors; where none is drawn, within the marker"));
+}
 
 void TableChart::Paint(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(QRectF(0, 0, kWidth, kHeight), Qt::white);
+  PaintTitles(p);
+  PaintAxes(p);
+  PaintAnswer(p);
+  PaintEstimates(p);
+  PaintLegend(p);
+}
 
-  // Title and what the table ran.
+void TableChart::PaintTitles(QPainter& p) const {
   p.setPen(Qt::black);
-  p.setFont(ChartFont(24, true));
-  p.drawText(QRectF(0, 14, kWidth, 32), Qt::AlignHCenter | Qt::AlignVCenter,
-             QStringLiteral("All N points within one semicircle: estimates and the answer"));
-  p.setFont(ChartFont(15));
-  p.drawText(QRectF(0, 48, kWidth, 22), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
+  p.setFont(ChartFont(32, true));
+  p.drawText(QRectF(0, 16, kWidth, 42), Qt::AlignHCenter | Qt::AlignVCenter,
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")));
+  p.setFont(ChartFont(20));
+  p.setPen(QColor(60, 60, 60));
+  p.drawText(QRectF(0, 60, kWidth, 28), Qt::AlignHCenter | Qt::AlignVCenter, subtitle_);
+}
 
-  // Grid, axes and their numbers.
-  p.setFont(ChartFont(15));
-  for (int k = 0; k <= 10; ++k) {
-    const double y = k / 10.0;
-    const QPointF a = ToChart(kMinX, y), b = ToChart(kMaxX, y);
-    p.setPen(QPen(QColor(220, 220, 220), 1));
-    p.drawLine(a, b);
+void TableChart::PaintAxes(QPainter& p) const {
+  p.setFont(ChartFont(18));
+  for (const double v : yTicks_) {
+    const double y = y_.Pixel(v);
+    p.setPen(QPen(QColor(222, 222, 222), 1));
+    p.drawLine(QPointF(kPlot.left(), y), QPointF(kPlot.right(), y));
     p.setPen(Qt::black);
-    p.drawText(QRectF(a.x() - 60, a.y() - 10, 52, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(y, 'f', 1));
+    p.drawText(QRectF(kPlot.left() - 76, y - 12, 66, 24), Qt::AlignRight | Qt::AlignVCenter, Decimal(v, 4));
   }
-  for (int n = hq::kMinPoints; n <= hq::kMaxPoints; ++n) {
-    const QPointF a = ToChart(n, kMinY);
+  for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
+    const double x = x_.Pixel(n);
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(a, a + QPointF(0, 6));
-    p.drawText(QRectF(a.x() - 20, a.y() + 8, 40, 20), Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
+    p.drawLine(QPointF(x, kPlot.bottom()), QPointF(x, kPlot.bottom() + 7));
+    p.drawText(QRectF(x - 30, kPlot.bottom() + 10, 60, 24), Qt::AlignHCenter | Qt::AlignTop, QString::number(n));
   }
   p.setPen(QPen(Qt::black, 1.5));
   p.setBrush(Qt::NoBrush);
   p.drawRect(kPlot);
-
-  p.setFont(ChartFont(17));
-  p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 34, kPlot.width(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
-             QStringLiteral("Points per circle N"));
+  p.setFont(ChartFont(22));
+  p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 44, kPlot.width(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
+             Tr(QT_TRANSLATE_NOOP("hq::chart", "Points per circle N")));
   p.save();
-  p.translate(24, kPlot.center().y());
+  p.translate(30, kPlot.center().y());
   p.rotate(-90);
-  p.drawText(QRectF(-kPlot.height() / 2, -12, kPlot.height(), 24), Qt::AlignHCenter | Qt::AlignVCenter,
-             QStringLiteral("Probability"));
+  p.drawText(QRectF(-kPlot.height() / 2, -15, kPlot.height(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
+             y_.Log() ? Tr(QT_TRANSLATE_NOOP("hq::chart", "Probability (log scale)"))
+                      : Tr(QT_TRANSLATE_NOOP("hq::chart", "Probability")));
   p.restore();
+}
 
-  // The answer N/2^(N-1) is defined at whole N only; the curve joins those
-  // values by monotone cubic pieces, so that it never rises above 1
-  // between N = 1 and N = 2 or wiggles between the points.
-  std::array<double, hq::kMaxPoints + 1> answer{}, slope{};
-  for (int n = 1; n <= hq::kMaxPoints; ++n) answer[n] = hq::Answer(n);
-  for (int n = 1; n <= hq::kMaxPoints; ++n) {
-    const double before = n > 1 ? answer[n] - answer[n - 1] : answer[n + 1] - answer[n];
-    const double after = n < hq::kMaxPoints ? answer[n + 1] - answer[n] : before;
-    slope[n] = before * after <= 0 ? 0 : 2 * before * after / (before + after);
+// The answer exists at whole N only: a level mark at each, under that N's
+// markers, and a faint dotted guide from one to the next for the eye.
+void TableChart::PaintAnswer(QPainter& p) const {
+  p.setPen(QPen(QColor(120, 120, 120), 1.3, Qt::DotLine));
+  for (int n = options_.firstPoints; n < options_.lastPoints; ++n)
+    p.drawLine(At(n, Answer(n)), At(n + 1, Answer(n + 1)));
+  p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
+  for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
+    const QPointF c = At(n, Answer(n)), half(AnswerHalfWidth(n), 0);
+    p.drawLine(c - half, c + half);
   }
-  QPainterPath curve(ToChart(1, answer[1]));
-  for (int n = 1; n < hq::kMaxPoints; ++n) {
-    for (int i = 1; i <= 20; ++i) {
-      const double t = i / 20.0, t2 = t * t, t3 = t2 * t;
-      const double v = (2 * t3 - 3 * t2 + 1) * answer[n] + (t3 - 2 * t2 + t) * slope[n] +
-                       (-2 * t3 + 3 * t2) * answer[n + 1] + (t3 - t2) * slope[n + 1];
-      curve.lineTo(ToChart(n + t, v));
+}
+
+void TableChart::PaintEstimates(QPainter& p) const {
+  for (const Marker& m : markers_) {
+    if (!m.bar) continue;
+    const double x = m.centre.x();
+    p.setPen(QPen(MethodColour(m.estimate.method).darker(140), 1.8));
+    p.drawLine(QPointF(x, m.barLow), QPointF(x, m.barHigh));
+    p.drawLine(QPointF(x - 5, m.barLow), QPointF(x + 5, m.barLow));
+    p.drawLine(QPointF(x - 5, m.barHigh), QPointF(x + 5, m.barHigh));
+  }
+  p.setFont(ChartFont(15));
+  for (const Marker& m : markers_) {
+    DrawMarker(p, m.centre, m.estimate.method, kMarkerRadius);
+    // A zero has no place on a log scale: drawn on the floor, and said.
+    if (y_.Log() && m.estimate.estimate <= 0) {
+      p.setPen(Qt::black);
+      p.drawText(m.centre + QPointF(-4, -kMarkerRadius - 4), QStringLiteral("0"));
     }
   }
-  p.setPen(QPen(Qt::black, 2));
-  p.drawPath(curve);
+}
 
-  // The estimates, each method a little to the side so that they stay apart.
-  bool shown[4] = {};
-  for (const ChartPoint& e : estimates_) {
-    if (e.method < 1 || e.method > 4) continue;
-    shown[e.method - 1] = true;
-    const Style& style = kStyles[static_cast<std::size_t>(e.method - 1)];
-    const double x = e.points + (e.method - 2.5) * 0.1;
-    const QPointF lo = ToChart(x, std::max(kMinY, e.estimate - 2 * e.stdError));
-    const QPointF hi = ToChart(x, std::min(kMaxY, e.estimate + 2 * e.stdError));
-    p.setPen(QPen(style.colour.darker(130), 1.5));
-    p.drawLine(lo, hi);
-    p.drawLine(lo + QPointF(-5, 0), lo + QPointF(5, 0));
-    p.drawLine(hi + QPointF(-5, 0), hi + QPointF(5, 0));
-    DrawMarker(p, ToChart(x, e.estimate), style);
-  }
-
-  // The legend, in the empty upper right corner.
-  const int entries = 1 + static_cast<int>(std::count(std::begin(shown), std::end(shown), true));
-  const QRectF box(kPlot.right() - 330, kPlot.top() + 14, 316, 30.0 * entries + 40);
-  p.setPen(QPen(QColor(120, 120, 120), 1));
-  p.setBrush(Qt::white);
-  p.drawRect(box);
-  p.setFont(ChartFont(16));
-  double y = box.top() + 22;
-  p.setPen(QPen(Qt::black, 2));
-  p.drawLine(QPointF(box.left() + 14, y), QPointF(box.left() + 44, y));
-  p.drawText(QRectF(box.left() + 56, y - 12, box.width() - 60, 24), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("The answer N/2^(N\u22121)"));
+void TableChart::PaintLegend(QPainter& p) const {
+  double y = kPlot.top() + 6;
+  auto entry = [&](const QString& text, int pixels, const QColor& colour) {
+    p.setFont(ChartFont(pixels));
+    p.setPen(colour);
+    const QRectF box(kLegendLeft + 48, y, kLegendWidth - 48, 200);
+    const QRectF used = p.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const double middle = y + QFontMetricsF(p.font()).height() / 2;
+    y += used.height() + 14;
+    return middle;
+  };
+  const double answer =
+      entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only")), 20, Qt::black);
+  p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(kLegendLeft + 4, answer), QPointF(kLegendLeft + 36, answer));
   for (int m = 1; m <= 4; ++m) {
-    if (!shown[m - 1]) continue;
-    y += 30;
-    DrawMarker(p, QPointF(box.left() + 29, y), kStyles[static_cast<std::size_t>(m - 1)]);
-    p.setPen(Qt::black);
-    p.drawText(QRectF(box.left() + 56, y - 12, box.width() - 60, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               captions_[static_cast<std::size_t>(m - 1)]);
+    const auto ofMethod = [m](const ChartPoint& e) { return e.method == m; };
+    const auto any = std::find_if(estimates_.begin(), estimates_.end(), ofMethod);
+    if (any == estimates_.end()) continue;
+    const bool drawn =
+        std::any_of(markers_.begin(), markers_.end(), [&](const Marker& k) { return ofMethod(k.estimate); });
+    const QString caption = captions_[static_cast<std::size_t>(m - 1)];
+    const double middle = drawn ? entry(caption, 20, Qt::black)
+                                : entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart"))
+                                            .arg(caption)
+                                            .arg(any->points),
+                                        17, QColor(90, 90, 90));
+    DrawMarker(p, QPointF(kLegendLeft + 20, middle), m, kMarkerRadius);
   }
-  p.setFont(ChartFont(13));
-  p.setPen(QColor(80, 80, 80));
-  p.drawText(QRectF(box.left() + 14, box.bottom() - 30, box.width() - 20, 24), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Bars: \u00b12 standard errors"));
+  if (!markers_.empty()) entry(BarNote(), 17, QColor(70, 70, 70));
 }
 
-bool TableChart::WriteSvg(const QString& path, QString* error) const {
-  // Written whole or not at all: a failed run leaves an older chart alone.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  QSvgGenerator svg;
-  svg.setOutputDevice(&file);
-  svg.setSize(QSize(kWidth, kHeight));
-  svg.setViewBox(QRect(0, 0, kWidth, kHeight));
-  svg.setResolution(96);
-  svg.setTitle(QStringLiteral("Hemiquest: estimates and the answer"));
-  QPainter painter;
-  if (!painter.begin(&svg)) {
-    if (error) *error = QStringLiteral("cannot draw the chart");
-    return false;
-  }
-  Paint(painter);
-  painter.end();
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
-}
-
-}  // namespace hq
+}  // namespace hq::chart

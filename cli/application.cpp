@@ -109,7 +109,7 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   qunsetenv("QT_QPA_PLATFORMTHEME");
   return Start<QGuiApplication>(
       programName, {},
-      QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: the chart cannot be drawn: Qt's offscreen platform did not start"),
+      QT_TRANSLATE_NOOP("hq::cli", "hemiquest: the chart cannot be drawn: Qt's offscreen platform did not start"),
       messages);
 }
 

@@ -2,17 +2,14 @@
 #include "commands.h"
 
 #include <QCoreApplication>
-#include <QSizeF>
+#include <algorithm>
 #include <chrono>
 #include <exception>
-#include <memory>
 
 #include "TableChart.h"
-#include "escape.h"
+#include "chart_output.h"
 #include "experiment.h"
-#include "output_file.h"
 #include "progress.h"
-#include "render.h"
 #include "run.h"
 #include "messages.h"
 #include "texts.h"
@@ -35,72 +32,21 @@ ExperimentResult Experiment(const ExperimentPlan& plan, Streams& io, ProgressMet
 // The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 
-void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n' << std::flush; }
-
-// Where the chart goes, settled before the run so that a long run does
-// not end in a target it cannot write.
-struct ChartTarget {
-  bool toStdout = false;  // --plot -: SVG, and nothing else on stdout
-  chart::ImageFormat format = chart::ImageFormat::Svg;
-  std::unique_ptr<OutputFile> file;
-};
-
-int OpenChart(const Invocation& inv, Streams& io, ChartTarget* target) {
-  const std::string path = inv.plot.file.toStdString();
-  if (path == "-") return target->toStdout = true, 0;
-  const auto format = chart::FormatOfName(inv.plot.file);
-  if (!format) {
-    Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli",
-                                 "hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not \"%1\""))
-                .arg(QString::fromStdString(Escaped(path))));
-    return kBadUsage;
-  }
-  target->format = *format;
-  QString why;
-  target->file = OutputFile::Open(path, &why);
-  if (!target->file) {
-    Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: --plot cannot write \"%1\": %2"))
-                .arg(QString::fromStdString(Escaped(path)), why));
-    return kBadUsage;
-  }
-  return 0;
-}
-
-QByteArray ChartBytes(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed,
-                      chart::ImageFormat format, QString* why) {
-  std::vector<ChartPoint> points;
+// The table as a chart, its point axis from the lowest to the highest
+// point count asked for.
+chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed) {
+  std::vector<chart::ChartPoint> points;
   for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});
   // Method 1 may run fewer trials than the others.
   std::uint64_t most = 0, first = 0;
   for (const TableRow& r : rows) (r.method == 1 ? first : most) = r.trials;
-  QString subtitle = Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials per estimate")).arg(most ? most : first);
-  if (most && first && first != most) subtitle += Tr(QT_TRANSLATE_NOOP("hq::cli", " (Method 1: %1)")).arg(first);
-  subtitle += Tr(QT_TRANSLATE_NOOP("hq::cli", ", table seed %1")).arg(seed);
+  chart::TableChartOptions shown;
+  shown.firstPoints = *std::min_element(inv.points.begin(), inv.points.end());
+  shown.lastPoints = *std::max_element(inv.points.begin(), inv.points.end());
+  shown.log = inv.plot.logScale;
   const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
                                             hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
-  const TableChart chart(points, captions, subtitle);
-  chart::RenderOptions options;
-  if (inv.plot.size) options.inches = QSizeF(inv.plot.size->width, inv.plot.size->height);
-  options.dpi = inv.plot.dpi;
-  return chart::Render(chart::DrawingOf(chart, Tr(QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: estimates and the answer"))),
-                       format, options, why);
-}
-
-// Writes the chart after the run; the table is out already, so that a
-// chart that cannot be written costs the chart only.
-int WriteChart(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed, ChartTarget& target,
-               Streams& io) {
-  QString why;
-  const QByteArray bytes = ChartBytes(inv, rows, seed, target.format, &why);
-  if (target.toStdout) {
-    if (bytes.isEmpty()) return Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: %1")).arg(why)), kFailed;
-    io.out.write(bytes.constData(), bytes.size());
-    return Emit(io, {});
-  }
-  if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
-  Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest table: the chart could not be written to \"%1\": %2"))
-              .arg(QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
-  return kFailed;
+  return chart::TableChart(points, captions, chart::TableChart::Subtitle(most, first, seed), shown);
 }
 
 }  // namespace
@@ -190,15 +136,19 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
 }
 
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
-  ChartTarget chart;
+  ChartTarget target;
   if (!inv.plot.file.isEmpty())
-    if (const int status = OpenChart(inv, io, &chart)) return status;
+    if (const int status = OpenChart(inv, "table", io, &target)) return status;
   if (io.showSeed) io.err << SeedLine(seed) << std::flush;
   const std::vector<TableRow> rows = RunTable(inv, seed, io);
   if (rows.empty()) return kInterrupted;
 
-  int status = chart.toStdout ? 0 : Emit(io, FormatRows(rows, inv.format, io.separator));
-  if (!inv.plot.file.isEmpty()) status = std::max(status, WriteChart(inv, rows, seed, chart, io));
+  int status = target.toStdout ? 0 : Emit(io, FormatRows(rows, inv.format, io.separator));
+  if (!inv.plot.file.isEmpty()) {
+    const chart::TableChart chart = TableChartOf(inv, rows, seed);
+    status = std::max(status, WriteChart(inv, "table", chart::DrawingOf(chart, Tr(QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: estimates and the answer"))),
+                                         target, io));
+  }
   return status;
 }
 

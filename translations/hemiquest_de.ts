@@ -81,6 +81,86 @@
         <source>the chart could not be drawn at this size</source>
         <translation>das Diagramm ließ sich in dieser Größe nicht zeichnen</translation>
     </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 Versuche pro Methode, Startwert %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Die Antwort</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>pendelt sich bei %1 ein</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Wie sich die Schätzungen mit wachsender Versuchszahl einpendeln</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Bisherige Versuche (logarithmische Skala)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Geschätzte Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1: nur N = %2, nicht in diesem Diagramm</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>die Antwort ± 2σ/√n: hier liegt eine gute Schätzung 19-mal von 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>wo sich stattdessen eine schlechte Methode einpendelt</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 Standardfehler: innerhalb der Markierungen</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Balken: ±2 Standardfehler</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Balken: ±2 Standardfehler; wo keiner gezeichnet ist, innerhalb der Markierung</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Alle N Punkte in einem Halbkreis: Schätzungen und die Antwort</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Punkte pro Kreis N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Wahrscheinlichkeit (logarithmische Skala)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>Die Antwort N/2^(N−1), nur bei ganzzahligem N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -313,36 +393,8 @@
         <translation>hemiquest: nicht genug Arbeitsspeicher</translation>
     </message>
     <message>
-        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
-        <translation>hemiquest table: --plot nimmt eine Datei mit der Endung .svg, .png oder .pdf, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
-        <translation>hemiquest table: --plot kann „%1“ nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>%1 trials per estimate</source>
-        <translation>%1 Versuche pro Schätzung</translation>
-    </message>
-    <message>
-        <source> (Method 1: %1)</source>
-        <translation> (Methode 1: %1)</translation>
-    </message>
-    <message>
-        <source>, table seed %1</source>
-        <translation>, Startwert der Tabelle %1</translation>
-    </message>
-    <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: Schätzungen und die Antwort</translation>
-    </message>
-    <message>
-        <source>hemiquest table: %1</source>
-        <translation>hemiquest table: %1</translation>
-    </message>
-    <message>
-        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
-        <translation>hemiquest table: das Diagramm konnte nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
         <source>hemiquest: the output could not be written</source>
@@ -351,10 +403,6 @@
     <message>
         <source>seed %1, repeat with --seed %1</source>
         <translation>Startwert %1, wiederholbar mit --seed %1</translation>
-    </message>
-    <message>
-        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
-        <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind (etwa 10 pro Dekade, ab 100 Versuchen), jeweils mit ±2 Standardfehlern; der Startwert jeder Methode wird aus dem Startwert und der Methode abgeleitet.</translation>
     </message>
     <message>
         <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
@@ -457,8 +505,32 @@
         <translation>hemiquest: Qt konnte nicht starten</translation>
     </message>
     <message>
-        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
-        <translation>hemiquest table: das Diagramm kann nicht gezeichnet werden: Qts Offscreen-Plattform ist nicht gestartet</translation>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest: das Diagramm kann nicht gezeichnet werden: Qts Offscreen-Plattform ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1: --plot nimmt eine Datei mit der Endung .svg, .png oder .pdf, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: --plot kann „%2“ nicht schreiben: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: das Diagramm konnte nicht nach „%2“ geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest: wie sich die Schätzungen einpendeln</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,86 @@
         <source>the chart could not be drawn at this size</source>
         <translation>no se pudo dibujar el gráfico con este tamaño</translation>
     </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 ensayos por método, semilla %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La respuesta</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>se estabiliza en %1</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Cómo se estabilizan las estimaciones a medida que crecen los ensayos</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Ensayos hasta ahora (escala logarítmica)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Probabilidad estimada</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1: solo N = %2, no está en este gráfico</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>la respuesta ± 2σ/√n: donde cae una buena estimación 19 veces de cada 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>donde se estabiliza en cambio un método malo</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 ensayos por estimación, semilla de la tabla %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 errores estándar: dentro de los marcadores</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Barras: ±2 errores estándar</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Barras: ±2 errores estándar; donde no se dibuja ninguna, dentro del marcador</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Los N puntos en un mismo semicírculo: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Puntos por círculo N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Probabilidad (escala logarítmica)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>La respuesta N/2^(N−1), solo para N entero</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -313,36 +393,8 @@
         <translation>hemiquest: memoria insuficiente</translation>
     </message>
     <message>
-        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
-        <translation>hemiquest table: --plot admite un archivo terminado en .svg, .png o .pdf, no «%1»</translation>
-    </message>
-    <message>
-        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
-        <translation>hemiquest table: --plot no puede escribir «%1»: %2</translation>
-    </message>
-    <message>
-        <source>%1 trials per estimate</source>
-        <translation>%1 ensayos por estimación</translation>
-    </message>
-    <message>
-        <source> (Method 1: %1)</source>
-        <translation> (método 1: %1)</translation>
-    </message>
-    <message>
-        <source>, table seed %1</source>
-        <translation>, semilla de la tabla %1</translation>
-    </message>
-    <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: estimaciones y respuesta</translation>
-    </message>
-    <message>
-        <source>hemiquest table: %1</source>
-        <translation>hemiquest table: %1</translation>
-    </message>
-    <message>
-        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
-        <translation>hemiquest table: no se pudo escribir el gráfico en «%1»: %2</translation>
     </message>
     <message>
         <source>hemiquest: the output could not be written</source>
@@ -351,10 +403,6 @@
     <message>
         <source>seed %1, repeat with --seed %1</source>
         <translation>semilla %1, se repite con --seed %1</translation>
-    </message>
-    <message>
-        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
-        <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica (unos 10 por década, a partir de 100 ensayos), con ±2 errores estándar en cada uno; la semilla de cada método se deriva de la semilla y del método.</translation>
     </message>
     <message>
         <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
@@ -457,8 +505,32 @@
         <translation>hemiquest: Qt no pudo iniciarse</translation>
     </message>
     <message>
-        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
-        <translation>hemiquest table: no se puede dibujar el gráfico: la plataforma offscreen de Qt no se inició</translation>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest: no se puede dibujar el gráfico: la plataforma offscreen de Qt no se inició</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1: --plot admite un archivo terminado en .svg, .png o .pdf, no «%2»</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: --plot no puede escribir «%2»: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: no se pudo escribir el gráfico en «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest: cómo se estabilizan las estimaciones</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,86 @@
         <source>the chart could not be drawn at this size</source>
         <translation>le graphique n’a pas pu être dessiné à cette taille</translation>
     </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 essais par méthode, graine %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>se stabilise à %1</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Comment les estimations se stabilisent à mesure que les essais augmentent</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Essais effectués (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Probabilité estimée</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1&#xa0;: N = %2 seulement, absente de ce graphique</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>la réponse ± 2σ/√n&#xa0;: là où une bonne estimation se trouve 19 fois sur 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>là où une mauvaise méthode se stabilise à la place</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 essais par estimation, graine du tableau %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 erreurs types&#xa0;: à l’intérieur des marqueurs</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Barres&#xa0;: ±2 erreurs types</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Barres&#xa0;: ±2 erreurs types&#xa0;; là où il n’y en a pas, à l’intérieur du marqueur</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Les N points dans un même demi-cercle&#xa0;: estimations et réponse</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Points par cercle N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Probabilité (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilité</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>La réponse N/2^(N−1), pour N entier seulement</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -313,36 +393,8 @@
         <translation>hemiquest&#xa0;: mémoire insuffisante</translation>
     </message>
     <message>
-        <source>hemiquest table: --plot takes a file ending in .svg, .png or .pdf, not &quot;%1&quot;</source>
-        <translation>hemiquest table&#xa0;: --plot prend un fichier se terminant par .svg, .png ou .pdf, et non «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>hemiquest table: --plot cannot write &quot;%1&quot;: %2</source>
-        <translation>hemiquest table&#xa0;: --plot ne peut pas écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 trials per estimate</source>
-        <translation>%1 essais par estimation</translation>
-    </message>
-    <message>
-        <source> (Method 1: %1)</source>
-        <translation> (méthode 1&#xa0;: %1)</translation>
-    </message>
-    <message>
-        <source>, table seed %1</source>
-        <translation>, graine du tableau %1</translation>
-    </message>
-    <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest&#xa0;: estimations et réponse</translation>
-    </message>
-    <message>
-        <source>hemiquest table: %1</source>
-        <translation>hemiquest table&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>hemiquest table: the chart could not be written to &quot;%1&quot;: %2</source>
-        <translation>hemiquest table&#xa0;: le graphique n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>hemiquest: the output could not be written</source>
@@ -351,10 +403,6 @@
     <message>
         <source>seed %1, repeat with --seed %1</source>
         <translation>graine %1, à reproduire avec --seed %1</translation>
-    </message>
-    <message>
-        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale (about 10 per decade, from 100 trials on), with ±2 standard errors at each; the seed of each method is derived from the seed and the method.</source>
-        <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique (environ 10 par décade, à partir de 100 essais), avec ±2 erreurs types à chacun&#xa0;; la graine de chaque méthode est dérivée de la graine et de la méthode.</translation>
     </message>
     <message>
         <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
@@ -457,8 +505,32 @@
         <translation>hemiquest&#xa0;: Qt n’a pas pu démarrer</translation>
     </message>
     <message>
-        <source>hemiquest table: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
-        <translation>hemiquest table&#xa0;: le graphique ne peut pas être dessiné&#xa0;: la plateforme offscreen de Qt n’a pas démarré</translation>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest&#xa0;: le graphique ne peut pas être dessiné&#xa0;: la plateforme offscreen de Qt n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1&#xa0;: --plot prend un fichier se terminant par .svg, .png ou .pdf, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1&#xa0;: --plot ne peut pas écrire «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1&#xa0;: le graphique n’a pas pu être écrit dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest&#xa0;: comment les estimations se stabilisent</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
     </message>
 </context>
 <context>

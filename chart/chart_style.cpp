@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "chart_style.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace hq::chart {
+namespace {
+
+// Apart in hue and, for grey prints, in their marker shapes.
+const std::array<QColor, 4> kColours = {QColor(200, 40, 40), QColor(230, 120, 0), QColor(30, 90, 180),
+                                        QColor(20, 140, 60)};
+
+}  // namespace
+
+QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
+
+QString Grouped(unsigned long long n) { return QLocale().toString(static_cast<qulonglong>(n)); }
+
+QString Decimal(double v, int decimals) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  for (int d = 0; d < decimals; ++d)
+    if (std::abs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) < 1e-9) return locale.toString(v, 'f', d);
+  return locale.toString(v, 'f', decimals);
+}
+
+QString Approximately(double v, int decimals) {
+  const double scaled = v * std::pow(10.0, decimals);
+  const bool exact = std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled));
+  return (exact ? QString() : QStringLiteral("\u2248 ")) + Decimal(v, decimals);
+}
+
+QString Equals(double v, int decimals) {
+  const QString shown = Approximately(v, decimals);
+  return shown.startsWith(u'\u2248') ? shown : QStringLiteral("= ") + shown;
+}
+
+QFont ChartFont(int pixels, bool bold) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+QColor MethodColour(int m) { return kColours[static_cast<std::size_t>(std::clamp(m, 1, 4) - 1)]; }
+
+void DrawMarker(QPainter& p, QPointF c, int m, double r) {
+  const QColor colour = MethodColour(m);
+  p.setPen(QPen(colour.darker(140), 1.2));
+  p.setBrush(colour);
+  switch (m) {
+    case 1:
+      p.drawPolygon(QPolygonF({c + QPointF(0, -r * 1.15), c + QPointF(r, r * 0.75), c + QPointF(-r, r * 0.75)}));
+      break;
+    case 2:
+      p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7));
+      break;
+    case 3:
+      p.drawEllipse(c, r, r);
+      break;
+    default:
+      p.drawPolygon(
+          QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));
+  }
+}
+
+Scale::Scale(double lo, double hi, double pixelLo, double pixelHi, bool log)
+    : lo_(lo), hi_(hi), pixelLo_(pixelLo), pixelHi_(pixelHi), log_(log) {}
+
+double Scale::Pixel(double v) const {
+  const double t = log_ ? std::log(v / lo_) / std::log(hi_ / lo_) : (v - lo_) / (hi_ - lo_);
+  return pixelLo_ + t * (pixelHi_ - pixelLo_);
+}
+
+std::vector<double> LinearTicks(double lo, double hi) {
+  // The largest step that still gives five; the next one up is at most
+  // 2.5 times as large, so there are fewer than 13.
+  const double step = FloorOneTwoFive(std::max(hi - lo, 1e-9) / 5);
+  std::vector<double> ticks;
+  const auto first = static_cast<long long>(std::floor(lo / step + 1e-9));
+  const auto last = static_cast<long long>(std::ceil(hi / step - 1e-9));
+  for (long long k = first; k <= last; ++k) ticks.push_back(static_cast<double>(k) * step);
+  return ticks;
+}
+
+double FloorOneTwoFive(double v) {
+  const double decade = std::pow(10.0, std::floor(std::log10(v)));
+  for (const double m : {5.0, 2.0, 1.0})
+    if (m * decade <= v * (1 + 1e-12)) return m * decade;
+  return decade;
+}
+
+std::vector<double> LogTicks(double lo, double hi) {
+  std::vector<double> ticks;
+  for (int e = static_cast<int>(std::floor(std::log10(lo))); e <= static_cast<int>(std::ceil(std::log10(hi))); ++e)
+    for (const double m : {1.0, 2.0, 5.0}) {
+      const double v = m * std::pow(10.0, e);
+      if (v >= lo * (1 - 1e-9) && v <= hi * (1 + 1e-9)) ticks.push_back(v);
+    }
+  return ticks;
+}
+
+void DrawPowerOfTen(QPainter& p, QPointF top, int exponent, int pixels) {
+  const QFont base = ChartFont(pixels), small = ChartFont(pixels * 7 / 10);
+  const QString ten = QStringLiteral("10"), power = QLocale().toString(exponent);
+  const double wTen = QFontMetricsF(base).horizontalAdvance(ten),
+               wPower = QFontMetricsF(small).horizontalAdvance(power);
+  const double left = top.x() - (wTen + wPower) / 2, ascent = QFontMetricsF(base).ascent();
+  p.setFont(base);
+  p.drawText(QPointF(left, top.y() + ascent + pixels * 0.3), ten);
+  p.setFont(small);
+  p.drawText(QPointF(left + wTen, top.y() + ascent * 0.75), power);
+}
+
+}  // namespace hq::chart

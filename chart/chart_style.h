@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the charts share: their fonts, the methods' colours and marker
+// shapes, the axes' scales and their tick values.
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace hq::chart {
+
+// A text of the charts in the user's language; the texts are marked for
+// lupdate where they are written.
+QString Tr(const char* text);
+// A whole number with the locale's grouping: 1,000,000.
+QString Grouped(unsigned long long n);
+// v with the locale's decimal separator and the fewest decimals (up to
+// `decimals`) that show it: 0.5, 0.75, 0.3125.
+QString Decimal(double v, int decimals = 4);
+// "0.75" where Decimal shows v exactly, "\u2248 0.0195" where it rounds;
+// and the same after "= " where it is exact.
+QString Approximately(double v, int decimals = 4);
+QString Equals(double v, int decimals = 4);
+
+QFont ChartFont(int pixels, bool bold = false);
+
+// Method m's colour (1..4), and its marker, whose shape tells the methods
+// apart also in grey: a triangle, a square, a circle, a diamond.
+QColor MethodColour(int m);
+void DrawMarker(QPainter& p, QPointF centre, int m, double radius);
+
+// Values to pixels along one axis, evenly or on a log scale (then lo > 0).
+class Scale {
+ public:
+  Scale() = default;
+  Scale(double lo, double hi, double pixelLo, double pixelHi, bool log);
+  double Pixel(double v) const;
+  double Lo() const { return lo_; }
+  double Hi() const { return hi_; }
+  bool Log() const { return log_; }
+
+ private:
+  double lo_ = 0, hi_ = 1, pixelLo_ = 0, pixelHi_ = 1;
+  bool log_ = false;
+};
+
+// The values of an even axis from at most lo to at least hi, 1, 2 or 5
+// times a power of ten apart, 5 to 12 steps.
+std::vector<double> LinearTicks(double lo, double hi);
+// The values 1, 2 and 5 times a power of ten within [lo, hi], for a log axis.
+std::vector<double> LogTicks(double lo, double hi);
+// The largest 1, 2 or 5 times a power of ten not above v (v > 0).
+double FloorOneTwoFive(double v);
+
+// Draws "10" with the exponent raised, centred under `topCentre`.
+void DrawPowerOfTen(QPainter& p, QPointF topCentre, int exponent, int pixels);
+
+}  // namespace hq::chart

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "chart_output.h"
+
+#include <QCoreApplication>
+#include <QSizeF>
+
+#include "escape.h"
+
+namespace hq::cli {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
+
+void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n' << std::flush; }
+
+}  // namespace
+
+int OpenChart(const Invocation& inv, const char* command, Streams& io, ChartTarget* target) {
+  const std::string path = inv.plot.file.toStdString();
+  if (path == "-") return target->toStdout = true, 0;
+  const auto format = chart::FormatOfName(inv.plot.file);
+  if (!format) {
+    Say(io,
+        Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not \"%2\""))
+            .arg(QLatin1String(command), QString::fromStdString(Escaped(path))));
+    return kBadUsage;
+  }
+  target->format = *format;
+  QString why;
+  target->file = OutputFile::Open(path, &why);
+  if (!target->file) {
+    Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: --plot cannot write \"%2\": %3"))
+                .arg(QLatin1String(command), QString::fromStdString(Escaped(path)), why));
+    return kBadUsage;
+  }
+  return 0;
+}
+
+int WriteChart(const Invocation& inv, const char* command, const chart::Drawing& drawing, ChartTarget& target,
+               Streams& io) {
+  chart::RenderOptions options;
+  if (inv.plot.size) options.inches = QSizeF(inv.plot.size->width, inv.plot.size->height);
+  options.dpi = inv.plot.dpi;
+  QString why;
+  const QByteArray bytes = chart::Render(drawing, target.format, options, &why);
+  if (target.toStdout) {
+    if (bytes.isEmpty())
+      return Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: %2")).arg(QLatin1String(command), why)), kFailed;
+    io.out.write(bytes.constData(), bytes.size());
+    return Emit(io, {});
+  }
+  if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
+  Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: the chart could not be written to \"%2\": %3"))
+              .arg(QLatin1String(command), QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
+  return kFailed;
+}
+
+}  // namespace hq::cli
