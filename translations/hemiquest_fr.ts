@@ -111,15 +111,15 @@
     </message>
     <message>
         <source>%1: N = %2 only, not in this chart</source>
-        <translation>%1&#xa0;: N = %2 seulement, absente de ce graphique</translation>
+        <translation>%1&#xa0;: N = %2 seulement, hors graphique</translation>
     </message>
     <message>
         <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
-        <translation>la réponse ± 2σ/√n&#xa0;: là où une bonne estimation se trouve 19 fois sur 20</translation>
+        <translation>la réponse ± 2σ/√n&#xa0;: une bonne estimation y est 19 fois sur 20</translation>
     </message>
     <message>
         <source>where a bad method settles instead</source>
-        <translation>là où une mauvaise méthode se stabilise à la place</translation>
+        <translation>où une mauvaise méthode se stabilise</translation>
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
