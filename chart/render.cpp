@@ -19,6 +19,7 @@ constexpr double kChartDpi = 96;  // the chart's coordinates per inch
 // A PNG larger than this (pixels per side) would need gigabytes.
 constexpr double kMaxPixels = 32768;
 
+// The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
 
 // Paints the chart scaled into target (in the device's coordinates),
@@ -109,7 +110,7 @@ QByteArray Render(const Drawing& drawing, ImageFormat format, const RenderOption
     case ImageFormat::Png: bytes = Png(drawing, inches, options.dpi); break;
     case ImageFormat::Pdf: bytes = Pdf(drawing, inches); break;
   }
-  if (bytes.isEmpty() && why) *why = Tr("the chart could not be drawn at this size");
+  if (bytes.isEmpty() && why) *why = Tr(QT_TRANSLATE_NOOP("hq::chart", "the chart could not be drawn at this size"));
   return bytes;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "TForm1.h"
+#include "language.h"
 
 namespace hq::cli {
 namespace {
@@ -50,11 +51,16 @@ std::unique_ptr<App> Start(char* programName, const QStringList& qtArguments, co
   argv.push_back(nullptr);
   argc = static_cast<int>(words.size());
   held = &messages;
-  fatalLine = failure;
+  // In the user's language, made now: when it is needed, Qt has no
+  // application to translate with.
+  static QByteArray fatal;
+  fatal = hq::translations::TranslateWithoutApplication("hq::cli", failure).toUtf8() + '\n';
+  fatalLine = fatal.constData();
   const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
   auto app = std::make_unique<App>(argc, argv.data());
   qInstallMessageHandler(previous);
   held = nullptr;
+  hq::translations::InstallForSystem();
   return app;
 }
 
@@ -70,7 +76,9 @@ int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<
   QList<HeldMessage> messages;
   const auto app = Start<QApplication>(
       programName, qtArguments,
-      "hemiquest: no display could be opened; the window needs one (run, table and converge do not)\n", messages);
+      QT_TRANSLATE_NOOP("hq::cli",
+                        "hemiquest: no display could be opened; the window needs one (run, table and converge do not)"),
+      messages);
   // The display opened: what Qt said meanwhile is shown as usual.
   for (const HeldMessage& m : std::as_const(messages)) {
     const QByteArray text = m.text.toLocal8Bit();
@@ -90,7 +98,9 @@ int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<
 
 std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) {
   QList<HeldMessage> messages;
-  if (!drawing) return Start<QCoreApplication>(programName, {}, "hemiquest: Qt could not start\n", messages);
+  if (!drawing)
+    return Start<QCoreApplication>(programName, {}, QT_TRANSLATE_NOOP("hq::cli", "hemiquest: Qt could not start"),
+                                   messages);
   // What the offscreen platform says about the desktop session it lacks
   // (such as XDG_RUNTIME_DIR) is of no use to a command.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -98,7 +108,9 @@ std::unique_ptr<QCoreApplication> StartCommand(char* programName, bool drawing) 
   // display the chart does not need, and end the program where there is none.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   return Start<QGuiApplication>(
-      programName, {}, "hemiquest: the chart cannot be drawn: Qt's offscreen platform did not start\n", messages);
+      programName, {},
+      QT_TRANSLATE_NOOP("hq::cli", "hemiquest: the chart cannot be drawn: Qt's offscreen platform did not start"),
+      messages);
 }
 
 }  // namespace hq::cli

@@ -25,17 +25,20 @@ int Main(int argc, char* argv[]) {
   QStringList args;
   for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
 
+  char* programName = argc > 0 ? argv[0] : nullptr;
   Invocation inv;
   try {
     inv = ParseCommandLine(args);
   } catch (const UsageError& e) {
+    // The application holds the translations; the message is made now.
+    const std::unique_ptr<QCoreApplication> app = StartCommand(programName, false);
     std::cerr << e.Message().toStdString() << '\n';
     return kBadUsage;
   }
-  char* programName = argc > 0 ? argv[0] : nullptr;
   switch (inv.command) {
     case Command::Help:
     case Command::Version: {
+      const std::unique_ptr<QCoreApplication> app = StartCommand(programName, false);
       Streams io{std::cout, std::cerr};
       return Emit(io, inv.command == Command::Help ? HelpText(inv.helpFor, HelpWidth()) : VersionText());
     }
@@ -61,7 +64,7 @@ int Main(int argc, char* argv[]) {
       default: return RunConverge(inv, seed, io);
     }
   } catch (const std::bad_alloc&) {
-    std::cerr << "hemiquest: out of memory\n";
+    std::cerr << QCoreApplication::translate("hq::cli", "hemiquest: out of memory").toStdString() << '\n';
   } catch (const std::exception& e) {
     std::cerr << "hemiquest: " << e.what() << '\n';
   }

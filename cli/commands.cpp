@@ -11,6 +11,7 @@
 #include "experiment.h"
 #include "progress.h"
 #include "run.h"
+#include "messages.h"
 #include "texts.h"
 
 namespace hq::cli {
@@ -28,6 +29,7 @@ ExperimentResult Experiment(const ExperimentPlan& plan, Streams& io, ProgressMet
   });
 }
 
+// The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 
 // The table as a chart, its point axis from the lowest to the highest
@@ -52,14 +54,14 @@ chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow
 int Emit(Streams& io, const std::string& text) {
   io.out << text << std::flush;
   if (!io.out) {
-    io.err << Tr("hemiquest: the output could not be written").toStdString() << '\n';
+    io.err << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: the output could not be written")).toStdString() << '\n';
     return kFailed;
   }
   return 0;
 }
 
 std::string SeedLine(std::uint64_t seed) {
-  return Tr("seed %1, repeat with --seed %1").arg(seed).toStdString() + '\n';
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "seed %1, repeat with --seed %1")).arg(seed).toStdString() + '\n';
 }
 
 std::uint64_t ClockSeed() {
@@ -81,15 +83,19 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   io.err << meter.Finish() << std::flush;
   if (result.cancelled) return kInterrupted;
 
-  // The lines the window would list.
+  // The lines the window would list: the samples, and Method 4's summary
+  // after the hundredth. Text has the summary and the result in the user's
+  // language; json, for scripts, the same bytes in every language.
   const std::vector<std::string> lines = ListedLines(plan.method, result, io.separator);
+  const bool summary = lines.size() > result.sampleLines.size();
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;
   switch (inv.format) {
     case Format::Text:
-      for (const std::string& line : lines) text += line + '\n';
-      text += ResultMessage(result.successes, result.trials, io.separator) + '\n';
+      for (const std::string& line : result.sampleLines) text += line + '\n';
+      if (summary) text += texts::SummaryLine(result.sampleSuccesses, io.separator).toStdString() + '\n';
+      text += texts::ResultMessage(result.successes, result.trials, io.separator).toStdString() + '\n';
       break;
     case Format::Csv: text = FormatCsv({row}); break;
     case Format::Json: text = FormatJson({row}, lines); break;

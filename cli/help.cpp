@@ -27,7 +27,7 @@ QStringList SynopsisWords(Command command) {
     const QString spelled = QString::fromStdString(Spelling(o));
     words << (o.name == std::string_view("method") ? spelled : u'[' + spelled + u']');
   }
-  if (command == Command::Window) words << QStringLiteral("[Qt's options]");
+  if (command == Command::Window) words << Tr(QT_TRANSLATE_NOOP("hq::cli", "[Qt's options]"));
   return words;
 }
 

@@ -142,7 +142,7 @@ const std::array<CommandSpec, 4> kCommands = {{
          "hq::cli",
          "Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a "
          "log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, "
-         "1260, ...) and T itself, in table's columns; the chart draws \u00b12 standard errors around the answer. "
+         "1260, ...) and T itself, in table's columns; the chart draws \u00b1" "2 standard errors around the answer. "
          "Each method runs with the seed of table's row for that method and point count, so that run with the "
          "last row's seed repeats that row. The same arguments with the same --seed give the same output, "
          "whatever --threads is.")},

@@ -16,6 +16,7 @@
 namespace hq::cli {
 namespace {
 
+// The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 bool Fail(QString* why, const QString& text) { return *why = text, false; }
@@ -49,15 +50,16 @@ bool CheckLinks(const std::string& path, std::string* end, QString* why) {
     struct stat link {};
     if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
     if (Planted(p, link))
-      return Fail(why, Tr("it is a symbolic link in a shared folder that belongs to another user; "
-                          "give the file it points to instead"));
+      return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                            "it is a symbolic link in a shared folder that belongs to another user; "
+                                            "give the file it points to instead")));
     char target[PATH_MAX];
     const ssize_t n = readlink(p.c_str(), target, sizeof target);
     if (n <= 0 || n == sizeof target) return true;  // the kernel's walk decides
     const std::string next(target, static_cast<std::size_t>(n));
     p = next.front() == '/' ? next : FolderOf(p) + '/' + next;
   }
-  return Fail(why, Tr("it is a loop of symbolic links"));
+  return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links")));
 }
 
 // A name for a temporary file that no one has guessed.
@@ -83,7 +85,9 @@ int CreateTemporary(int folder, std::string* name) {
 bool FolderTakesFiles(int folder, QString* why) {
   std::string name;
   const int fd = CreateTemporary(folder, &name);
-  if (fd < 0) return Fail(why, Tr("its folder does not take new files: %1").arg(SystemError(errno)));
+  if (fd < 0)
+    return Fail(why,
+                Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not take new files: %1")).arg(SystemError(errno)));
   close(fd);
   unlinkat(folder, name.c_str(), 0);
   return true;
@@ -122,11 +126,12 @@ class PipeSignalIgnored {
 QString OpenError(const std::string& path, int error) {
   struct stat st {};
   if (error == ENXIO && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
-    return Tr("it is a FIFO that no program reads; start its reader first");
-  if (error == ENXIO) return Tr("it is a socket");
-  if (error == EISDIR) return Tr("it is a folder");
-  if (error == ELOOP) return Tr("it is a loop of symbolic links");
-  if (error == EACCES || error == EPERM || error == EROFS) return Tr("it is not writable: %1").arg(SystemError(error));
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a FIFO that no program reads; start its reader first"));
+  if (error == ENXIO) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a socket"));
+  if (error == EISDIR) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"));
+  if (error == ELOOP) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links"));
+  if (error == EACCES || error == EPERM || error == EROFS)
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is not writable: %1")).arg(SystemError(error));
   return SystemError(error);
 }
 
@@ -158,14 +163,14 @@ OutputFile::~OutputFile() {
 
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* why) {
   std::unique_ptr<OutputFile> file(new OutputFile);
-  if (path.empty() || path.back() == '/') return Fail(why, Tr("it is a folder")), nullptr;
+  if (path.empty() || path.back() == '/') return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"))), nullptr;
   std::string end;
   if (!CheckLinks(path, &end, why)) return nullptr;
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
-    Fail(why, S_ISDIR(st.st_mode)   ? Tr("it is a folder")
-              : S_ISBLK(st.st_mode) ? Tr("it is a disk (a block device)")
-                                    : Tr("it is a socket"));
+    Fail(why, S_ISDIR(st.st_mode)   ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"))
+              : S_ISBLK(st.st_mode) ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a disk (a block device)"))
+                                    : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a socket")));
     return nullptr;
   }
   // Not blocking: a FIFO without a reader fails now instead of hanging.
@@ -178,17 +183,18 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* w
     if (lstat(end.c_str(), &link) == 0) return Fail(why, SystemError(error)), nullptr;
     file->mode_ = Mode::Create;
     file->folder_ = open(FolderOf(end).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (file->folder_ < 0) return Fail(why, Tr("its folder does not exist")), nullptr;
+    if (file->folder_ < 0) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not exist"))), nullptr;
     file->name_ = NameOf(end);
     return FolderTakesFiles(file->folder_, why) ? std::move(file) : nullptr;
   }
   fstat(file->fd_, &file->stat_);
   const struct stat& target = file->stat_;
   if (!S_ISREG(target.st_mode) && !S_ISCHR(target.st_mode) && !S_ISFIFO(target.st_mode))
-    return Fail(why, Tr("it is neither a file nor a device nor a FIFO")), nullptr;
+    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is neither a file nor a device nor a FIFO"))), nullptr;
   if (!IsDevNull(target) && (SameAs(STDOUT_FILENO, target) || SameAs(STDERR_FILENO, target))) {
-    Fail(why, SameAs(STDOUT_FILENO, target) ? Tr("it is the standard output; --plot - writes the chart there alone")
-                                            : Tr("it is the standard error output"));
+    Fail(why, SameAs(STDOUT_FILENO, target)
+                  ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard output; --plot - writes the chart there alone"))
+                  : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard error output")));
     return nullptr;
   }
   fcntl(file->fd_, F_SETFL, fcntl(file->fd_, F_GETFL) & ~O_NONBLOCK);
@@ -201,16 +207,16 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* w
 // in place.
 bool OutputFile::SettleRegular(const std::string& path, QString* why) {
   std::string real;
-  if (!RealLocation(fd_, path, &real)) return Fail(why, Tr("its folder cannot be found"));
+  if (!RealLocation(fd_, path, &real)) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder cannot be found")));
   folder_ = open(FolderOf(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   name_ = NameOf(real);
   struct stat folder {};
   if (folder_ < 0 || fstat(folder_, &folder) != 0)
-    return Fail(why, Tr("its folder cannot be opened: %1").arg(SystemError(errno)));
+    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder cannot be opened: %1")).arg(SystemError(errno)));
   // Anyone may have made a second name in a shared sticky folder, for a
   // file anywhere else on the disk: writing through it could hit that.
   if (stat_.st_nlink > 1 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH))
-    return Fail(why, Tr("it has other names (hard links) and lies in a shared folder"));
+    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it has other names (hard links) and lies in a shared folder")));
   if (stat_.st_nlink > 1 || stat_.st_uid != geteuid()) return true;
   mode_ = Mode::Replace;
   return FolderTakesFiles(folder_, why);
@@ -255,7 +261,9 @@ bool OutputFile::Publish(const std::string& temporary, int* error) {
 bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
   std::string temporary;
   const int fd = CreateTemporary(folder_, &temporary);
-  if (fd < 0) return Fail(why, Tr("its folder does not take new files: %1").arg(SystemError(errno)));
+  if (fd < 0)
+    return Fail(why,
+                Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not take new files: %1")).arg(SystemError(errno)));
   bool done = WriteAll(fd, bytes);
   if (done && mode_ == Mode::Replace) {
     // The old file's group and mode; a group we cannot give means the old
@@ -273,8 +281,10 @@ bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
   if (done && !Publish(temporary, &error)) done = false;
   if (!done) {
     unlinkat(folder_, temporary.c_str(), 0);
-    return Fail(why, error == EEXIST ? Tr("another file took its name during the run; that file is left alone")
-                                     : SystemError(error));
+    return Fail(why, error == EEXIST
+                         ? Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                                "another file took its name during the run; that file is left alone"))
+                         : SystemError(error));
   }
   return true;
 }

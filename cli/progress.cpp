@@ -14,6 +14,7 @@ constexpr auto kQuiet = std::chrono::seconds(1);
 constexpr auto kInterval = std::chrono::milliseconds(100);
 constexpr const char* kErase = "\r\033[K";
 
+// The texts are marked for lupdate where they are written.
 std::string Tr(const char* text, const std::string& a, const std::string& b = {}, const std::string& c = {}) {
   QString s = QCoreApplication::translate("hq::cli", text).arg(QString::fromStdString(a));
   if (!b.empty()) s = s.arg(QString::fromStdString(b));
@@ -25,11 +26,11 @@ std::string Rate(double perSecond) {
   char buf[64];
   if (perSecond >= 1e9) {
     std::snprintf(buf, sizeof buf, "%.2f", perSecond / 1e9);
-    return Tr("%1 billion", buf);
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 billion"), buf);
   }
   if (perSecond >= 1e6) {
     std::snprintf(buf, sizeof buf, "%.1f", perSecond / 1e6);
-    return Tr("%1 million", buf);
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 million"), buf);
   }
   std::snprintf(buf, sizeof buf, "%.0f", perSecond);
   return buf;
@@ -42,9 +43,9 @@ std::string Duration(double seconds) {
     std::snprintf(buf, sizeof buf, "%02lld", v);
     return std::string(buf);
   };
-  if (s < 60) return Tr("%1 s", std::to_string(s));
-  if (s < 3600) return Tr("%1 min %2 s", std::to_string(s / 60), two(s % 60));
-  return Tr("%1 h %2 min", std::to_string(s / 3600), two(s / 60 % 60));
+  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s"), std::to_string(s));
+  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s"), std::to_string(s / 60), two(s % 60));
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"), std::to_string(s / 3600), two(s / 60 % 60));
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
   std::string text = percent;
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
-    text += Tr("  %1 trials/s  %2 left", Rate(rate), Duration(static_cast<double>(total - done) / rate));
+    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1 trials/s  %2 left"), Rate(rate),
+               Duration(static_cast<double>(total - done) / rate));
   }
   return text;
 }

@@ -122,6 +122,8 @@ double Limit(int method, int points) {
   }
 }
 
+void RunHost::AddSummary(std::int32_t SuccessCount) { AddSample(SummaryLine(SuccessCount, DecimalSeparator())); }
+
 RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
   if (m.clearFirst) host.ClearSamples();
   const std::int32_t Total = m.total;
@@ -141,7 +143,7 @@ RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
     host.AddSample(line);
     ++lines;
   });
-  if (auto after = LineAfterSamples(m, lines, SuccessCount, host.DecimalSeparator())) host.AddSample(*after);
+  if (LineAfterSamples(m, lines, SuccessCount, host.DecimalSeparator())) host.AddSummary(SuccessCount);
   SuccessCount += m.count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
   return {SuccessCount, Total};
 }

@@ -24,6 +24,9 @@ class RunHost {
   virtual void ClearSamples() = 0;                // empty the sample list
   virtual void AddSample(const std::string& line) = 0;
   virtual std::string DecimalSeparator() const = 0;  // the user's
+  // Method 4's line after its 100th sample line; a window may put it in
+  // its user's language.
+  virtual void AddSummary(std::int32_t SuccessCount);
 };
 
 // The literal trial test: may reorder X; the sample line shows X as it

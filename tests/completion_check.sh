@@ -8,6 +8,9 @@
 set -euo pipefail
 bin=$1
 dir=$2/packaging/completions
+# --help is read for its English headings, whatever the suite's language.
+export LC_ALL=C
+unset LANGUAGE
 fail() { echo "$*"; exit 1; }
 
 source "$dir/hemiquest.bash"

@@ -30,6 +30,16 @@ grep -q '^complete -c hemiquest ' share/fish/vendor_completions.d/hemiquest.fish
 [ -x bin/hemiquest ] || fail "not executable: bin/hemiquest"
 grep -q '^Categories=Education;Math;$' "share/applications/$id.desktop" || fail "desktop entry: categories"
 grep -q '<svg' share/icons/hicolor/scalable/apps/hemiquest.svg || fail "the scalable icon is no SVG"
+# The program carries its translations.
+first=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=es bin/hemiquest --help </dev/null 2>/dev/null | head -1)
+[ "$first" = "Uso:" ] || fail "the installed program's help is not Spanish under LANGUAGE=es: $first"
+# The name and the summary in every language of the program.
+for lang in de es fr; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "share/applications/$id.desktop" || fail "desktop entry: no $key[$lang]"
+  done
+  grep -q "<summary xml:lang=\"$lang\">" "share/metainfo/$id.metainfo.xml" || fail "metainfo: no summary in $lang"
+done
 
 # Each PNG icon is as wide and as high as its folder says (the PNG header
 # holds both as big-endian words from byte 16).

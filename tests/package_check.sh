@@ -56,6 +56,10 @@ set +e
 status=$?
 set -e
 if [ $status -eq 0 ] && grep -qx "[Hh]emiquest $version" "$work/out"; then
+  # It carries its translations.
+  first=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=de timeout 20 "$root/usr/bin/hemiquest" --help \
+            </dev/null 2>/dev/null | head -1)
+  [ "$first" = "Aufruf:" ] || fail "the unpacked program's help is not German under LANGUAGE=de: $first"
   echo "the unpacked $(basename "$deb") runs: $(cat "$work/out")"
   exit 0
 fi

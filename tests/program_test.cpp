@@ -91,6 +91,7 @@ TEST(Program, TheSameSeedGivesTheSameOutputWhateverTheThreads) {
 TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
   QProcessEnvironment german = NoDisplay();
   german.insert("LC_ALL", "de_DE.UTF-8");
+  german.insert("LANGUAGE", "en");  // German numbers, English words
   const Outcome o = Hemiquest(Args("run --method 4 --points 3 --samples --seed 5"), german);
   ASSERT_EQ(o.status, 0) << o.err.toStdString();
   const QStringList lines = QString::fromUtf8(o.out).split(u'\n', Qt::SkipEmptyParts);

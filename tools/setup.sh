@@ -9,6 +9,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpcg-cpp-dev libhwy-dev
   fonts-liberation
   libgtest-dev libbenchmark-dev

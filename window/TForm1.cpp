@@ -28,6 +28,7 @@
 #include "TStaticText.h"
 #include "experiment.h"
 #include "platform.h"
+#include "messages.h"
 #include "sample_diagram.h"
 #include "texts.h"
 
@@ -202,7 +203,8 @@ void TForm1::RunMethod(int number) {
     const hq::MethodParams& m = hq::Method(number);
     if (random_) {
       const hq::RunResult result = hq::Run(m, *this, *random_);
-      hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(result, DecimalSeparator())));
+      hq::ShowMessage(this, hq::texts::ResultMessage(static_cast<std::uint64_t>(result.SuccessCount),
+                                                     static_cast<std::uint64_t>(result.Total), DecimalSeparator()));
       return;
     }
     // The steps in the order of the run frame (hq::Run); the window waits
@@ -217,8 +219,10 @@ void TForm1::RunMethod(int number) {
     plan.samples = true;
     if (!m.clearFirst) ClearSamples();
     const hq::ExperimentResult r = hq::RunExperiment(plan);
-    for (const std::string& line : hq::ListedLines(number, r, DecimalSeparator())) AddSample(line);
-    hq::ShowMessage(this, QString::fromStdString(hq::ResultMessage(r.successes, r.trials, DecimalSeparator())));
+    for (const std::string& line : r.sampleLines) AddSample(line);
+    if (hq::LineAfterSamples(m, r.sampleLines.size(), r.sampleSuccesses, DecimalSeparator()))
+      AddSummary(r.sampleSuccesses);
+    hq::ShowMessage(this, hq::texts::ResultMessage(r.successes, r.trials, DecimalSeparator()));
   });
 }
 
@@ -314,6 +318,10 @@ void TForm1::AddSample(const std::string& line) {
   QTextCursor c(Memo2->document());
   c.movePosition(QTextCursor::End);
   c.insertText(QString::fromStdString(line) + u'\n');
+}
+
+void TForm1::AddSummary(std::int32_t SuccessCount) {
+  AddSample(hq::texts::SummaryLine(SuccessCount, DecimalSeparator()).toStdString());
 }
 
 std::string TForm1::DecimalSeparator() const { return hq::texts::DecimalSeparator(); }

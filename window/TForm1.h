@@ -86,6 +86,7 @@ class TForm1 : public QWidget, private hq::RunHost {
   int ReadPointCount() override;
   void ClearSamples() override;
   void AddSample(const std::string& line) override;
+  void AddSummary(std::int32_t SuccessCount) override;  // in the user's language
   std::string DecimalSeparator() const override;
 
   std::unique_ptr<hq::RandomSource> random_;  // null: the engine

@@ -17,6 +17,9 @@ TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
   auto* doc = new QTextDocument(this);
   doc->setDocumentLayout(new hq::WordWrapLayout(doc));
   setDocument(doc);
+  // A document of one's own takes the box's font only at the box's next
+  // font change; the box has its font already.
+  doc->setDefaultFont(font());
   connect(doc, &QTextDocument::contentsChanged, this, &TMemo::DropRemovedMark);
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();

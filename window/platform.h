@@ -46,6 +46,7 @@ void ShowException(QWidget* parent, const QString& text);
 
 }  // namespace hq
 
+#include <QCoreApplication>
 #include <exception>
 #include <new>
 
@@ -58,9 +59,11 @@ void Guarded(QWidget* parent, Body&& body) {
   try {
     body();
   } catch (const std::bad_alloc&) {
-    ShowException(parent, QStringLiteral("Out of memory."));
+    ShowException(parent, QCoreApplication::translate("hq::errors", "Out of memory."));
   } catch (const std::exception& e) {
-    ShowException(parent, QString::fromUtf8(e.what()));
+    // An error's text is English; one marked for translation where it is
+    // thrown shows in the user's language, any other as it is.
+    ShowException(parent, QCoreApplication::translate("hq::errors", e.what()));
   }
 }
 

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+// The real program in each language: what a person reads follows the
+// language, what a script reads does not.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Language {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> environment;
+};
+
+// The ways a system names its language; "C" is the reference.
+const Language kLanguages[] = {
+    {"C", {{"LC_ALL", "C"}}},
+    {"en", {{"LANG", "en_GB.UTF-8"}}},
+    {"de", {{"LANGUAGE", "de"}, {"LC_ALL", "de_DE.UTF-8"}}},
+    {"fr", {{"LANG", "fr_FR.UTF-8"}}},
+    {"es", {{"LC_MESSAGES", "es_ES.UTF-8"}, {"LC_NUMERIC", "es_ES.UTF-8"}}},
+};
+
+struct Outcome {
+  int status = -1;
+  QByteArray out, err;
+};
+
+// The program without a display, in the language's environment.
+Outcome Hemiquest(const Language& language, const QString& args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
+                           "LC_NUMERIC", "LANG"})
+    env.remove(name);
+  for (const auto& [name, value] : language.environment) env.insert(name, value);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(HEMIQUEST_BINARY), args.split(u' ', Qt::SkipEmptyParts));
+  Outcome o;
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return o;
+  o.status = p.exitCode();
+  o.out = p.readAllStandardOutput();
+  o.err = p.readAllStandardError();
+  return o;
+}
+
+TEST(Languages, CsvAndJsonAreTheSameBytesInEveryLanguage) {
+  for (const char* command : {"run --method 2 --points 5 --trials 20000 --seed 2026 --format csv",
+                              "run --method 4 --points 3 --trials 20000 --seed 2026 --format json",
+                              "table --points 2-3 --trials 2000 --seed 7 --format csv",
+                              "table --points 2-3 --trials 2000 --seed 7 --format json"}) {
+    const Outcome reference = Hemiquest(kLanguages[0], command);
+    ASSERT_EQ(reference.status, 0) << command << ": " << reference.err.toStdString();
+    for (const Language& l : kLanguages) {
+      const Outcome o = Hemiquest(l, command);
+      EXPECT_EQ(o.status, 0) << l.name << " " << command;
+      EXPECT_EQ(o.out, reference.out) << l.name << " " << command;
+    }
+  }
+}
+
+// json's sample lines hold Method 4's summary line with the locale's
+// separator, as version 1.1.0 wrote it; the language alone changes nothing.
+TEST(Languages, JsonSamplesAreTheSameBytesInEveryLanguageOfTheSameLocale) {
+  const QString command = QStringLiteral("run --method 4 --points 3 --trials 2000 --samples --seed 5 --format json");
+  const Outcome reference = Hemiquest(kLanguages[0], command);
+  ASSERT_EQ(reference.status, 0) << reference.err.toStdString();
+  ASSERT_TRUE(reference.out.contains("There are ")) << reference.out.toStdString();
+  for (const Language& l : {Language{"de", {{"LANGUAGE", "de"}}}, Language{"fr", {{"LC_MESSAGES", "fr_FR.UTF-8"}}},
+                            Language{"es", {{"LANGUAGE", "es"}, {"LC_NUMERIC", "C"}}}})
+    EXPECT_EQ(Hemiquest(l, command).out, reference.out) << l.name;
+}
+
+// The sample lines are read back by the diagram: never translated. The
+// summary line and the result message are the person's.
+TEST(Languages, SampleLinesStayAndTheMessagesFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* summary;
+    const char* result;
+  } expected[] = {
+      {"C", R"(^There are \d+ successes in 100 trials, P=\d\.\d\d$)",
+       R"(^\d+ successes in 1000 trials \(Probability: 0\.\d{3} \)$)"},
+      {"en", R"(^There are \d+ successes in 100 trials, P=\d\.\d\d$)",
+       R"(^\d+ successes in 1000 trials \(Probability: 0\.\d{3} \)$)"},
+      {"de", R"(^Erfolgreich: \d+ von 100 Versuchen, P=\d,\d\d$)",
+       R"(^Erfolgreich: \d+ von 1000 Versuchen \(Wahrscheinlichkeit: 0,\d{3}\)$)"},
+      {"fr", "^Réussites\u00a0: \\d+ sur 100 essais, P=\\d,\\d\\d$",
+       "^Réussites\u00a0: \\d+ sur 1000 essais \\(probabilité\u00a0: 0,\\d{3}\\)$"},
+      {"es", R"(^Éxitos: \d+ de 100 ensayos, P=\d,\d\d$)",
+       R"(^Éxitos: \d+ de 1000 ensayos \(probabilidad: 0,\d{3}\)$)"},
+  };
+  const QString command = QStringLiteral("run --method 4 --points 3 --trials 1000 --samples --seed 5");
+  const QStringList reference = QString::fromUtf8(Hemiquest(kLanguages[0], command).out).split(u'\n');
+  ASSERT_EQ(reference.size(), 103);  // 100 samples, the summary, the result, the end
+  for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+    const Outcome o = Hemiquest(kLanguages[i], command);
+    ASSERT_EQ(o.status, 0) << o.err.toStdString();
+    const QStringList lines = QString::fromUtf8(o.out).split(u'\n');
+    ASSERT_EQ(lines.size(), reference.size()) << kLanguages[i].name;
+    EXPECT_EQ(lines.mid(0, 100), reference.mid(0, 100)) << kLanguages[i].name;
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(expected[i].summary)).match(lines[100]).hasMatch())
+        << lines[100].toStdString();
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(expected[i].result)).match(lines[101]).hasMatch())
+        << lines[101].toStdString();
+  }
+}
+
+// A bad command line and the help, in the user's language; the options and
+// the values stay as they are typed.
+TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
+  const struct {
+    Language language;
+    const char* error;
+    const char* help;
+  } cases[] = {
+      {kLanguages[0], "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n", "Usage:\n"},
+      // A language without a translation: English, however it is asked for.
+      {{"it", {{"LANGUAGE", "it"}, {"LANG", "it_IT.UTF-8"}}}, "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n",
+       "Usage:\n"},
+      // Italian first, then French.
+      {{"it:fr", {{"LANGUAGE", "it:fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
+       "Utilisation\u00a0:\n"},
+      {{"fr", {{"LANGUAGE", "fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
+       "Utilisation\u00a0:\n"},
+      {{"de", {{"LANG", "de_DE.UTF-8"}}}, "hemiquest run: --method: erwartet wird 1, 2, 3 oder 4, nicht „5“\n", "Aufruf:\n"},
+      {{"es", {{"LC_ALL", "es_ES.UTF-8"}}}, "hemiquest run: --method debe ser 1, 2, 3 o 4, no «5»\n", "Uso:\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome bad = Hemiquest(c.language, "run --method 5");
+    EXPECT_EQ(bad.status, 2) << c.language.name;
+    EXPECT_TRUE(bad.out.isEmpty()) << c.language.name;
+    EXPECT_EQ(bad.err.toStdString(), c.error) << c.language.name;
+    const Outcome help = Hemiquest(c.language, "run --help");
+    EXPECT_EQ(help.status, 0) << c.language.name;
+    EXPECT_TRUE(help.out.startsWith(c.help)) << help.out.toStdString();
+  }
+}
+
+// Said before Qt has an application to translate with.
+TEST(Languages, TheWindowWithoutADisplaySaysSoInTheUsersLanguage) {
+  const Outcome o = Hemiquest({"de", {{"LANGUAGE", "de"}}}, QString());
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.err.toStdString(),
+            "hemiquest: es ließ sich keine Anzeige öffnen; das Fenster braucht eine (run, table und converge nicht)\n");
+}
+
+}  // namespace

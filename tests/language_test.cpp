@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "language.h"
+#include "messages.h"
+#include "progress.h"
+#include "run.h"
+#include "sample_diagram.h"
+#include "texts.h"
+
+namespace {
+
+using hq::translations::Choose;
+using hq::translations::Install;
+
+TEST(Language, TheProgramSpeaksGermanFrenchAndSpanish) {
+  EXPECT_EQ(hq::translations::Languages(), QStringList({"de", "es", "fr"}));
+}
+
+TEST(Language, TheFirstWantedLanguageThatIsEnglishOrTranslatedIsChosen) {
+  const struct {
+    QStringList ui;
+    const char* chosen;
+  } cases[] = {
+      {{"de-DE", "de-Latn-DE", "de"}, "de"},  // LANG=de_DE.UTF-8
+      {{"fr", "fr-Latn-FR", "fr-FR"}, "fr"},  // LANGUAGE=fr
+      {{"es-419"}, "es"},                     // a country without a catalogue of its own
+      {{"de_AT"}, "de"},
+      {{"it", "it-IT", "es", "es-ES"}, "es"},  // LANGUAGE=it:es
+      {{"en-GB", "en-Latn-GB", "de"}, "en"},   // English wanted before German
+      {{"it"}, "en"},                          // no translation: the source
+      {{"C"}, "en"},                           // LANG=C, LANG=POSIX
+      {{}, "en"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.ui), c.chosen) << c.ui.join(u'|').toStdString();
+}
+
+// Qt's own texts (dialog buttons, the text boxes' menus) follow the language.
+TEST(Language, QtsOwnTextsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* ok;
+    const char* cancel;
+    const char* copy;
+  } cases[] = {
+      {"de", "OK", "Abbrechen", "Kopieren"},
+      {"fr", "OK", "Annuler", "Copier"},
+      {"es", "Aceptar", "Cancelar", "Copiar"},
+      {"en", "OK", "Cancel", "Copy"},
+  };
+  for (const auto& c : cases) {
+    Install(c.language);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK").toStdString(), c.ok) << c.language;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), c.cancel) << c.language;
+    // The menu entry without its shortcut mark, which moves with the word.
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy").remove(u'&').toStdString(), c.copy)
+        << c.language;
+  }
+  Install("en");
+}
+
+// The program's texts in each language; English is the source, unchanged.
+TEST(Language, TheProgramsTextsFollowTheLanguage) {
+  const struct {
+    const char* language;
+    const char* caption2;
+    const char* description;
+    const char* result;
+    const char* summary;
+  } cases[] = {
+      {"en", "Mehtod 2 (Bad)", "3 points at 0.000, 0.250, 0.500; diameters through the first 2",
+       "750000 successes in 1000000 trials (Probability: 0,750 )", "There are 57 successes in 100 trials, P=0,57"},
+      {"de", "Meth. 2 (falsch)", "3 Punkte bei 0.000, 0.250, 0.500; Durchmesser durch die ersten 2",
+       "Erfolgreich: 750000 von 1000000 Versuchen (Wahrscheinlichkeit: 0,750)",
+       "Erfolgreich: 57 von 100 Versuchen, P=0,57"},
+      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; des diamètres par les 2 premiers",
+       "Réussites\u00a0: 750000 sur 1000000 essais (probabilité\u00a0: 0,750)", "Réussites\u00a0: 57 sur 100 essais, P=0,57"},
+      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; diámetros por los 2 primeros",
+       "Éxitos: 750000 de 1000000 ensayos (probabilidad: 0,750)", "Éxitos: 57 de 100 ensayos, P=0,57"},
+  };
+  for (const auto& c : cases) {
+    Install(c.language);
+    // The methods' table keeps the English caption for csv and json.
+    EXPECT_STREQ(hq::Method(2).caption, "Mehtod 2 (Bad)");
+    EXPECT_EQ(hq::texts::MethodCaption(2).toStdString(), c.caption2) << c.language;
+    EXPECT_EQ(hq::DescribeSample("0.000,0.250,0.500,Success,", 3), c.description) << c.language;
+    EXPECT_EQ(hq::texts::ResultMessage(750000, 1000000, ",").toStdString(), c.result) << c.language;
+    EXPECT_EQ(hq::texts::SummaryLine(57, ",").toStdString(), c.summary) << c.language;
+  }
+  Install("en");
+}
+
+// The command line's progress line: the numbers as they are, the words in
+// the language.
+TEST(Language, TheProgressLineFollowsTheLanguage) {
+  const struct {
+    const char* language;
+    const char* line;
+  } cases[] = {
+      {"en", " 50%  250 trials/s  2 s left"},
+      {"de", " 50%  250 Versuche/s  noch 2 s"},
+      {"fr", " 50%  250 essais/s  reste 2 s"},
+      {"es", " 50%  250 ensayos/s  quedan 2 s"},
+  };
+  for (const auto& c : cases) {
+    Install(c.language);
+    EXPECT_EQ(hq::cli::ProgressText(500, 1000, 2.0), c.line) << c.language;
+  }
+  Install("en");
+}
+
+// Untranslated, the messages are the simulation's, byte for byte.
+TEST(Language, InEnglishTheMessagesAreTheSimulations) {
+  Install("en");
+  const struct {
+    std::uint64_t successes, trials;
+    const char* separator;
+  } cases[] = {{0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
+  for (const auto& c : cases)
+    EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString(),
+              hq::ResultMessage(c.successes, c.trials, c.separator));
+  for (std::int32_t n : {0, 7, 57, 100}) EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString(), hq::SummaryLine(n, ","));
+}
+
+}  // namespace

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoiler: unten „richtig“ klicken oder hier die analytische Lösung zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Punkte pro Kreis </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Die ersten 100 Versuche (Klick: Diagramm)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Diesen Versuch zeichnen</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Über Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Punkte pro Kreis</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Die ersten 100 Versuche</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagramm des Versuchs</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Experimentelle Lösungen</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Analytische Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Es lehrt ein Rätsel der Wahrscheinlichkeitsrechnung: die Wahrscheinlichkeit, dass N zufällige Punkte auf einem Kreis alle in einem Halbkreis liegen, geschätzt durch vier Simulationen und gefunden durch Nachdenken.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Lizenz: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>Die Befehlszeile: „%1“ in einem Terminal ausführen oder „%2“ lesen.</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Über Hemiquest</translation>
+    </message>
+</context>
+<context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>das Diagramm ließ sich in dieser Größe nicht zeichnen</translation>
+    </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 Versuche pro Methode, Startwert %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>Die Antwort</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>pendelt sich bei %1 ein</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Wie sich die Schätzungen mit wachsender Versuchszahl einpendeln</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Bisherige Versuche (logarithmische Skala)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Geschätzte Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1: nur N = %2, nicht in diesem Diagramm</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>die Antwort ± 2σ/√n: hier liegt eine gute Schätzung 19-mal von 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>wo sich stattdessen eine schlechte Methode einpendelt</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 Standardfehler: innerhalb der Markierungen</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Balken: ±2 Standardfehler</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Balken: ±2 Standardfehler; wo keiner gezeichnet ist, innerhalb der Markierung</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Alle N Punkte in einem Halbkreis: Schätzungen und die Antwort</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Punkte pro Kreis N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Wahrscheinlichkeit (logarithmische Skala)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>Die Antwort N/2^(N−1), nur bei ganzzahligem N</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>unbekannter Befehl „%1“; die Befehle sind run, table und converge (siehe hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>der Befehl %1 muss zuerst kommen: hemiquest %1 [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>unerwartetes Argument „%1“; erlaubt sind %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>unbekannte Option %1; erlaubt sind %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 ist eine Option eines Befehls, nicht des Fensters; siehe hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 ist keine Option von %2; erlaubt sind %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 ist eine von Qts Optionen für das Fenster; %2 öffnet keines</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 braucht einen Wert: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 erwartet keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1: erwartet wird %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 ist erforderlich: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples geht nur mit --format text oder json, nicht mit csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 gestaltet das Diagramm und gehört zu --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points: Methode %1 nimmt immer %2 Punkte, nicht %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size und --dpi ergeben ein PNG-Diagramm mit mehr als %1 Pixeln Seitenlänge</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Aufruf:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Befehle:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help zeigt die Optionen eines Befehls. Strg+C bricht einen Lauf ab (Status 130); eine fehlerhafte Befehlszeile ergibt Status 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 oder 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>die auszuführende Methode (die vier Knöpfe des Fensters)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>eine durch Kommas getrennte Liste aus 1, 2, 3 und 4, etwa 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>die Methoden, in dieser Reihenfolge (Vorgabe 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>eine ganze Zahl von 1 bis 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 nimmt nur 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>eine Punkteanzahl oder ein Bereich davon zwischen 1 und 10, etwa 3, 1-10 oder 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 gibt ihre einzige Zeile bei 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 läuft mit 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>eine ganze Zahl von 1 bis 10^12, etwa 1000000, 1e6 oder 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>Versuche pro Lauf (Vorgabe wie im Fenster: 1000000, 100000 für Methode 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>eine ganze Zahl von 100 bis 10^12, etwa 10000000, 1e7 oder 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>Versuche pro Methode (Vorgabe 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>macht die Läufe wiederholbar (Vorgabe: ein Startwert aus der Uhr)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>eine ganze Zahl von 1 bis 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>Threads für die Läufe (Vorgabe: jeder Hardware-Thread)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>zuerst die Versuchszeilen, die das Fenster auflisten würde</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv oder json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (Vorgabe), csv oder json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>eine Datei, in die das Diagramm geschrieben werden kann, oder - für die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>zeichnet zusätzlich das Diagramm in FILE, als SVG, PNG oder PDF nach der Endung; - ist die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>eine Breite und eine Höhe in Zoll von 1 bis 50, etwa 13.33x7.5, oder eines von 16:9, 4:3, a4 und letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>die Größe des Diagramms in Zoll, etwa 13.33x7.5, oder 16:9, 4:3, a4 oder letter (Vorgabe: seine eigene)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>eine ganze Zahl von 24 bis 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>Pixel pro Zoll eines PNG-Diagramms (Vorgabe 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>die Wahrscheinlichkeitsachse des Diagramms logarithmisch</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>zeigt diese Hilfe</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>zeigt die Version des Programms</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>das Fenster</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N Punkte fallen zufällig auf einen Kreis: Wie wahrscheinlich ist es, dass alle in einem Halbkreis liegen? Ohne Befehl öffnet hemiquest sein Fenster: vier Monte-Carlo-Methoden, die über Knöpfe starten, zwei falsche und zwei richtige, und die exakte Antwort N/2^(N-1). Mit --seed sind die Läufe des Fensters wiederholbar: dieselben Klicks zeigen dieselben Versuche und Meldungen. Das Fenster nimmt auch Qts eigene Optionen an, etwa -style fusion, -reverse, -platform xcb oder -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>eine der Methoden des Fensters, mit beliebig vielen Versuchen, auf allen Kernen</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt eine der vier Methoden des Fensters ohne Fenster aus, auf allen Kernen. Der Text ist die Ergebnismeldung des Fensters; --samples listet zuerst die Zeilen auf, die das Fenster auflisten würde. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>führt die Methoden für jede Punkteanzahl aus, neben der Antwort N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt jede Methode bei jeder Punkteanzahl aus (Methode 1 einmal, bei 3) und gibt für jede ihre Schätzung, den Standardfehler, den Wert, dem die Methode zustrebt, und die Antwort N/2^(N-1) an. Jede Zeile hat ihren eigenen Startwert, mit dem run sie wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>verfolgt die laufende Schätzung jeder Methode, während ihre Versuche zunehmen</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest: nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest: Schätzungen und die Antwort</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest: die Ausgabe konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>Startwert %1, wiederholbar mit --seed %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>es ist ein symbolischer Link in einem geteilten Ordner, der einem anderen Benutzer gehört; geben Sie stattdessen die Datei an, auf die er zeigt</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es ist eine Schleife symbolischer Links</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>sein Ordner nimmt keine neuen Dateien an: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>es ist ein FIFO, das kein Programm liest; starten Sie zuerst seinen Leser</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>es ist nicht beschreibbar: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>es ist ein Datenträger (ein Blockgerät)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>sein Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>es ist weder eine Datei noch ein Gerät noch ein FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>es ist die Standardausgabe; --plot - schreibt das Diagramm allein dorthin</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>es ist die Standardfehlerausgabe</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>sein Ordner ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>sein Ordner lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>es hat weitere Namen (harte Links) und liegt in einem geteilten Ordner</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>eine andere Datei hat während des Laufs ihren Namen bekommen; diese Datei bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 Milliarden</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 Millionen</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 Versuche/s  noch %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[Qt-Optionen]</translation>
+    </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest: es ließ sich keine Anzeige öffnen; das Fenster braucht eine (run, table und converge nicht)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest: Qt konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest: das Diagramm kann nicht gezeichnet werden: Qts Offscreen-Plattform ist nicht gestartet</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1: --plot nimmt eine Datei mit der Endung .svg, .png oder .pdf, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: --plot kann „%2“ nicht schreiben: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: das Diagramm konnte nicht nach „%2“ geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest: wie sich die Schätzungen einpendeln</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Leerer Kreis</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 Punkt bei %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 Punkte bei %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1; keine Durchmesser</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1; ein Durchmesser durch ihn</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1; Durchmesser durch alle</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1; ein Durchmesser durch den ersten</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1; Durchmesser durch die ersten %2</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Gleitkommaüberlauf.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::texts</name>
+    <message>
+        <source>Three points are placed randomly on the circumference of a circle.</source>
+        <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
+        <translation>Drei Punkte werden zufällig auf den Umfang eines Kreises gesetzt.</translation>
+    </message>
+    <message>
+        <source>What is the probability that all three points lie within the same</source>
+        <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
+        <translation>Wie groß ist die Wahrscheinlichkeit, dass alle drei Punkte im selben</translation>
+    </message>
+    <message>
+        <source>semicircle?</source>
+        <extracomment>The puzzle, line 3 of 3: the end of the question.</extracomment>
+        <translation>Halbkreis liegen?</translation>
+    </message>
+    <message>
+        <source>Experimental solutions:</source>
+        <translation>Experimentelle Lösungen:</translation>
+    </message>
+    <message>
+        <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
+        <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
+        <translation>Die Strategie besteht darin, viele zufällige Punktmengen zu simulieren und die Zahl der erfolgreichen Ausgänge durch die Zahl der Experimente zu teilen. Die Schwierigkeit liegt darin, festzulegen, was bei einer Stichprobe als Erfolg zählt. Jeder Punkt wird als Zufallszahl zwischen 0 und 1 erzeugt: seine Lage als Bruchteil eines vollen Kreises, im Uhrzeigersinn von oben gemessen.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy  #1 (Erroneous):</source>
+        <extracomment>The two blanks before &quot;#1&quot; are a slip of the English text.</extracomment>
+        <translation>Simulationsstrategie Nr. 1 (fehlerhaft):</translation>
+    </message>
+    <message>
+        <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
+        <translation>Diese Strategie versteht die Frage so: Liegen drei Zufallszahlen zwischen 0 und 1 alle unter 0,5 oder alle darüber? Jeder Punkt liegt in der linken oder in der rechten Hälfte, es gibt also acht Links-rechts-Ausgänge, und nur zwei davon (ein Viertel) zählen. Sie übersieht jede Punktmenge, deren Halbkreis über die Grenze hinwegreicht, an der 1 wieder in 0 übergeht.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #2: (Errorneous)</source>
+        <extracomment>&quot;Errorneous&quot; and the colon before the parenthesis are slips of the English text: write the heading like that of strategy #1.</extracomment>
+        <translation>Simulationsstrategie Nr. 2 (fehlerhaft):</translation>
+    </message>
+    <message>
+        <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
+        <translation>Die drei Zahlen werden sortiert, und die kleinste wird von den beiden anderen abgezogen; das dreht den ersten Punkt auf null Grad. Die Punkte gelten als in einem Halbkreis liegend, wenn die beiden anderen danach beide unter 0,5 liegen (oder beide darüber). Das hat dasselbe Problem wie Strategie Nr. 1.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #3: (Success!)</source>
+        <translation>Simulationsstrategie Nr. 3 (Erfolg!):</translation>
+    </message>
+    <message>
+        <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
+        <translation>Die Zahlen werden sortiert; dann wird zum kleinsten Wert vorübergehend 1,0 addiert und das Ergebnis als größter Wert hinten angefügt. Geprüft wird die Lücke zwischen jedem Wert und seinem nächstgrößeren Nachbarn. Eine Lücke von 0,5 oder mehr bedeutet, dass alle Punkte im anderen Halbkreis liegen: in dem, den die Linie von diesem Punkt durch den Mittelpunkt abgrenzt.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #4 (Success! - no sorting)</source>
+        <translation>Simulationsstrategie Nr. 4 (Erfolg! – ohne Sortieren):</translation>
+    </message>
+    <message>
+        <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
+        <translation>Man beginnt mit dem ersten Punkt: Er und der Punkt, der einen halben Kreis weiter liegt, werden als Anfang und Ende seines Halbkreises markiert. Jeder andere Punkt wird als links oder rechts gekennzeichnet, je nachdem, ob er zwischen Anfang und Ende liegt. Kommen beide Seiten vor, ist dieser Halbkreis keine Lösung; andernfalls ist er eine. Dann geht es mit den Halbkreisen der anderen Punkte weiter, bis einer eine Lösung ist oder keiner mehr übrig ist.</translation>
+    </message>
+    <message>
+        <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
+        <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
+        <translation>Die Schaltflächen unten wenden diese Strategien an. Jedes Experiment führt eine Million Versuche durch und meldet, in wie vielen davon alle Punkte in mindestens einem Halbkreis liegen, dazu die Wahrscheinlichkeit als Dezimalzahl. Die „fehlerhaften“ Strategien wurden nur für drei Punkte umgesetzt. Die erfolgreichen lassen sich für 2 bis 10 Punkte ausführen; sie listen ihre ersten 100 Versuche rechts auf, und ein Klick auf ein Ergebnis zeigt dessen Punkte und Halbkreise in einem kleinen Bild.</translation>
+    </message>
+    <message>
+        <source>Analytical solution:</source>
+        <translation>Analytische Lösung:</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method button: keep it short, the button is narrow. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Meth. 1 (falsch)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Meth. 2 (falsch)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Meth. 3 (richtig)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Meth. 4 (richtig)</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
+        <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
+        <translation>Man nimmt N zufällige Punkte und dreht einen von ihnen auf 0 Grad, indem man seinen Wert von allen N Werten abzieht. Der Halbkreis dieses ersten Punkts ist eine Lösung, wenn die übrigen N-1 Punkte alle auf dieselbe Seite der Linie von 0 bis zu ihrem Ende bei 180 Grad fallen: auf die Seite, die von ihr aus im Uhrzeigersinn liegt. Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1). Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1). Beispiele: N&#xa0;=&#xa0;3 ergibt P = 3/4 = 0,75, N&#xa0;=&#xa0;4 ergibt P = 4/8 = 0,500 und N&#xa0;=&#xa0;5 ergibt P = 5/16 = 0,3125.</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Erfolgreich: %1 von %2 Versuchen (Wahrscheinlichkeit: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Erfolgreich: %1 von 100 Versuchen, P=%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoilers: pulse «bueno» abajo, o pulse aquí para ver/ocultar la solución analítica</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Puntos por círculo </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Los 100 primeros ensayos (clic: diagrama)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Dibujar este ensayo</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Acerca de Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Puntos por círculo</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Los 100 primeros ensayos</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagrama del ensayo</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Acertijo</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Soluciones experimentales</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Solución analítica</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Enseña un acertijo de probabilidad: la probabilidad de que N puntos aleatorios en un círculo estén todos en un mismo semicírculo, estimada con cuatro simulaciones y hallada razonando.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Licencia: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>La línea de comandos: ejecute «%1» en un terminal, o lea «%2».</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>Acerca de Hemiquest</translation>
+    </message>
+</context>
+<context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>no se pudo dibujar el gráfico con este tamaño</translation>
+    </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 ensayos por método, semilla %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La respuesta</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>se estabiliza en %1</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Cómo se estabilizan las estimaciones a medida que crecen los ensayos</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Ensayos hasta ahora (escala logarítmica)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Probabilidad estimada</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1: solo N = %2, no está en este gráfico</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>la respuesta ± 2σ/√n: donde cae una buena estimación 19 veces de cada 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>donde se estabiliza en cambio un método malo</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 ensayos por estimación, semilla de la tabla %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 errores estándar: dentro de los marcadores</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Barras: ±2 errores estándar</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Barras: ±2 errores estándar; donde no se dibuja ninguna, dentro del marcador</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Los N puntos en un mismo semicírculo: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Puntos por círculo N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Probabilidad (escala logarítmica)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilidad</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>La respuesta N/2^(N−1), solo para N entero</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>comando desconocido «%1»; los comandos son run, table y converge (consulte hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>el comando %1 debe ir primero: hemiquest %1 [opciones]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>argumento inesperado «%1»; admite %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>opción desconocida %1; admite %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 es una opción de un comando, no de la ventana; consulte hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 no es una opción de %2; admite %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 es una de las opciones de Qt para la ventana; %2 no abre ninguna</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 necesita un valor: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1 debe ser %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 aparece más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 es obligatoria: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples va con --format text o json, no con csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 da forma al gráfico y va con --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points: el método %1 siempre usa %2 puntos, no %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size y --dpi dan un gráfico PNG de más de %1 píxeles de lado</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Uso:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Comandos:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help muestra las opciones de un comando. Ctrl+C detiene una ejecución (estado 130); una línea de comandos errónea da el estado 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 o 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>el método que se ejecuta (los cuatro botones de la ventana)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>una lista de 1, 2, 3 y 4 separados por comas, como 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>los métodos, en este orden (por defecto 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>un número entero de 1 a 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>puntos por círculo (por defecto 3; el método 1 solo usa 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>un número de puntos o un intervalo de 1 a 10, como 3, 1-10 o 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>los números de puntos de la tabla (por defecto 1-10; el método 1 da su única fila con 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>puntos por círculo (por defecto 3; el método 1 se ejecuta con 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>un número entero de 1 a 10^12, como 1000000, 1e6 o 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>ensayos por ejecución (por defecto los de la ventana: 1000000, 100000 para el método 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>un número entero de 100 a 10^12, como 10000000, 1e7 o 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>ensayos por método (por defecto 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un número entero de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>hace reproducibles las ejecuciones (por defecto: una semilla tomada del reloj)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un número entero de 1 a 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>hilos en los que ejecutar (por defecto todos los del hardware)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>primero las líneas de ensayos que mostraría la ventana</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv o json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (por defecto), csv o json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>un archivo en el que se pueda escribir el gráfico, o - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>dibuja además el gráfico en FILE, como SVG, PNG o PDF según su extensión; - es la salida estándar</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>un ancho y un alto en pulgadas de 1 a 50, como 13.33x7.5, o uno de 16:9, 4:3, a4 y letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>el tamaño del gráfico en pulgadas, como 13.33x7.5, o 16:9, 4:3, a4 o letter (por defecto el suyo propio)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>un número entero de 24 a 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>píxeles por pulgada de un gráfico PNG (por defecto 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>el eje de probabilidad del gráfico en escala logarítmica</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>muestra esta ayuda</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>muestra la versión del programa</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la ventana</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N puntos caen al azar sobre un círculo: ¿qué probabilidad hay de que todos estén en un mismo semicírculo? Sin comando, hemiquest abre su ventana: cuatro métodos de Montecarlo que se inician con botones, dos erróneos y dos correctos, y la respuesta exacta N/2^(N-1). Con --seed, las ejecuciones de la ventana son reproducibles: las mismas pulsaciones muestran los mismos ensayos y mensajes. La ventana admite también las opciones propias de Qt, como -style fusion, -reverse, -platform xcb o -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>uno de los métodos de la ventana, con tantos ensayos como se pidan, en todos los núcleos</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta uno de los cuatro métodos de la ventana sin la ventana, en todos los núcleos. Su texto es el mensaje de resultado de la ventana; --samples muestra primero las líneas que mostraría la ventana. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>ejecuta los métodos para cada número de puntos, junto a la respuesta N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta cada método con cada número de puntos (el método 1 una vez, con 3) y da para cada uno su estimación, su error estándar, el valor al que tiende el método y la respuesta N/2^(N-1). Cada fila tiene su propia semilla, con la que run la repite. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>sigue la estimación en curso de cada método a medida que crecen sus ensayos</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest: memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest: no se pudo escribir la salida</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>semilla %1, se repite con --seed %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>es un enlace simbólico en una carpeta compartida que pertenece a otro usuario; indique en su lugar el archivo al que apunta</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>es un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>su carpeta no admite archivos nuevos: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>es una FIFO que ningún programa lee; inicie primero su lector</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es un socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>es un disco (un dispositivo de bloques)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>no es un archivo, ni un dispositivo, ni una FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>es la salida estándar; --plot - escribe allí el gráfico solo</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>es la salida de error estándar</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>no se encuentra su carpeta</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>no se puede abrir su carpeta: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>tiene otros nombres (enlaces duros) y está en una carpeta compartida</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>otro archivo tomó su nombre durante la ejecución; ese archivo no se toca</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 mil millones</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 millones</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 ensayos/s  quedan %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[opciones de Qt]</translation>
+    </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest: no se pudo abrir ninguna pantalla; la ventana necesita una (run, table y converge no)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest: Qt no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest: no se puede dibujar el gráfico: la plataforma offscreen de Qt no se inició</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1: --plot admite un archivo terminado en .svg, .png o .pdf, no «%2»</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: --plot no puede escribir «%2»: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1: no se pudo escribir el gráfico en «%2»: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest: cómo se estabilizan las estimaciones</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Círculo vacío</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 punto en %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 puntos en %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1; ningún diámetro</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1; un diámetro que pasa por él</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1; diámetros por todos</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1; un diámetro por el primero</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1; diámetros por los %2 primeros</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Memoria insuficiente.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::texts</name>
+    <message>
+        <source>Three points are placed randomly on the circumference of a circle.</source>
+        <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
+        <translation>Se colocan tres puntos al azar sobre la circunferencia de un círculo.</translation>
+    </message>
+    <message>
+        <source>What is the probability that all three points lie within the same</source>
+        <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
+        <translation>¿Cuál es la probabilidad de que los tres puntos estén todos en el</translation>
+    </message>
+    <message>
+        <source>semicircle?</source>
+        <extracomment>The puzzle, line 3 of 3: the end of the question.</extracomment>
+        <translation>mismo semicírculo?</translation>
+    </message>
+    <message>
+        <source>Experimental solutions:</source>
+        <translation>Soluciones experimentales:</translation>
+    </message>
+    <message>
+        <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
+        <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
+        <translation>La estrategia consiste en simular muchos conjuntos aleatorios de puntos y dividir el número de resultados favorables entre el número de experimentos. La dificultad está en definir qué cuenta como éxito en una muestra. Cada punto se genera como un número aleatorio entre 0 y 1: su posición como fracción de una vuelta completa, medida en el sentido de las agujas del reloj desde arriba.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy  #1 (Erroneous):</source>
+        <extracomment>The two blanks before &quot;#1&quot; are a slip of the English text.</extracomment>
+        <translation>Estrategia de simulación n.º 1 (errónea):</translation>
+    </message>
+    <message>
+        <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
+        <translation>Esta estrategia entiende la pregunta así: ¿están tres números aleatorios entre 0 y 1 todos por debajo de 0,5, o todos por encima? Cada punto está en la mitad izquierda o en la derecha, así que hay ocho resultados izquierda/derecha, y solo dos de ellos (una cuarta parte) cuentan. Se le escapan todos los conjuntos de puntos cuyo semicírculo cruza el límite donde el 1 vuelve a ser 0.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #2: (Errorneous)</source>
+        <extracomment>&quot;Errorneous&quot; and the colon before the parenthesis are slips of the English text: write the heading like that of strategy #1.</extracomment>
+        <translation>Estrategia de simulación n.º 2 (errónea):</translation>
+    </message>
+    <message>
+        <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
+        <translation>Se ordenan los tres números y se resta el menor a los otros dos, lo que gira el primer punto hasta cero grados. Se considera que los puntos están en un mismo semicírculo si los otros dos quedan entonces ambos por debajo de 0,5 (o ambos por encima). Tiene el mismo problema que la estrategia n.º 1.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #3: (Success!)</source>
+        <translation>Estrategia de simulación n.º 3 (¡éxito!):</translation>
+    </message>
+    <message>
+        <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
+        <translation>Se ordenan los números; después se suma temporalmente 1,0 al valor más bajo y se añade al final como el más alto. Se comprueba la separación entre cada valor y su vecino inmediatamente superior. Una separación de 0,5 o más significa que todos los puntos están en el otro semicírculo: el que delimita la recta que sale de ese punto y pasa por el centro.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #4 (Success! - no sorting)</source>
+        <translation>Estrategia de simulación n.º 4 (¡éxito! – sin ordenar):</translation>
+    </message>
+    <message>
+        <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
+        <translation>Se toma el primer punto. Ese punto y el que está media vuelta más allá se marcan como el inicio y el final de su semicírculo. Cada uno de los demás puntos se marca como izquierdo o derecho, según esté o no entre el inicio y el final. Si aparecen los dos lados, ese semicírculo no es solución; si no, sí lo es. Se sigue con los semicírculos de los demás puntos hasta que uno sea solución o no quede ninguno.</translation>
+    </message>
+    <message>
+        <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
+        <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
+        <translation>Los botones de abajo aplican estas estrategias. Cada experimento realiza un millón de ensayos e indica en cuántos de ellos todos los puntos están en al menos un semicírculo, junto con la probabilidad en forma decimal. Las estrategias «erróneas» solo se programaron para tres puntos. Las correctas pueden ejecutarse con entre 2 y 10 puntos; muestran sus primeros 100 ensayos a la derecha, donde al hacer clic en un resultado se ven sus puntos y semicírculos en una pequeña imagen.</translation>
+    </message>
+    <message>
+        <source>Analytical solution:</source>
+        <translation>Solución analítica:</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method button: keep it short, the button is narrow. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Método 1 (malo)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Método 2 (malo)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Método 3 (bueno)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Método 4 (bueno)</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
+        <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
+        <translation>Se toman N puntos aleatorios y se gira uno de ellos hasta 0 grados restando su valor a los N valores. El semicírculo de ese primer punto es una solución cuando los otros N-1 puntos caen todos del mismo lado de la recta que va de 0 hasta su otro extremo, a 180 grados: el lado que queda en el sentido de las agujas del reloj a partir de ella. Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1). Lo mismo vale para el semicírculo de cada uno de los N puntos, y solo uno de ellos puede ser solución a la vez, así que la probabilidad de que haya uno o más semicírculos solución es N/2^(N-1). Por ejemplo, N&#xa0;=&#xa0;3 da P = 3/4 = 0,75, N&#xa0;=&#xa0;4 da P = 4/8 = 0,500 y N&#xa0;=&#xa0;5 da P = 5/16 = 0,3125.</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Éxitos: %1 de %2 ensayos (probabilidad: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Éxitos: %1 de 100 ensayos, P=%2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,686 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Hemiquest</source>
+        <translation>Hemiquest</translation>
+    </message>
+    <message>
+        <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
+        <translation>Spoilers&#xa0;: cliquez sur «&#xa0;juste&#xa0;» en bas, ou ici pour voir/cacher la solution analytique</translation>
+    </message>
+    <message>
+        <source># of points per circle </source>
+        <translation>Points par cercle </translation>
+    </message>
+    <message>
+        <source>First 100 samples (Click a line to see diagram)</source>
+        <translation>Les 100 premiers essais (clic&#xa0;: diagramme)</translation>
+    </message>
+    <message>
+        <source>Draw this sample</source>
+        <translation>Dessiner cet essai</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>À propos de Hemiquest</translation>
+    </message>
+    <message>
+        <source>Points per circle</source>
+        <translation>Points par cercle</translation>
+    </message>
+    <message>
+        <source>First 100 samples</source>
+        <translation>Les 100 premiers essais</translation>
+    </message>
+    <message>
+        <source>Sample diagram</source>
+        <translation>Diagramme de l’essai</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Énigme</translation>
+    </message>
+    <message>
+        <source>Experimental solutions</source>
+        <translation>Solutions expérimentales</translation>
+    </message>
+    <message>
+        <source>Analytical solution</source>
+        <translation>Solution analytique</translation>
+    </message>
+</context>
+<context>
+    <name>hq::AboutBox</name>
+    <message>
+        <source>Hemiquest %1</source>
+        <translation>Hemiquest %1</translation>
+    </message>
+    <message>
+        <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
+        <translation>Il enseigne une énigme de probabilités&#xa0;: la probabilité que N points aléatoires sur un cercle se trouvent tous dans un même demi-cercle, estimée par quatre simulations et trouvée par le raisonnement.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <translation>Licence&#xa0;: MIT.</translation>
+    </message>
+    <message>
+        <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
+        <translation>La ligne de commande&#xa0;: lancez «&#xa0;%1&#xa0;» dans un terminal, ou lisez «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>About Hemiquest</source>
+        <translation>À propos de Hemiquest</translation>
+    </message>
+</context>
+<context>
+    <name>hq::chart</name>
+    <message>
+        <source>the chart could not be drawn at this size</source>
+        <translation>le graphique n’a pas pu être dessiné à cette taille</translation>
+    </message>
+    <message>
+        <source>N = %1, %2 trials per method, seed %3</source>
+        <translation>N = %1, %2 essais par méthode, graine %3</translation>
+    </message>
+    <message>
+        <source>The answer</source>
+        <translation>La réponse</translation>
+    </message>
+    <message>
+        <source>%1/2^%2 %3</source>
+        <translation>%1/2^%2 %3</translation>
+    </message>
+    <message>
+        <source>settles at %1</source>
+        <translation>se stabilise à %1</translation>
+    </message>
+    <message>
+        <source>How the estimates settle as the trials grow</source>
+        <translation>Comment les estimations se stabilisent à mesure que les essais augmentent</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <translation>Essais effectués (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Estimated probability</source>
+        <translation>Probabilité estimée</translation>
+    </message>
+    <message>
+        <source>%1: N = %2 only, not in this chart</source>
+        <translation>%1&#xa0;: N = %2 seulement, hors graphique</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
+        <translation>la réponse ± 2σ/√n&#xa0;: une bonne estimation y est 19 fois sur 20</translation>
+    </message>
+    <message>
+        <source>where a bad method settles instead</source>
+        <translation>où une mauvaise méthode se stabilise</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
+        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau %3</translation>
+    </message>
+    <message>
+        <source>%1 trials per estimate, table seed %2</source>
+        <translation>%1 essais par estimation, graine du tableau %2</translation>
+    </message>
+    <message>
+        <source>±2 standard errors: within the markers</source>
+        <translation>±2 erreurs types&#xa0;: à l’intérieur des marqueurs</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors</source>
+        <translation>Barres&#xa0;: ±2 erreurs types</translation>
+    </message>
+    <message>
+        <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
+        <translation>Barres&#xa0;: ±2 erreurs types&#xa0;; là où il n’y en a pas, à l’intérieur du marqueur</translation>
+    </message>
+    <message>
+        <source>All N points within one semicircle: estimates and the answer</source>
+        <translation>Les N points dans un même demi-cercle&#xa0;: estimations et réponse</translation>
+    </message>
+    <message>
+        <source>Points per circle N</source>
+        <translation>Points par cercle N</translation>
+    </message>
+    <message>
+        <source>Probability (log scale)</source>
+        <translation>Probabilité (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation>Probabilité</translation>
+    </message>
+    <message>
+        <source>The answer N/2^(N−1), at whole N only</source>
+        <translation>La réponse N/2^(N−1), pour N entier seulement</translation>
+    </message>
+</context>
+<context>
+    <name>hq::cli</name>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; les commandes sont run, table et converge (voir hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>the command %1 must come first: hemiquest %1 [options]</source>
+        <translation>la commande %1 doit venir en premier&#xa0;: hemiquest %1 [options]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;; it takes %2</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; options acceptées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; it takes %2</source>
+        <translation>option inconnue %1&#xa0;; options acceptées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is an option of a command, not of the window; see hemiquest --help</source>
+        <translation>%1 est une option d’une commande, pas de la fenêtre&#xa0;; voir hemiquest --help</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of %2; it takes %3</source>
+        <translation>%1 n’est pas une option de %2&#xa0;; options acceptées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
+        <translation>%1 est une des options de Qt pour la fenêtre&#xa0;; %2 n’en ouvre aucune</translation>
+    </message>
+    <message>
+        <source>%1 needs a value: %2</source>
+        <translation>%1 demande une valeur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 must be %2, not &quot;%3&quot;</source>
+        <translation>%1 doit être %2, et non «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donnée plusieurs fois</translation>
+    </message>
+    <message>
+        <source>%1 is required: %2</source>
+        <translation>%1 est obligatoire&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--samples goes with --format text or json, not csv</source>
+        <translation>--samples va avec --format text ou json, pas avec csv</translation>
+    </message>
+    <message>
+        <source>%1 shapes a chart and goes with --plot FILE</source>
+        <translation>%1 règle le graphique et va avec --plot FILE</translation>
+    </message>
+    <message>
+        <source>--points: Method %1 always takes %2 points, not %3</source>
+        <translation>--points&#xa0;: la méthode %1 prend toujours %2 points, et non %3</translation>
+    </message>
+    <message>
+        <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
+        <translation>--size et --dpi donnent un graphique PNG de plus de %1 pixels de côté</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Utilisation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation>Commandes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>hemiquest COMMAND --help shows a command&apos;s options. Ctrl+C stops a run (status 130); a bad command line gives status 2.</source>
+        <translation>hemiquest COMMAND --help affiche les options d’une commande. Ctrl+C arrête une exécution (code 130)&#xa0;; une ligne de commande erronée donne le code 2.</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or 4</source>
+        <translation>1, 2, 3 ou 4</translation>
+    </message>
+    <message>
+        <source>the method to run (the window&apos;s four buttons)</source>
+        <translation>la méthode à exécuter (les quatre boutons de la fenêtre)</translation>
+    </message>
+    <message>
+        <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
+        <translation>une liste de 1, 2, 3 et 4 séparés par des virgules, par exemple 1,2,3,4</translation>
+    </message>
+    <message>
+        <source>the methods, in this order (default 1,2,3,4)</source>
+        <translation>les méthodes, dans cet ordre (par défaut 1,2,3,4)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10</source>
+        <translation>un nombre entier de 1 à 10</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 takes 3 only)</source>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 n’en prend que 3)</translation>
+    </message>
+    <message>
+        <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
+        <translation>un nombre de points ou une plage de 1 à 10, par exemple 3, 1-10 ou 2-4,8</translation>
+    </message>
+    <message>
+        <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
+        <translation>les nombres de points du tableau (par défaut 1-10&#xa0;; la méthode 1 donne sa seule ligne à 3)</translation>
+    </message>
+    <message>
+        <source>points per circle (default 3; Method 1 runs at 3)</source>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 tourne avec 3)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
+        <translation>un nombre entier de 1 à 10^12, par exemple 1000000, 1e6 ou 1_000_000</translation>
+    </message>
+    <message>
+        <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
+        <translation>essais par exécution (par défaut ceux de la fenêtre&#xa0;: 1000000, 100000 pour la méthode 1)</translation>
+    </message>
+    <message>
+        <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
+        <translation>un nombre entier de 100 à 10^12, par exemple 10000000, 1e7 ou 10_000_000</translation>
+    </message>
+    <message>
+        <source>trials per method (default 10000000)</source>
+        <translation>essais par méthode (par défaut 10000000)</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 18446744073709551615</source>
+        <translation>un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>makes the runs reproducible (default: a seed from the clock)</source>
+        <translation>rend les exécutions reproductibles (par défaut&#xa0;: une graine tirée de l’horloge)</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 1024</source>
+        <translation>un nombre entier de 1 à 1024</translation>
+    </message>
+    <message>
+        <source>threads to run on (default every hardware thread)</source>
+        <translation>fils d’exécution à utiliser (par défaut tous ceux du matériel)</translation>
+    </message>
+    <message>
+        <source>first the sample lines the window would list</source>
+        <translation>d’abord les lignes d’essais que la fenêtre afficherait</translation>
+    </message>
+    <message>
+        <source>text, csv or json</source>
+        <translation>text, csv ou json</translation>
+    </message>
+    <message>
+        <source>text (default), csv or json</source>
+        <translation>text (par défaut), csv ou json</translation>
+    </message>
+    <message>
+        <source>a file the chart can be written to, or - for standard output</source>
+        <translation>un fichier où le graphique peut être écrit, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
+        <translation>dessine aussi le graphique dans FILE, en SVG, PNG ou PDF selon son extension&#xa0;; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
+        <translation>une largeur et une hauteur en pouces de 1 à 50, par exemple 13.33x7.5, ou l’un de 16:9, 4:3, a4 et letter</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
+        <translation>la taille du graphique en pouces, par exemple 13.33x7.5, ou 16:9, 4:3, a4 ou letter (par défaut la sienne)</translation>
+    </message>
+    <message>
+        <source>a whole number from 24 to 1200</source>
+        <translation>un nombre entier de 24 à 1200</translation>
+    </message>
+    <message>
+        <source>pixels per inch of a PNG chart (default 192)</source>
+        <translation>pixels par pouce d’un graphique PNG (par défaut 192)</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s probability axis on a log scale</source>
+        <translation>l’axe des probabilités du graphique en échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>shows this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>shows the program&apos;s version</source>
+        <translation>affiche la version du programme</translation>
+    </message>
+    <message>
+        <source>the window</source>
+        <translation>la fenêtre</translation>
+    </message>
+    <message>
+        <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
+        <translation>N points tombent au hasard sur un cercle&#xa0;: quelle est la probabilité qu’ils se trouvent tous dans un même demi-cercle&#xa0;? Sans commande, hemiquest ouvre sa fenêtre&#xa0;: quatre méthodes de Monte-Carlo lancées par des boutons, deux fausses et deux justes, et la réponse exacte N/2^(N-1). Avec --seed, les exécutions de la fenêtre sont reproductibles&#xa0;: les mêmes clics donnent les mêmes essais et les mêmes messages. La fenêtre accepte aussi les options propres à Qt, comme -style fusion, -reverse, -platform xcb ou -session ID.</translation>
+    </message>
+    <message>
+        <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
+        <translation>une des méthodes de la fenêtre, avec autant d’essais que demandé, sur tous les cœurs</translation>
+    </message>
+    <message>
+        <source>Runs one of the window&apos;s four methods without the window, on every core. Its text is the window&apos;s result message; --samples first lists the lines the window would list. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute une des quatre méthodes de la fenêtre sans la fenêtre, sur tous les cœurs. Son texte est le message de résultat de la fenêtre&#xa0;; --samples affiche d’abord les lignes que la fenêtre afficherait. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>runs the methods for each point count, next to the answer N/2^(N-1)</source>
+        <translation>exécute les méthodes pour chaque nombre de points, à côté de la réponse N/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>Runs each method at each point count (Method 1 once, at 3) and gives for each its estimate, standard error, the value the method tends to and the answer N/2^(N-1). Each row has its own seed, with which run repeats it. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute chaque méthode pour chaque nombre de points (la méthode 1 une fois, à 3) et donne pour chacune son estimation, son erreur type, la valeur vers laquelle tend la méthode et la réponse N/2^(N-1). Chaque ligne a sa propre graine, avec laquelle run la reproduit. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>follows each method&apos;s running estimate as its trials grow</source>
+        <translation>suit l’estimation courante de chaque méthode à mesure que ses essais augmentent</translation>
+    </message>
+    <message>
+        <source>hemiquest: out of memory</source>
+        <translation>hemiquest&#xa0;: mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Hemiquest: estimates and the answer</source>
+        <translation>Hemiquest&#xa0;: estimations et réponse</translation>
+    </message>
+    <message>
+        <source>hemiquest: the output could not be written</source>
+        <translation>hemiquest&#xa0;: la sortie n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>seed %1, repeat with --seed %1</source>
+        <translation>graine %1, à reproduire avec --seed %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link in a shared folder that belongs to another user; give the file it points to instead</source>
+        <translation>c’est un lien symbolique dans un dossier partagé qui appartient à un autre utilisateur&#xa0;; donnez plutôt le fichier vers lequel il pointe</translation>
+    </message>
+    <message>
+        <source>it is a loop of symbolic links</source>
+        <translation>c’est une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>its folder does not take new files: %1</source>
+        <translation>son dossier n’accepte pas de nouveaux fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads; start its reader first</source>
+        <translation>c’est une FIFO qu’aucun programme ne lit&#xa0;; lancez d’abord son lecteur</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c’est un socket</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>it is not writable: %1</source>
+        <translation>il n’est pas accessible en écriture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it is a disk (a block device)</source>
+        <translation>c’est un disque (un périphérique bloc)</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is neither a file nor a device nor a FIFO</source>
+        <translation>ce n’est ni un fichier, ni un périphérique, ni une FIFO</translation>
+    </message>
+    <message>
+        <source>it is the standard output; --plot - writes the chart there alone</source>
+        <translation>c’est la sortie standard&#xa0;; --plot - y écrit le graphique seul</translation>
+    </message>
+    <message>
+        <source>it is the standard error output</source>
+        <translation>c’est la sortie d’erreur standard</translation>
+    </message>
+    <message>
+        <source>its folder cannot be found</source>
+        <translation>son dossier est introuvable</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <translation>son dossier ne peut pas être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>it has other names (hard links) and lies in a shared folder</source>
+        <translation>il a d’autres noms (liens physiques) et se trouve dans un dossier partagé</translation>
+    </message>
+    <message>
+        <source>another file took its name during the run; that file is left alone</source>
+        <translation>un autre fichier a pris son nom pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1 billion</source>
+        <translation>%1 milliard(s)</translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation>%1 million(s)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>  %1 trials/s  %2 left</source>
+        <translation>  %1 essais/s  reste %2</translation>
+    </message>
+    <message>
+        <source>[Qt&apos;s options]</source>
+        <translation>[options de Qt]</translation>
+    </message>
+    <message>
+        <source>hemiquest: no display could be opened; the window needs one (run, table and converge do not)</source>
+        <translation>hemiquest&#xa0;: aucun affichage n’a pu être ouvert&#xa0;; la fenêtre en a besoin (run, table et converge non)</translation>
+    </message>
+    <message>
+        <source>hemiquest: Qt could not start</source>
+        <translation>hemiquest&#xa0;: Qt n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
+        <translation>hemiquest&#xa0;: le graphique ne peut pas être dessiné&#xa0;: la plateforme offscreen de Qt n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
+        <translation>hemiquest %1&#xa0;: --plot prend un fichier se terminant par .svg, .png ou .pdf, et non «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1&#xa0;: --plot ne peut pas écrire «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: %2</source>
+        <translation>hemiquest %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
+        <translation>hemiquest %1&#xa0;: le graphique n’a pas pu être écrit dans «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Hemiquest: how the estimates settle</source>
+        <translation>Hemiquest&#xa0;: comment les estimations se stabilisent</translation>
+    </message>
+    <message>
+        <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
+        <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::diagram</name>
+    <message>
+        <source>Empty circle</source>
+        <translation>Cercle vide</translation>
+    </message>
+    <message>
+        <source>1 point at %1</source>
+        <extracomment>The diagram&apos;s description for screen readers; %1 the positions of the points, written with a point as the diagram reads them.</extracomment>
+        <translation>1 point à %1</translation>
+    </message>
+    <message>
+        <source>%1 points at %2</source>
+        <extracomment>%1 the number of points, %2 their positions.</extracomment>
+        <translation>%1 points à %2</translation>
+    </message>
+    <message>
+        <source>%1; no diameters</source>
+        <translation>%1&#xa0;; aucun diamètre</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through it</source>
+        <translation>%1&#xa0;; un diamètre qui le traverse</translation>
+    </message>
+    <message>
+        <source>%1; diameters through all</source>
+        <translation>%1&#xa0;; des diamètres par tous</translation>
+    </message>
+    <message>
+        <source>%1; a diameter through the first</source>
+        <translation>%1&#xa0;; un diamètre par le premier</translation>
+    </message>
+    <message>
+        <source>%1; diameters through the first %2</source>
+        <translation>%1&#xa0;; des diamètres par les %2 premiers</translation>
+    </message>
+</context>
+<context>
+    <name>hq::errors</name>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Out of memory.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>hq::texts</name>
+    <message>
+        <source>Three points are placed randomly on the circumference of a circle.</source>
+        <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
+        <translation>Trois points sont placés au hasard sur la circonférence d’un cercle.</translation>
+    </message>
+    <message>
+        <source>What is the probability that all three points lie within the same</source>
+        <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
+        <translation>Quelle est la probabilité que les trois points se trouvent tous dans</translation>
+    </message>
+    <message>
+        <source>semicircle?</source>
+        <extracomment>The puzzle, line 3 of 3: the end of the question.</extracomment>
+        <translation>un même demi-cercle&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Experimental solutions:</source>
+        <translation>Solutions expérimentales&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
+        <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
+        <translation>La stratégie consiste à simuler de nombreux ensembles de points aléatoires et à diviser le nombre de résultats favorables par le nombre d’expériences. La difficulté est de définir ce qui compte comme un succès pour un échantillon. Chaque point est tiré sous la forme d’un nombre aléatoire entre 0 et 1&#xa0;: sa position en fraction de tour complet, mesurée dans le sens des aiguilles d’une montre à partir du haut.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy  #1 (Erroneous):</source>
+        <extracomment>The two blanks before &quot;#1&quot; are a slip of the English text.</extracomment>
+        <translation>Stratégie de simulation n°&#xa0;1 (erronée)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
+        <translation>Cette stratégie ramène la question à ceci&#xa0;: trois nombres aléatoires entre 0 et 1 sont-ils tous inférieurs à 0,5, ou tous supérieurs&#xa0;? Chaque point se trouve dans la moitié gauche ou dans la moitié droite&#xa0;: il y a donc huit issues gauche/droite, et seules deux d’entre elles (un quart) comptent. Elle passe à côté de tous les ensembles de points dont le demi-cercle enjambe la limite où 1 rejoint 0.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #2: (Errorneous)</source>
+        <extracomment>&quot;Errorneous&quot; and the colon before the parenthesis are slips of the English text: write the heading like that of strategy #1.</extracomment>
+        <translation>Stratégie de simulation n°&#xa0;2 (erronée)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
+        <translation>Trier les trois nombres et soustraire le plus petit aux deux autres, ce qui fait tourner le premier point jusqu’à zéro degré. On considère que les points sont dans un même demi-cercle si les deux autres sont alors tous deux inférieurs à 0,5 (ou tous deux supérieurs). Cette stratégie a le même défaut que la stratégie n°&#xa0;1.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #3: (Success!)</source>
+        <translation>Stratégie de simulation n°&#xa0;3 (succès&#xa0;!)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
+        <translation>Trier les nombres, puis ajouter provisoirement 1,0 à la plus petite valeur et placer le résultat en dernier, comme la plus grande. Examiner l’écart entre chaque valeur et sa voisine immédiatement supérieure. Un écart de 0,5 ou plus signifie que tous les points se trouvent dans l’autre demi-cercle&#xa0;: celui que délimite la droite qui part de ce point et passe par le centre.</translation>
+    </message>
+    <message>
+        <source>Simulation strategy #4 (Success! - no sorting)</source>
+        <translation>Stratégie de simulation n°&#xa0;4 (succès&#xa0;! – sans tri)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
+        <translation>Prendre le premier point. Le marquer, ainsi que le point situé un demi-tour plus loin, comme début et fin de son demi-cercle. Marquer chacun des autres points comme gauche ou droite, selon qu’il se trouve ou non entre le début et la fin. Si les deux côtés sont représentés, ce demi-cercle n’est pas une solution&#xa0;; sinon, c’en est une. Continuer avec les demi-cercles des autres points jusqu’à ce que l’un d’eux soit une solution ou qu’il n’en reste plus aucun.</translation>
+    </message>
+    <message>
+        <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
+        <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
+        <translation>Les boutons ci-dessous appliquent ces stratégies. Chaque expérience effectue un million d’essais et indique combien d’entre eux ont tous leurs points dans au moins un demi-cercle, ainsi que la probabilité sous forme décimale. Les stratégies «&#xa0;erronées&#xa0;» n’ont été programmées que pour trois points. Les stratégies réussies peuvent être lancées pour 2 à 10 points{NB}; elles affichent leurs 100 premiers essais à droite, où un clic sur un résultat montre ses points et ses demi-cercles dans une petite image.</translation>
+    </message>
+    <message>
+        <source>Analytical solution:</source>
+        <translation>Solution analytique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method button: keep it short, the button is narrow. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Méth. 1 (fausse)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Méth. 2 (fausse)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Méth. 3 (juste)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Méth. 4 (juste)</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
+        <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
+        <translation>Prendre N points aléatoires et en faire tourner un jusqu’à 0 degré en soustrayant sa valeur de chacune des N valeurs. Le demi-cercle de ce premier point est une solution lorsque les N-1 autres points tombent tous du même côté de la droite qui va de 0 jusqu’à son autre extrémité, à 180 degrés&#xa0;: le côté situé dans le sens des aiguilles d’une montre à partir d’elle. Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1). Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois&#xa0;; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1). Par exemple, N&#xa0;=&#xa0;3 donne P = 3/4 = 0,75, N&#xa0;=&#xa0;4 donne P = 4/8 = 0,500 et N&#xa0;=&#xa0;5 donne P = 5/16 = 0,3125.</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials (Probability: %3 )</source>
+        <extracomment>The message after a run. %1 successes, %2 trials, %3 the estimated probability. The blank before &quot;)&quot; is a slip of the English text.</extracomment>
+        <translation>Réussites&#xa0;: %1 sur %2 essais (probabilité&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <source>There are %1 successes in 100 trials, P=%2</source>
+        <extracomment>The line after the 100 sample lines of Method 4. %1 the successes among them, %2 their share. Clicking it draws nothing, as long as it does not start with a digit: keep a word first.</extracomment>
+        <translation>Réussites&#xa0;: %1 sur 100 essais, P=%2</translation>
+    </message>
+</context>
+</TS>
