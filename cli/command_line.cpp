@@ -12,7 +12,7 @@ namespace {
 
 // An option as the walk found it, its value not read yet.
 struct Given {
-  const OptionSpec* spec;
+  const OptionSpec* entry;
   QString value;
 };
 
@@ -71,14 +71,14 @@ class Walker {
     const qsizetype eq = word.indexOf(u'=');
     const QString name = word.mid(2, eq < 0 ? -1 : eq - 2);
     const QString option = QStringLiteral("--") + name;
-    const OptionSpec* spec = FindOption(name.toStdString(), command_);
-    if (!spec) Fail(TakenElsewhere(name) ? UsageProblem::NotForCommand : UsageProblem::UnknownOption, option);
-    const bool flag = !*spec->valueName;
+    const OptionSpec* entry = FindOption(name.toStdString(), command_);
+    if (!entry) Fail(TakenElsewhere(name) ? UsageProblem::NotForCommand : UsageProblem::UnknownOption, option);
+    const bool flag = !*entry->valueName;
     if (flag && eq >= 0) Fail(UsageProblem::FlagWithValue, option);
     if (name == u"help") return void(walk_.help = true);
     if (name == u"version") return void(walk_.version = true);
     for (const Given& g : walk_.given)
-      if (g.spec->name == spec->name) Fail(UsageProblem::Repeated, option);
+      if (g.entry->name == entry->name) Fail(UsageProblem::Repeated, option);
     QString value;
     if (eq >= 0) {
       value = word.mid(eq + 1);
@@ -87,7 +87,7 @@ class Walker {
       if (++at_ >= args_.size()) Fail(UsageProblem::MissingValue, option);
       value = args_[at_];
     }
-    walk_.given.push_back({spec, value});
+    walk_.given.push_back({entry, value});
   }
 
   // A single dash: one of Qt's options, for the window only; or one of
@@ -121,13 +121,13 @@ class Walker {
 void ReadValues(const Walk& walk, Command command, Invocation& inv) {
   for (const Given& g : walk.given) {
     const std::string value = g.value.toStdString();
-    if (!g.spec->read(value, inv)) throw UsageError(UsageProblem::BadValue, command, Dashed(g.spec->name), g.value);
+    if (!g.entry->read(value, inv)) throw UsageError(UsageProblem::BadValue, command, Dashed(g.entry->name), g.value);
   }
 }
 
 bool IsGiven(const Walk& walk, const char* name) {
   return std::any_of(walk.given.begin(), walk.given.end(),
-                     [&](const Given& g) { return std::string_view(g.spec->name) == name; });
+                     [&](const Given& g) { return std::string_view(g.entry->name) == name; });
 }
 
 void CheckRun(const Walk& walk, Invocation& inv) {
@@ -164,8 +164,8 @@ QString Takes(Command command) {
 
 // What an option allows, for the errors about its value.
 QString Allowed(Command command, const QString& option) {
-  const OptionSpec* spec = FindOption(option.mid(2).toStdString(), command);
-  return spec && *spec->allowed ? Tr(spec->allowed) : QString();
+  const OptionSpec* entry = FindOption(option.mid(2).toStdString(), command);
+  return entry && *entry->allowed ? Tr(entry->allowed) : QString();
 }
 
 QString WordMessage(UsageProblem problem, Command command, const QString& value) {
