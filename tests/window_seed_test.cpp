@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include "TForm1.h"
@@ -16,8 +18,13 @@
 
 namespace {
 
+// The window under test has no translation installed: the program speaks
+// English too, with the same locale's numbers.
 QStringList RunCommand(int method, int n, std::uint64_t seed) {
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("LANGUAGE", "en");
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(HEMIQUEST_BINARY),
           {QStringLiteral("run"), QStringLiteral("--method"), QString::number(method), QStringLiteral("--points"),
            QString::number(n), QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--samples")});
@@ -56,10 +63,12 @@ TEST(SeededWindow, TheKthRunIsBlockKOfTheSeed) {
     plan.firstBlock = k;
     plan.samples = true;
     const hq::ExperimentResult r = hq::RunExperiment(plan);
+    // The window writes its numbers with the user's separator.
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
     QStringList expected;
-    for (const std::string& line : hq::ListedLines(4, r, ".")) expected << QString::fromStdString(line);
+    for (const std::string& line : hq::ListedLines(4, r, separator)) expected << QString::fromStdString(line);
     EXPECT_EQ(MemoLines(form->Memo2), expected) << "run " << k;
-    EXPECT_EQ(box.text.toStdString(), hq::ResultMessage(r.successes, r.trials, ".")) << "run " << k;
+    EXPECT_EQ(box.text.toStdString(), hq::ResultMessage(r.successes, r.trials, separator)) << "run " << k;
   }
 }
 

@@ -58,8 +58,9 @@ TEST_F(WindowTest, Method3WithFourPointsReportsAboutOneHalfAndLists100SortedLine
   EXPECT_EQ(box.title, hq::ApplicationTitle());
   EXPECT_EQ(box.icon, QMessageBox::NoIcon);
   EXPECT_EQ(box.buttons, 1);
+  const QString separator = QRegularExpression::escape(QLocale::system().decimalPoint());
   const QRegularExpression format(
-      R"(^(\d+) successes in 1000000 trials \(Probability: (\d)[.,](\d{3}) \)$)");
+      R"(^(\d+) successes in 1000000 trials \(Probability: (\d))" + separator + R"((\d{3}) \)$)");
   const auto match = format.match(box.text);
   ASSERT_TRUE(match.hasMatch()) << box.text.toStdString();
   const double p = match.captured(1).toDouble() / 1e6;
@@ -100,7 +101,8 @@ TEST_F(WindowTest, Method4EndsItsListWithASummaryOfItsOKLines) {
   const int ok = static_cast<int>(lines.filter(QRegularExpression(R"(^(\d\.\d{3},){3}OK$)")).size());
   const int fail = static_cast<int>(lines.filter(QRegularExpression(R"(^(\d\.\d{3},){3}Fail,$)")).size());
   EXPECT_EQ(ok + fail, 100);
-  const QString p = QLocale::system().toString(ok / 100.0, 'f', 2);
+  // The user's separator between ASCII digits, whatever digits the locale has.
+  const QString p = QString::number(ok / 100.0, 'f', 2).replace(u'.', QLocale::system().decimalPoint());
   EXPECT_EQ(lines.last(), QString("There are %1 successes in 100 trials, P=%2").arg(ok).arg(p));
 }
 
