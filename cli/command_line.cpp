@@ -149,9 +149,13 @@ void CheckPlot(const Walk& walk, Command command, const PlotOptions& plot) {
       if (IsGiven(walk, name)) throw UsageError(UsageProblem::NeedsPlot, command, Dashed(name));
     return;
   }
-  if (!plot.size || !plot.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return;
-  const double most = std::max(plot.size->width, plot.size->height) * plot.dpi;
-  if (most > kMaxPlotPixels) throw UsageError(UsageProblem::TooManyPixels, command, QStringLiteral("--size"));
+  if (!plot.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return;
+  // Without --size the chart keeps its own size, which --dpi alone can
+  // make as large.
+  const PlotSize size = plot.size.value_or(PlotSize{kChartWidth / 96.0, kChartHeight / 96.0});
+  const double most = std::max(size.width, size.height) * plot.dpi;
+  if (most > kMaxPlotPixels)
+    throw UsageError(UsageProblem::TooManyPixels, command, plot.size ? QStringLiteral("--size") : QStringLiteral("--dpi"));
 }
 
 // "--method, --points, ..., --version": every option of command, once.

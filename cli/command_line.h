@@ -25,6 +25,9 @@ constexpr int kMaxDpi = 1200;
 // A PNG chart's width and height, each, at most: 10000 x 10000 pixels
 // take 400 MB.
 constexpr int kMaxPlotPixels = 10000;
+// The size of both charts where --size is not given, in their own pixels
+// at 96 per inch: a 16:9 slide of 13.33 x 7.5 inches.
+constexpr int kChartWidth = 1280, kChartHeight = 720;
 constexpr std::uint64_t kConvergeTrials = 10'000'000;
 constexpr std::uint64_t kMinConvergeTrials = 100;  // the first checkpoint
 

@@ -34,6 +34,9 @@ QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", tex
 
 // The table as a chart, its point axis from the lowest to the highest
 // point count asked for.
+static_assert(chart::TableChart::kWidth == kChartWidth && chart::TableChart::kHeight == kChartHeight,
+              "the command line checks a PNG's size against this one");
+
 chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow>& rows, std::uint64_t seed) {
   std::vector<chart::ChartPoint> points;
   for (const TableRow& r : rows) points.push_back({r.method, r.points, r.estimate, r.stdError});

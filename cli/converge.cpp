@@ -36,6 +36,9 @@ std::vector<TableRow> RowsOf(const ConvergenceResult& result) {
   return rows;
 }
 
+static_assert(chart::ConvergeChart::kWidth == kChartWidth && chart::ConvergeChart::kHeight == kChartHeight,
+              "the command line checks a PNG's size against this one");
+
 int WriteConvergeChart(const Invocation& inv, const ConvergencePlan& plan, const ConvergenceResult& result,
                        ChartTarget& target, Streams& io) {
   const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),

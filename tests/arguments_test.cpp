@@ -204,6 +204,8 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("converge --log --plot a.svg"), "--log", P::NotForCommand},
       {Line("table --plot a.PNG --size 40x30 --dpi 1200"), "10000 pixels", P::TooManyPixels},
       {Line("converge --plot a.png --size 50x50 --dpi 201"), "10000 pixels", P::TooManyPixels},
+      {Line("table --plot a.png --dpi 751"), "10000 pixels", P::TooManyPixels},  // the chart's own 13.33 in
+      {Line("converge --plot a.PNG --dpi 1200"), "10000 pixels", P::TooManyPixels},
       {Line("converge --trials 99"), "--trials", P::BadValue},
       {Line("converge --points 1-3"), "--points", P::BadValue},
       {Line("converge --method 3"), "--method", P::NotForCommand},
