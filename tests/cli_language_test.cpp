@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "cli_helpers.h"
+
 namespace {
 
 struct Language {
@@ -26,11 +28,6 @@ const Language kLanguages[] = {
     {"es", {{"LC_MESSAGES", "es_ES.UTF-8"}, {"LC_NUMERIC", "es_ES.UTF-8"}}},
 };
 
-struct Outcome {
-  int status = -1;
-  QByteArray out, err;
-};
-
 // The program without a display, in the language's environment.
 Outcome Hemiquest(const Language& language, const QString& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -38,15 +35,7 @@ Outcome Hemiquest(const Language& language, const QString& args) {
                            "LC_NUMERIC", "LANG"})
     env.remove(name);
   for (const auto& [name, value] : language.environment) env.insert(name, value);
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(QStringLiteral(HEMIQUEST_BINARY), args.split(u' ', Qt::SkipEmptyParts));
-  Outcome o;
-  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return o;
-  o.status = p.exitCode();
-  o.out = p.readAllStandardOutput();
-  o.err = p.readAllStandardError();
-  return o;
+  return Hemiquest(args.split(u' ', Qt::SkipEmptyParts), env);
 }
 
 TEST(Languages, CsvAndJsonAreTheSameBytesInEveryLanguage) {
