@@ -274,8 +274,10 @@ std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
     const QString caption = captions_[static_cast<std::size_t>(s.method - 1)];
     const int m = s.method;
     if (!Drawn(s)) {
-      entries.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart")).arg(caption).arg(s.points),
-                         [m](QPainter& p, QPointF c) { DrawMarker(p, c + QPointF(17, 0), m, 6); }, {}});
+      entries.push_back(
+          {Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart")).arg(caption).arg(s.points),
+           [m](QPainter& p, QPointF c) { DrawMarker(p, c + QPointF(17, 0), m, 6); },
+           {}});
       continue;
     }
     entries.push_back({caption, [m](QPainter& p, QPointF c) {
@@ -297,8 +299,13 @@ std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
                          p.setPen(pen);
                          p.drawLine(c, c + QPointF(34, 0));
                        }, {}});
-  // A smaller font where the rows at 18 pixels would not fit under the
-  // axis' title: the legend ends 14 pixels above the chart's foot.
+  Place(entries);
+  return entries;
+}
+
+// A smaller font where the rows at 18 pixels would not fit under the axis'
+// title: the legend ends 14 pixels above the chart's foot.
+void ConvergeChart::Place(std::vector<LegendEntry>& entries) {
   for (const int pixels : {18, 17, 16}) {
     const QFontMetricsF metrics(ChartFont(pixels));
     const double row = pixels * 16 / 9.0;
@@ -316,7 +323,6 @@ std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
       break;
     }
   }
-  return entries;
 }
 
 QRectF ConvergeChart::LegendBounds() const {

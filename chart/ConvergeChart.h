@@ -74,6 +74,7 @@ class ConvergeChart {
     int pixels = 18;  // the text's size
   };
   std::vector<LegendEntry> Legend() const;
+  static void Place(std::vector<LegendEntry>& entries);
 
   std::vector<ConvergenceSeries> series_;
   int points_;

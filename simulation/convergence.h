@@ -65,7 +65,7 @@ struct ConvergenceResult {
 // of two standard errors (95.4%) holds p, which are those within
 // p +- 2 sqrt(p (1 - p) / trials), cut to [0, 1]. Unlike the same width
 // around the estimate, this holds also at a few expected successes: at 3
-// and at 10 points, from 100 trials on, between 94.5 and 97.5 in 100.
+// and at 10 points, from 100 trials on, between 94.5 and 97 in 100.
 struct EstimateBand {
   double low = 0, high = 0;
 };
