@@ -14,7 +14,8 @@ namespace {
 const QRectF kPlot(120, 110, 820, 420);
 constexpr double kLabelGap = 10;
 constexpr int kLabelPixels = 18;
-const QColor kFunnel(0, 0, 0, 30);
+// Under the axis' title.
+const double kLegendTop = kPlot.bottom() + 70;
 const QColor kNote(80, 80, 80);
 
 // Two limits closer than this are one line.
@@ -58,6 +59,10 @@ ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, 
     take(s.limit);
     for (const ConvergencePoint& c : s.checkpoints) take(c.estimate);
   }
+  // The funnel whole, where it is widest: at the fewest trials.
+  const EstimateBand widest = BandAround(answer_, x_.Lo());
+  take(widest.low);
+  take(widest.high);
   // At least a fifth of the largest value, so that runs that all sit on
   // one value (N = 1) still show a scale, and a margin, so that no line
   // runs along the frame.
@@ -104,7 +109,7 @@ void ConvergeChart::PlaceLabels() {
     if (same == labels_.end()) same = labels_.insert(labels_.end(), Label{s.limit, {}, {}, {}});
     same->methods.push_back(s.method);
     same->lines.insert(same->lines.end() - (same->lines.empty() ? 0 : 1),
-                       {captions_[static_cast<std::size_t>(s.method - 1)], MethodColour(s.method).darker(115)});
+                       {captions_[static_cast<std::size_t>(s.method - 1)], MethodTextColour(s.method)});
     if (same->methods.size() == 1)
       same->lines.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "settles at %1")).arg(Approximately(s.limit)), kNote});
   }
@@ -178,25 +183,22 @@ void ConvergeChart::PaintAxes(QPainter& p) const {
   p.restore();
 }
 
-// Where an estimate of the answer lies 19 times in 20 after n trials:
-// within two standard errors, 2 sigma / sqrt(n); and the answer itself.
-// The band is cut to the plot by its values, as not every SVG reader
+// Where a good estimate lies about 95 times in 100 after n trials (see
+// BandAround), and the answer itself. The axis holds the band whole; it is
+// cut to the plot by its values all the same, as not every SVG reader
 // honours a clip.
 void ConvergeChart::PaintFunnel(QPainter& p) const {
-  const double sigma = std::sqrt(answer_ * (1 - answer_));
   constexpr int kSteps = 160;
-  QPolygonF band;
+  QPolygonF low, band;
   for (int i = 0; i <= kSteps; ++i) {
     const double n = x_.Lo() * std::pow(x_.Hi() / x_.Lo(), static_cast<double>(i) / kSteps);
-    band << At(n, std::min(answer_ + 2 * sigma / std::sqrt(n), y_.Hi()));
-  }
-  for (int i = kSteps; i >= 0; --i) {
-    const double n = x_.Lo() * std::pow(x_.Hi() / x_.Lo(), static_cast<double>(i) / kSteps);
-    band << At(n, std::max(answer_ - 2 * sigma / std::sqrt(n), y_.Lo()));
+    const EstimateBand b = BandAround(answer_, n);
+    band << At(n, std::min(b.high, y_.Hi()));
+    low.prepend(At(n, std::max(b.low, y_.Lo())));
   }
   p.setPen(Qt::NoPen);
-  p.setBrush(kFunnel);
-  p.drawPolygon(band);
+  p.setBrush(FunnelColour());
+  p.drawPolygon(band + low);
   p.setPen(QPen(Qt::black, 2.5));
   p.drawLine(At(x_.Lo(), answer_), At(x_.Hi(), answer_));
 }
@@ -220,7 +222,7 @@ void ConvergeChart::PaintEstimates(QPainter& p) const {
     if (!Drawn(s)) continue;
     QPolygonF line;
     for (const ConvergencePoint& c : s.checkpoints) line << At(static_cast<double>(c.trials), c.estimate);
-    p.setPen(QPen(MethodColour(s.method), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(MethodLine(s.method, 2.4));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(line);
   }
@@ -255,46 +257,87 @@ void ConvergeChart::PaintLabels(QPainter& p) const {
   }
 }
 
-void ConvergeChart::PaintLegend(QPainter& p) const {
-  p.setFont(ChartFont(18));
-  const QFontMetricsF metrics(p.font());
-  QPointF at(kPlot.left(), kHeight - 82.0);
-  // One key and its text; a new row where the text would run off.
-  auto entry = [&](const QString& text, const auto& key) {
-    const double width = 44 + metrics.horizontalAdvance(text) + 30;
-    if (at.x() + width > kWidth - 20 && at.x() > kPlot.left()) at = QPointF(kPlot.left(), at.y() + 32);
-    key(at + QPointF(0, 12));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(at.x() + 44, at.y(), width, 24), Qt::AlignLeft | Qt::AlignVCenter, text);
-    at.rx() += width;
-  };
+QString ConvergeChart::BandNote() {
+  //: The shaded band around the answer: sigma is sqrt(p(1 - p)) of the
+  //: answer p, n the trials so far. Wilson's score interval is the name
+  //: statisticians know.
+  return Tr(QT_TRANSLATE_NOOP("hq::chart",
+                              "the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)"));
+}
+
+// The legend's entries under the plot, a new row where one would run off
+// the chart; two rows where the axis' title leaves room for them, more
+// starting higher.
+std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
+  std::vector<LegendEntry> entries;
   for (const ConvergenceSeries& s : series_) {
     const QString caption = captions_[static_cast<std::size_t>(s.method - 1)];
+    const int m = s.method;
     if (!Drawn(s)) {
-      entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart")).arg(caption).arg(s.points),
-            [&](QPointF c) { DrawMarker(p, c + QPointF(17, 0), s.method, 6); });
+      entries.push_back(
+          {Tr(QT_TRANSLATE_NOOP("hq::chart", "%1: N = %2 only, not in this chart")).arg(caption).arg(s.points),
+           [m](QPainter& p, QPointF c) { DrawMarker(p, c + QPointF(17, 0), m, 6); },
+           {}});
       continue;
     }
-    entry(caption, [&](QPointF c) {
-      p.setPen(QPen(MethodColour(s.method), 2.4));
-      p.drawLine(c, c + QPointF(34, 0));
-      DrawMarker(p, c + QPointF(17, 0), s.method, 6);
-    });
+    entries.push_back({caption, [m](QPainter& p, QPointF c) {
+                         p.setPen(MethodLine(m, 2.4));
+                         p.drawLine(c, c + QPointF(34, 0));
+                         DrawMarker(p, c + QPointF(17, 0), m, 6);
+                       }, {}});
   }
-  entry(Tr(QT_TRANSLATE_NOOP("hq::chart",
-                             "the answer ± 2σ/√n: where a good estimate lies 19 times in 20")),
-        [&](QPointF c) {
-          p.fillRect(QRectF(c.x(), c.y() - 9, 34, 18), kFunnel);
-          p.setPen(QPen(Qt::black, 2.5));
-          p.drawLine(c, c + QPointF(34, 0));
-        });
+  entries.push_back({BandNote(), [](QPainter& p, QPointF c) {
+                       p.fillRect(QRectF(c.x(), c.y() - 9, 34, 18), FunnelColour());
+                       p.setPen(QPen(Qt::black, 2.5));
+                       p.drawLine(c, c + QPointF(34, 0));
+                     }, {}});
   if (labels_.size() > 1)
-    entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "where a bad method settles instead")), [&](QPointF c) {
-      QPen pen(kNote, 2.5, Qt::CustomDashLine, Qt::FlatCap);
-      pen.setDashPattern({4, 2.4});
-      p.setPen(pen);
-      p.drawLine(c, c + QPointF(34, 0));
-    });
+    entries.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "where a bad method settles instead")),
+                       [](QPainter& p, QPointF c) {
+                         QPen pen(kNote, 2.5, Qt::CustomDashLine, Qt::FlatCap);
+                         pen.setDashPattern({4, 2.4});
+                         p.setPen(pen);
+                         p.drawLine(c, c + QPointF(34, 0));
+                       }, {}});
+  Place(entries);
+  return entries;
+}
+
+// A smaller font where the rows at 18 pixels would not fit under the axis'
+// title: the legend ends 14 pixels above the chart's foot.
+void ConvergeChart::Place(std::vector<LegendEntry>& entries) {
+  for (const int pixels : {18, 17, 16}) {
+    const QFontMetricsF metrics(ChartFont(pixels));
+    const double row = pixels * 16 / 9.0;
+    QPointF at(kPlot.left(), 0);
+    for (LegendEntry& e : entries) {
+      const double width = 44 + metrics.horizontalAdvance(e.text) + 30;
+      if (at.x() + width > kWidth - 20 && at.x() > kPlot.left()) at = QPointF(kPlot.left(), at.y() + row);
+      e.box = QRectF(at, QSizeF(width - 30, 24));
+      e.pixels = pixels;
+      at.rx() += width;
+    }
+    const double top = std::min(kHeight - 82.0, kHeight - 14 - 24 - at.y());
+    if (top >= kLegendTop || pixels == 16) {
+      for (LegendEntry& e : entries) e.box.translate(0, top);
+      break;
+    }
+  }
+}
+
+QRectF ConvergeChart::LegendBounds() const {
+  QRectF bounds;
+  for (const LegendEntry& e : Legend()) bounds |= e.box;
+  return bounds;
+}
+
+void ConvergeChart::PaintLegend(QPainter& p) const {
+  for (const LegendEntry& e : Legend()) {
+    e.key(p, e.box.topLeft() + QPointF(0, 12));
+    p.setPen(Qt::black);
+    p.setFont(ChartFont(e.pixels));
+    p.drawText(e.box.adjusted(44, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, e.text);
+  }
 }
 
 }  // namespace hq::chart

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "chart_style.h"
@@ -17,8 +18,9 @@ namespace hq::chart {
 
 // The picture that explains Monte Carlo: each method's running estimate
 // as the trials grow (on a log scale), the answer as a level line in the
-// funnel of two standard errors either way that narrows as 1/sqrt(trials),
-// and each method that settles elsewhere with its own limit, dashed.
+// funnel where a good estimate lies about 95 times in 100, which narrows as
+// 1/sqrt(trials), and each method that settles elsewhere with its own
+// limit, dashed.
 class ConvergeChart {
  public:
   // points: the N asked for (the answer's); captions: the four methods'
@@ -34,6 +36,11 @@ class ConvergeChart {
   static QString Subtitle(int points, std::uint64_t trials, std::uint64_t seed);
 
   void Paint(QPainter& painter) const;
+
+  // What the legend says of the funnel.
+  static QString BandNote();
+  // Where the legend's texts and keys are drawn, all of them.
+  QRectF LegendBounds() const;
 
   // A value named at the right of the plot: the answer, or a limit of one
   // or more methods, with the lines of its text in their colours.
@@ -60,6 +67,14 @@ class ConvergeChart {
   void PaintMarkers(QPainter& p) const;
   void PaintLabels(QPainter& p) const;
   void PaintLegend(QPainter& p) const;
+  struct LegendEntry {
+    QString text;
+    std::function<void(QPainter&, QPointF)> key;
+    QRectF box;  // the key's and the text's
+    int pixels = 18;  // the text's size
+  };
+  std::vector<LegendEntry> Legend() const;
+  static void Place(std::vector<LegendEntry>& entries);
 
   std::vector<ConvergenceSeries> series_;
   int points_;

@@ -13,6 +13,7 @@ namespace {
 
 const QRectF kPlot(120, 110, 800, 500);
 constexpr double kLegendLeft = 960, kLegendWidth = 300;
+const QPen kGuide(QColor(120, 120, 120), 1.3, Qt::DotLine);
 constexpr double kSlot = 2 * TableChart::kMarkerRadius + 4;  // markers side by side at one N
 
 bool Shown(const ChartPoint& e, const TableChartOptions& o) {
@@ -150,7 +151,7 @@ void TableChart::PaintAxes(QPainter& p) const {
 // The answer exists at whole N only: a level mark at each, under that N's
 // markers, and a faint dotted guide from one to the next for the eye.
 void TableChart::PaintAnswer(QPainter& p) const {
-  p.setPen(QPen(QColor(120, 120, 120), 1.3, Qt::DotLine));
+  p.setPen(kGuide);
   for (int n = options_.firstPoints; n < options_.lastPoints; ++n)
     p.drawLine(At(n, Answer(n)), At(n + 1, Answer(n + 1)));
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
@@ -196,6 +197,12 @@ void TableChart::PaintLegend(QPainter& p) const {
       entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only")), 20, Qt::black);
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(kLegendLeft + 4, answer), QPointF(kLegendLeft + 36, answer));
+  if (options_.firstPoints < options_.lastPoints) {
+    const double guide = entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "A guide for the eye from one answer to the next")),
+                               17, QColor(70, 70, 70));
+    p.setPen(kGuide);
+    p.drawLine(QPointF(kLegendLeft + 4, guide), QPointF(kLegendLeft + 36, guide));
+  }
   for (int m = 1; m <= 4; ++m) {
     const auto ofMethod = [m](const ChartPoint& e) { return e.method == m; };
     const auto any = std::find_if(estimates_.begin(), estimates_.end(), ofMethod);

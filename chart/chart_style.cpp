@@ -13,9 +13,17 @@
 namespace hq::chart {
 namespace {
 
-// Apart in hue and, for grey prints, in their marker shapes.
-const std::array<QColor, 4> kColours = {QColor(200, 40, 40), QColor(230, 120, 0), QColor(30, 90, 180),
-                                        QColor(20, 140, 60)};
+// Okabe and Ito's colours for the colour-blind: vermillion, orange, blue
+// and bluish green stay apart under each of the three dichromacies, and
+// from the black of the answer and the grey of the funnel. The markers'
+// shapes and the lines' dashes tell them apart also in grey.
+const std::array<QColor, 4> kColours = {QColor(213, 94, 0), QColor(230, 159, 0), QColor(0, 114, 178),
+                                        QColor(0, 158, 115)};
+
+// In pen widths, as Qt counts dashes: long dashes, dash and dot, solid,
+// short dashes. The two that settle on one value differ most.
+const std::array<QVector<qreal>, 4> kDashes = {QVector<qreal>{5, 2}, QVector<qreal>{1, 2, 4, 2}, QVector<qreal>{},
+                                              QVector<qreal>{2.5, 1.5}};
 
 }  // namespace
 
@@ -51,6 +59,30 @@ QFont ChartFont(int pixels, bool bold) {
 }
 
 QColor MethodColour(int m) { return kColours[static_cast<std::size_t>(std::clamp(m, 1, 4) - 1)]; }
+
+QColor MethodTextColour(int m) { return MethodColour(m).darker(150); }
+
+QPen MethodLine(int m, double width) {
+  QPen pen(MethodColour(m), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+  const QVector<qreal>& dashes = kDashes[static_cast<std::size_t>(std::clamp(m, 1, 4) - 1)];
+  if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+  return pen;
+}
+
+QColor FunnelColour() { return QColor(0, 0, 0, 30); }
+
+QString LegendCaption(int m) {
+  static constexpr const char* kFull[] = {
+      //: A method's name in a chart's legend, where there is room: write
+      //: it out in full. The English "Mehtod 2" is a deliberate slip:
+      //: write the word correctly.
+      QT_TRANSLATE_NOOP("hq::chart", "Method 1 (Bad)"),
+      QT_TRANSLATE_NOOP("hq::chart", "Mehtod 2 (Bad)"),
+      QT_TRANSLATE_NOOP("hq::chart", "Method 3 (Good)"),
+      QT_TRANSLATE_NOOP("hq::chart", "Method 4 (Good)"),
+  };
+  return Tr(kFull[std::clamp(m, 1, 4) - 1]);
+}
 
 void DrawMarker(QPainter& p, QPointF c, int m, double r) {
   const QColor colour = MethodColour(m);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -33,6 +34,17 @@ QFont ChartFont(int pixels, bool bold = false);
 // Method m's colour (1..4), and its marker, whose shape tells the methods
 // apart also in grey: a triangle, a square, a circle, a diamond.
 QColor MethodColour(int m);
+// The same, dark enough for text on the white of the charts.
+QColor MethodTextColour(int m);
+// Method m's line: its colour, and a dash pattern of its own (Method 3's
+// solid), so that lines that run together stay apart without colour.
+QPen MethodLine(int m, double width);
+// The funnel's shade around the answer: black, faint, so that the lines
+// and the grid show through it.
+QColor FunnelColour();
+// Method m's caption in full, for a legend (the window's buttons have
+// shorter ones where a language needs them).
+QString LegendCaption(int m);
 void DrawMarker(QPainter& p, QPointF centre, int m, double radius);
 
 // Values to pixels along one axis, evenly or on a log scale (then lo > 0).

@@ -35,7 +35,8 @@ std::optional<std::vector<int>> ParsePointList(std::string_view text);
 std::optional<Format> ParseFormat(std::string_view text);
 // "13.33x7.5" (inches, each side from 1 to 50, at most three decimals after
 // a point, whatever the locale) or a preset: "16:9" (13.333x7.5), "4:3"
-// (10x7.5), "a4" (11.69x8.27, landscape) or "letter" (11x8.5).
+// (10x7.5), "a4" (11.69x8.27, landscape), "a4-portrait" (8.27x11.69),
+// "letter" (11x8.5) or "letter-portrait" (8.5x11).
 std::optional<PlotSize> ParsePlotSize(std::string_view text);
 
 }  // namespace hq::cli

@@ -47,8 +47,8 @@ chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow
   shown.firstPoints = *std::min_element(inv.points.begin(), inv.points.end());
   shown.lastPoints = *std::max_element(inv.points.begin(), inv.points.end());
   shown.log = inv.plot.logScale;
-  const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
-                                            hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
+  const std::array<QString, 4> captions = {chart::LegendCaption(1), chart::LegendCaption(2),
+                                            chart::LegendCaption(3), chart::LegendCaption(4)};
   return chart::TableChart(points, captions, chart::TableChart::Subtitle(most, first, seed), shown);
 }
 

@@ -9,7 +9,6 @@
 #include "convergence.h"
 #include "progress.h"
 #include "run.h"
-#include "texts.h"
 
 namespace hq::cli {
 namespace {
@@ -41,8 +40,8 @@ static_assert(chart::ConvergeChart::kWidth == kChartWidth && chart::ConvergeChar
 
 int WriteConvergeChart(const Invocation& inv, const ConvergencePlan& plan, const ConvergenceResult& result,
                        ChartTarget& target, Streams& io) {
-  const std::array<QString, 4> captions = {hq::texts::MethodCaption(1), hq::texts::MethodCaption(2),
-                                           hq::texts::MethodCaption(3), hq::texts::MethodCaption(4)};
+  const std::array<QString, 4> captions = {chart::LegendCaption(1), chart::LegendCaption(2),
+                                           chart::LegendCaption(3), chart::LegendCaption(4)};
   const chart::ConvergeChart chart(result.series, plan.points, captions,
                                    chart::ConvergeChart::Subtitle(plan.points, plan.trials, plan.seed));
   return WriteChart(inv, "converge",

@@ -99,10 +99,12 @@ const std::array<OptionSpec, 18> kOptions = {{
     {"size", "WxH", kChartBits, "",
      QT_TRANSLATE_NOOP(
          "hq::cli",
-         "a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter"),
+         "a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, "
+         "a4-portrait, letter and letter-portrait"),
      QT_TRANSLATE_NOOP(
          "hq::cli",
-         "the chart's size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart's own)"),
+         "the chart's size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or "
+         "letter-portrait (default the chart's own)"),
      ReadSize},
     {"dpi", "D", kChartBits, "", QT_TRANSLATE_NOOP("hq::cli", "a whole number from 24 to 1200"),
      QT_TRANSLATE_NOOP("hq::cli", "pixels per inch of a PNG chart (default 192)"), ReadDpi},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "convergence.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -81,6 +82,11 @@ std::vector<std::uint64_t> Checkpoints(std::uint64_t trials) {
       if (scale * m < trials) c.push_back(scale * m);
   c.push_back(trials);
   return c;
+}
+
+EstimateBand BandAround(double p, double trials) {
+  const double half = kBandStdErrors * std::sqrt(p * (1 - p) / trials);
+  return {std::max(0.0, p - half), std::min(1.0, p + half)};
 }
 
 std::uint64_t MethodSeed(std::uint64_t S, int method, int points) {

@@ -60,6 +60,18 @@ struct ConvergenceResult {
   bool cancelled = false;                 // stopped through `cancel`; the series are partial
 };
 
+// Where the estimate of a method that tends to p lies after `trials`
+// trials, about 95 times in 100: the estimates whose Wilson score interval
+// of two standard errors (95.4%) holds p, which are those within
+// p +- 2 sqrt(p (1 - p) / trials), cut to [0, 1]. Unlike the same width
+// around the estimate, this holds also at a few expected successes: at 3
+// and at 10 points, from 100 trials on, between 94.5 and 97 in 100.
+struct EstimateBand {
+  double low = 0, high = 0;
+};
+constexpr double kBandStdErrors = 2;
+EstimateBand BandAround(double p, double trials);
+
 // The trials that RunConvergence runs in all, for a progress meter: every
 // whole block once, and for each checkpoint the part of its own block
 // before it, at most 2^20 trials more per checkpoint.

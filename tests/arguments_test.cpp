@@ -85,7 +85,8 @@ TEST(Arguments, MethodAndPointLists) {
 TEST(Arguments, ChartSizesAreInchesOrAPreset) {
   const std::vector<std::pair<const char*, PlotSize>> good = {
       {"13.33x7.5", {13.33, 7.5}}, {"10X7.5", {10, 7.5}}, {"1x50", {1, 50}},     {"8.125x4.5", {8.125, 4.5}},
-      {"16:9", {40.0 / 3, 7.5}},   {"4:3", {10, 7.5}},    {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}}};
+      {"16:9", {40.0 / 3, 7.5}},   {"4:3", {10, 7.5}},    {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}},
+      {"a4-portrait", {8.27, 11.69}}, {"letter-portrait", {8.5, 11}}};
   for (const auto& [text, size] : good) {
     const auto parsed = ParsePlotSize(text);
     ASSERT_TRUE(parsed.has_value()) << text;
@@ -93,7 +94,8 @@ TEST(Arguments, ChartSizesAreInchesOrAPreset) {
     EXPECT_EQ(parsed->height, size.height) << text;
   }
   for (const char* bad : {"", "13.33", "x7.5", "13.33x", "0.5x7", "51x7", "13,33x7,5", "1.2345x7", "-5x7", "1e1x7",
-                          "13.33x7.5x2", "13.x7", ".5x7", " 13x7", "A4", "16:10", "16x9 "})
+                          "13.33x7.5x2", "13.x7", ".5x7", " 13x7", "A4", "16:10", "16x9 ",
+                          "a4-Portrait", "letter-landscape", "portrait"})
     EXPECT_FALSE(ParsePlotSize(bad).has_value()) << bad;
 }
 

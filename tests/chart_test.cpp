@@ -14,6 +14,7 @@
 
 #include "ConvergeChart.h"
 #include "TableChart.h"
+#include "language.h"
 #include "run.h"
 
 namespace {
@@ -128,6 +129,17 @@ TEST(TableChart, TheLegendPromisesBarsOnlyWhereTheyAreDrawn) {
   EXPECT_TRUE(Words(chart).contains("where none is drawn, within the marker"));
 }
 
+TEST(TableChart, TheLegendNamesTheDottedGuideWhereOneIsDrawn) {
+  const WithLocale english(kEnglish);
+  for (const auto& [first, last] : {std::pair{1, 10}, std::pair{4, 5}, std::pair{5, 5}}) {
+    TableChartOptions o;
+    o.firstPoints = first;
+    o.lastPoints = last;
+    EXPECT_EQ(Words(TableChart(Table(1, 10, 0.001), kCaptions, "", o)).contains("A guide for the eye"), first < last)
+        << first << "-" << last;
+  }
+}
+
 TEST(TableChart, OnALogScaleTheSmallProbabilitiesStandApart) {
   // The answers at N = 7 to 10 lie within 0.11 of zero.
   for (const bool log : {false, true}) {
@@ -165,6 +177,27 @@ TEST(Charts, SubtitlesGroupTheirNumbersAsTheLocaleDoes) {
   const WithLocale english(kEnglish);
   EXPECT_EQ(TableChart::Subtitle(20'000, 20'000, 7), "20,000 trials per estimate, table seed 7");
   EXPECT_EQ(TableChart::Subtitle(0, 5'000, 7), "5,000 trials per estimate, table seed 7");
+}
+
+TEST(Charts, TheLegendsNameTheMethodsInFull) {
+  // The window's buttons shorten them where a language needs it; English
+  // keeps its captions as they are, the slip included.
+  const struct {
+    const char* language;
+    std::array<const char*, 4> captions;
+  } cases[] = {
+      {"en", {"Method 1 (Bad)", "Mehtod 2 (Bad)", "Method 3 (Good)", "Method 4 (Good)"}},
+      {"de", {"Methode 1 (falsch)", "Methode 2 (falsch)", "Methode 3 (richtig)", "Methode 4 (richtig)"}},
+      {"fr", {"Méthode 1 (fausse)", "Méthode 2 (fausse)", "Méthode 3 (juste)", "Méthode 4 (juste)"}},
+      {"es", {"Método 1 (incorrecto)", "Método 2 (incorrecto)", "Método 3 (correcto)", "Método 4 (correcto)"}},
+  };
+  for (const auto& c : cases) {
+    hq::translations::Install(c.language);
+    for (int m = 1; m <= 4; ++m)
+      EXPECT_EQ(hq::chart::LegendCaption(m).toStdString(), c.captions[static_cast<std::size_t>(m - 1)])
+          << c.language;
+  }
+  hq::translations::Install("en");
 }
 
 TEST(Charts, TicksAndNumbersReadAsOnAPaperChart) {
@@ -253,7 +286,46 @@ TEST(ConvergeChart, ItsAxesHoldEveryEstimateAndOnlyTheTrialsRun) {
   const WithLocale english(kEnglish);
   const QString svg = Words(chart);
   EXPECT_TRUE(svg.contains("Method 1 (Bad): N = 3 only, not in this chart"));
-  EXPECT_TRUE(svg.contains("19 times in 20"));
+  EXPECT_TRUE(svg.contains("about 95% of good estimates fall in this band (Wilson score)"));
+}
+
+TEST(ConvergeChart, ItsAxisHoldsTheWholeFunnelFromAHundredTrials) {
+  // Good methods that start off at the edge of the band, bad ones on their
+  // limits: at 3 points the band reaches 0.837 at 100 trials, at 10 it
+  // reaches 0.
+  for (const int n : {3, 10}) {
+    std::vector<hq::ConvergenceSeries> series;
+    for (int m = 1; m <= 4; ++m) series.push_back(Settled(m, n, m >= 3 ? 0.02 : 0));
+    const ConvergeChart chart(series, n, kCaptions, "");
+    const hq::chart::Scale& x = chart.TrialScale();
+    const hq::chart::Scale& y = chart.ProbabilityScale();
+    EXPECT_DOUBLE_EQ(x.Lo(), 100);
+    for (double trials = x.Lo(); trials <= x.Hi(); trials *= 1.05) {
+      const hq::EstimateBand band = hq::BandAround(hq::Answer(n), trials);
+      EXPECT_GE(band.low, y.Lo()) << trials << " trials at N = " << n;
+      EXPECT_LE(band.high, y.Hi()) << trials << " trials at N = " << n;
+    }
+  }
+}
+
+TEST(ConvergeChart, ItsLegendFitsUnderTheAxisInEveryLanguage) {
+  // At 10 points Method 1 is named, not drawn: the longest legend.
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    hq::translations::Install(language);
+    std::array<QString, 4> captions;
+    for (int m = 1; m <= 4; ++m) captions[static_cast<std::size_t>(m - 1)] = hq::chart::LegendCaption(m);
+    for (const int n : {3, 10}) {
+      std::vector<hq::ConvergenceSeries> series;
+      for (int m = 1; m <= 4; ++m) series.push_back(Settled(m, n));
+      const ConvergeChart chart(series, n, captions, "");
+      const QRectF legend = chart.LegendBounds();
+      const double axisTitle = chart.ProbabilityScale().Pixel(chart.ProbabilityScale().Lo()) + 70;
+      EXPECT_GE(legend.top(), axisTitle) << language << ", N = " << n;
+      EXPECT_LE(legend.bottom(), ConvergeChart::kHeight) << language << ", N = " << n;
+      EXPECT_LE(legend.right(), ConvergeChart::kWidth) << language << ", N = " << n;
+    }
+  }
+  hq::translations::Install("en");
 }
 
 }  // namespace

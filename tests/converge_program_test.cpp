@@ -93,7 +93,7 @@ TEST(Converge, TheChartNamesTheMethodsTheAnswerAndTheFunnel) {
   for (const char* text : {"How the estimates settle as the trials grow", "Method 1 (Bad)", "Mehtod 2 (Bad)",
                            "Method 3 (Good)", "Method 4 (Good)", "The answer", "settles at 0.5"})
     EXPECT_TRUE(words.contains(text)) << text;
-  EXPECT_TRUE(words.filter("19 times in 20").size() == 1);
+  EXPECT_TRUE(words.filter("about 95% of good estimates fall in this band (Wilson score)").size() == 1);
 }
 
 TEST(TableChart, ItsPointAxisSpansThePointsAskedForOnEitherScale) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The convergence runs: log-spaced checkpoints, prefix counts of one run
-// each, the engine's result at the last one, and where the estimates settle.
+// each, the engine's result at the last one, where the estimates settle, and
+// the band in which a good estimate lies.
 #include "convergence.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,75 @@ TEST(Convergence, RunsAboutTheTrialsOfOneRunPerMethod) {
 TEST(Convergence, BelowABlockItsWorkIsTheTrialsOfEveryCheckpoint) {
   // 100 + 126 + ... + 794 + 1000 trials, twice: each from the first trial.
   EXPECT_EQ(hq::ConvergenceWork(Plan({1, 3}, 3, 1000, 0)), 2u * (3475 + 1000));
+}
+
+
+// Wilson's score interval for x successes in n trials, z standard errors.
+std::pair<double, double> Wilson(double x, double n, double z) {
+  const double p = x / n, d = 1 + z * z / n;
+  const double centre = (p + z * z / (2 * n)) / d, half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / d;
+  return {centre - half, centre + half};
+}
+
+TEST(EstimateBand, HoldsTheEstimatesWhoseWilsonIntervalHoldsTheAnswer) {
+  // The interval as Newcombe (1998) gives it, for 95%.
+  const struct {
+    double x, n, low, high;
+  } published[] = {{81, 263, 0.2553, 0.3662}, {15, 148, 0.0624, 0.1605}, {0, 20, 0, 0.1611}, {1, 29, 0.0061, 0.1718}};
+  for (const auto& c : published) {
+    const auto [low, high] = Wilson(c.x, c.n, 1.959964);
+    EXPECT_NEAR(low, c.low, 5e-5) << c.x << "/" << c.n;
+    EXPECT_NEAR(high, c.high, 5e-5) << c.x << "/" << c.n;
+  }
+  // Every count of every checkpoint to 10^4, at 3 and at 10 points.
+  for (const int n : {3, 10}) {
+    const double answer = ExpectedLimit(3, n);
+    for (const std::uint64_t trials : Checkpoints(10'000)) {
+      const auto t = static_cast<double>(trials);
+      const hq::EstimateBand band = hq::BandAround(answer, t);
+      for (std::uint64_t x = 0; x <= trials; ++x) {
+        const auto [low, high] = Wilson(static_cast<double>(x), t, hq::kBandStdErrors);
+        const double e = static_cast<double>(x) / t;
+        const bool inBand = e >= band.low - 1e-12 && e <= band.high + 1e-12;
+        ASSERT_EQ(inBand, low <= answer && answer <= high) << x << "/" << trials << " at N = " << n;
+      }
+    }
+  }
+  // Where the funnel starts: at 3 points up to 0.837, at 10 from 0, as no
+  // estimate lies below it.
+  const struct {
+    int points;
+    double trials, low, high;
+  } starts[] = {{3, 100, 0.663397, 0.836603}, {10, 100, 0, 0.047208}, {10, 126, 0, 0.044187}};
+  for (const auto& c : starts) {
+    const hq::EstimateBand band = hq::BandAround(ExpectedLimit(3, c.points), c.trials);
+    EXPECT_NEAR(band.low, c.low, 1e-6) << c.points << " points, " << c.trials;
+    EXPECT_NEAR(band.high, c.high, 1e-6) << c.points << " points, " << c.trials;
+  }
+}
+
+// The chance that a binomial count of `trials` with chance p lies in the band.
+double Coverage(double p, std::uint64_t trials) {
+  const hq::EstimateBand band = hq::BandAround(p, static_cast<double>(trials));
+  const auto n = static_cast<double>(trials);
+  double sum = 0;
+  for (std::uint64_t x = 0; x <= trials; ++x) {
+    const auto k = static_cast<double>(x);
+    if (k / n < band.low - 1e-12 || k / n > band.high + 1e-12) continue;
+    sum += std::exp(std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1) + k * std::log(p) +
+                    (n - k) * std::log1p(-p));
+  }
+  return sum;
+}
+
+TEST(EstimateBand, HoldsAbout95In100GoodEstimatesAlsoAtAFewExpectedSuccesses) {
+  // At 10 points and 100 trials a good method expects 2 successes.
+  for (const int n : {3, 10})
+    for (const std::uint64_t trials : Checkpoints(10'000)) {
+      const double covered = Coverage(ExpectedLimit(3, n), trials);
+      EXPECT_GE(covered, 0.945) << trials << " trials at N = " << n;
+      EXPECT_LE(covered, 0.97) << trials << " trials at N = " << n;
+    }
 }
 
 }  // namespace

@@ -114,10 +114,6 @@
         <translation>%1: nur N = %2, nicht in diesem Diagramm</translation>
     </message>
     <message>
-        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
-        <translation>die Antwort ± 2σ/√n: hier liegt eine gute Schätzung 19-mal von 20</translation>
-    </message>
-    <message>
         <source>where a bad method settles instead</source>
         <translation>wo sich stattdessen eine schlechte Methode einpendelt</translation>
     </message>
@@ -160,6 +156,32 @@
     <message>
         <source>The answer N/2^(N−1), at whole N only</source>
         <translation>Die Antwort N/2^(N−1), nur bei ganzzahligem N</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)</source>
+        <extracomment>The shaded band around the answer: sigma is sqrt(p(1 - p)) of the answer p, n the trials so far. Wilson&apos;s score interval is the name statisticians know.</extracomment>
+        <translation>die Antwort ± 2σ/√n: in diesem Streifen liegen etwa 95&#xa0;% der guten Schätzungen (Wilson-Intervall)</translation>
+    </message>
+    <message>
+        <source>A guide for the eye from one answer to the next</source>
+        <translation>Eine Orientierungslinie von einer Antwort zur nächsten</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method&apos;s name in a chart&apos;s legend, where there is room: write it out in full. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Methode 1 (falsch)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Methode 2 (falsch)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Methode 3 (richtig)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Methode 4 (richtig)</translation>
     </message>
 </context>
 <context>
@@ -331,14 +353,6 @@
     <message>
         <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
         <translation>zeichnet zusätzlich das Diagramm in FILE, als SVG, PNG oder PDF nach der Endung; - ist die Standardausgabe</translation>
-    </message>
-    <message>
-        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
-        <translation>eine Breite und eine Höhe in Zoll von 1 bis 50, etwa 13.33x7.5, oder eines von 16:9, 4:3, a4 und letter</translation>
-    </message>
-    <message>
-        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
-        <translation>die Größe des Diagramms in Zoll, etwa 13.33x7.5, oder 16:9, 4:3, a4 oder letter (Vorgabe: seine eigene)</translation>
     </message>
     <message>
         <source>a whole number from 24 to 1200</source>
@@ -531,6 +545,14 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, a4-portrait, letter and letter-portrait</source>
+        <translation>eine Breite und eine Höhe in Zoll von 1 bis 50, etwa 13.33x7.5, oder eines von 16:9, 4:3, a4, a4-portrait, letter und letter-portrait</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
+        <translation>die Größe des Diagramms in Zoll, etwa 13.33x7.5, oder 16:9, 4:3, a4, a4-portrait, letter oder letter-portrait (Vorgabe: seine eigene)</translation>
     </message>
 </context>
 <context>

@@ -114,10 +114,6 @@
         <translation>%1: solo N = %2, no está en este gráfico</translation>
     </message>
     <message>
-        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
-        <translation>la respuesta ± 2σ/√n: donde cae una buena estimación 19 veces de cada 20</translation>
-    </message>
-    <message>
         <source>where a bad method settles instead</source>
         <translation>donde se estabiliza en cambio un método malo</translation>
     </message>
@@ -160,6 +156,32 @@
     <message>
         <source>The answer N/2^(N−1), at whole N only</source>
         <translation>La respuesta N/2^(N−1), solo para N entero</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)</source>
+        <extracomment>The shaded band around the answer: sigma is sqrt(p(1 - p)) of the answer p, n the trials so far. Wilson&apos;s score interval is the name statisticians know.</extracomment>
+        <translation>la respuesta ± 2σ/√n: en esta banda cae cerca del 95&#xa0;% de las buenas estimaciones (intervalo de Wilson)</translation>
+    </message>
+    <message>
+        <source>A guide for the eye from one answer to the next</source>
+        <translation>Una guía visual de una respuesta a la siguiente</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method&apos;s name in a chart&apos;s legend, where there is room: write it out in full. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Método 1 (incorrecto)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Método 2 (incorrecto)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Método 3 (correcto)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Método 4 (correcto)</translation>
     </message>
 </context>
 <context>
@@ -331,14 +353,6 @@
     <message>
         <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
         <translation>dibuja además el gráfico en FILE, como SVG, PNG o PDF según su extensión; - es la salida estándar</translation>
-    </message>
-    <message>
-        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
-        <translation>un ancho y un alto en pulgadas de 1 a 50, como 13.33x7.5, o uno de 16:9, 4:3, a4 y letter</translation>
-    </message>
-    <message>
-        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
-        <translation>el tamaño del gráfico en pulgadas, como 13.33x7.5, o 16:9, 4:3, a4 o letter (por defecto el suyo propio)</translation>
     </message>
     <message>
         <source>a whole number from 24 to 1200</source>
@@ -531,6 +545,14 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, a4-portrait, letter and letter-portrait</source>
+        <translation>un ancho y un alto en pulgadas de 1 a 50, como 13.33x7.5, o uno de 16:9, 4:3, a4, a4-portrait, letter y letter-portrait</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
+        <translation>el tamaño del gráfico en pulgadas, como 13.33x7.5, o 16:9, 4:3, a4, a4-portrait, letter o letter-portrait (por defecto el suyo propio)</translation>
     </message>
 </context>
 <context>

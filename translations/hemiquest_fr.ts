@@ -114,10 +114,6 @@
         <translation>%1&#xa0;: N = %2 seulement, hors graphique</translation>
     </message>
     <message>
-        <source>the answer ± 2σ/√n: where a good estimate lies 19 times in 20</source>
-        <translation>la réponse ± 2σ/√n&#xa0;: une bonne estimation y est 19 fois sur 20</translation>
-    </message>
-    <message>
         <source>where a bad method settles instead</source>
         <translation>où une mauvaise méthode se stabilise</translation>
     </message>
@@ -160,6 +156,32 @@
     <message>
         <source>The answer N/2^(N−1), at whole N only</source>
         <translation>La réponse N/2^(N−1), pour N entier seulement</translation>
+    </message>
+    <message>
+        <source>the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)</source>
+        <extracomment>The shaded band around the answer: sigma is sqrt(p(1 - p)) of the answer p, n the trials so far. Wilson&apos;s score interval is the name statisticians know.</extracomment>
+        <translation>la réponse ± 2σ/√n&#xa0;: environ 95&#xa0;% des bonnes estimations tombent dans cette bande (intervalle de Wilson)</translation>
+    </message>
+    <message>
+        <source>A guide for the eye from one answer to the next</source>
+        <translation>Un repère visuel d’une réponse à la suivante</translation>
+    </message>
+    <message>
+        <source>Method 1 (Bad)</source>
+        <extracomment>A method&apos;s name in a chart&apos;s legend, where there is room: write it out in full. The English &quot;Mehtod 2&quot; is a deliberate slip: write the word correctly.</extracomment>
+        <translation>Méthode 1 (fausse)</translation>
+    </message>
+    <message>
+        <source>Mehtod 2 (Bad)</source>
+        <translation>Méthode 2 (fausse)</translation>
+    </message>
+    <message>
+        <source>Method 3 (Good)</source>
+        <translation>Méthode 3 (juste)</translation>
+    </message>
+    <message>
+        <source>Method 4 (Good)</source>
+        <translation>Méthode 4 (juste)</translation>
     </message>
 </context>
 <context>
@@ -331,14 +353,6 @@
     <message>
         <source>also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output</source>
         <translation>dessine aussi le graphique dans FILE, en SVG, PNG ou PDF selon son extension&#xa0;; - est la sortie standard</translation>
-    </message>
-    <message>
-        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4 and letter</source>
-        <translation>une largeur et une hauteur en pouces de 1 à 50, par exemple 13.33x7.5, ou l’un de 16:9, 4:3, a4 et letter</translation>
-    </message>
-    <message>
-        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4 or letter (default the chart&apos;s own)</source>
-        <translation>la taille du graphique en pouces, par exemple 13.33x7.5, ou 16:9, 4:3, a4 ou letter (par défaut la sienne)</translation>
     </message>
     <message>
         <source>a whole number from 24 to 1200</source>
@@ -531,6 +545,14 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, a4-portrait, letter and letter-portrait</source>
+        <translation>une largeur et une hauteur en pouces de 1 à 50, par exemple 13.33x7.5, ou l’un de 16:9, 4:3, a4, a4-portrait, letter et letter-portrait</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
+        <translation>la taille du graphique en pouces, par exemple 13.33x7.5, ou 16:9, 4:3, a4, a4-portrait, letter ou letter-portrait (par défaut la sienne)</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@ _hemiquest() {
   case $prev in
     --method) COMPREPLY=($(compgen -W "1 2 3 4" -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W "text csv json" -- "$cur")); return ;;
-    --size) COMPREPLY=($(compgen -W "16:9 4:3 a4 letter" -- "$cur")); return ;;
+    --size) COMPREPLY=($(compgen -W "16:9 4:3 a4 a4-portrait letter letter-portrait" -- "$cur")); return ;;
     -platform) COMPREPLY=($(compgen -W "xcb wayland offscreen" -- "$cur")); return ;;
     -style) COMPREPLY=($(compgen -W "fusion windows" -- "$cur")); return ;;
     --plot | -stylesheet)

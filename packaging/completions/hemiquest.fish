@@ -26,7 +26,7 @@ complete -c hemiquest -n $any -l trials -x -d "trials per run"
 complete -c hemiquest -n $any -l threads -x -d "threads to run on (1 to 1024)"
 complete -c hemiquest -n $any -l format -x -a "text csv json" -d "the output format"
 complete -c hemiquest -n $chart -l plot -r -F -d "also draws a chart: SVG, PNG or PDF by its extension"
-complete -c hemiquest -n $chart -l size -x -a "16:9 4:3 a4 letter" -d "the chart's size in inches, WxH or a preset"
+complete -c hemiquest -n $chart -l size -x -a "16:9 4:3 a4 a4-portrait letter letter-portrait" -d "the chart's size in inches, WxH or a preset"
 complete -c hemiquest -n $chart -l dpi -x -d "pixels per inch of a PNG chart (24 to 1200)"
 complete -c hemiquest -n "__fish_seen_subcommand_from table" -l log -d "the probability axis on a log scale"
 
