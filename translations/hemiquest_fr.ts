@@ -644,7 +644,7 @@
     <message>
         <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
         <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
-        <translation>Les boutons ci-dessous appliquent ces stratégies. Chaque expérience effectue un million d’essais et indique combien d’entre eux ont tous leurs points dans au moins un demi-cercle, ainsi que la probabilité sous forme décimale. Les stratégies «&#xa0;erronées&#xa0;» n’ont été programmées que pour trois points. Les stratégies réussies peuvent être lancées pour 2 à 10 points{NB}; elles affichent leurs 100 premiers essais à droite, où un clic sur un résultat montre ses points et ses demi-cercles dans une petite image.</translation>
+        <translation>Les boutons ci-dessous appliquent ces stratégies. Chaque expérience effectue un million d’essais et indique combien d’entre eux ont tous leurs points dans au moins un demi-cercle, ainsi que la probabilité sous forme décimale. Les stratégies «&#xa0;erronées&#xa0;» n’ont été programmées que pour trois points. Les stratégies réussies peuvent être lancées pour 2 à 10 points&#xa0;; elles affichent leurs 100 premiers essais à droite, où un clic sur un résultat montre ses points et ses demi-cercles dans une petite image.</translation>
     </message>
     <message>
         <source>Analytical solution:</source>
