@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle %3</translation>
+        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle %2</translation>
+        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -469,14 +469,6 @@
         <translation>eine andere Datei hat während des Laufs ihren Namen bekommen; diese Datei bleibt unberührt</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 Milliarden</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 Millionen</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -487,10 +479,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 Versuche/s  noch %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -531,6 +519,29 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 Milliarde Versuche/s</numerusform>
+            <numerusform>%1 Milliarden Versuche/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 Million Versuche/s</numerusform>
+            <numerusform>%1 Millionen Versuche/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 Versuche/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  noch %2</translation>
     </message>
 </context>
 <context>

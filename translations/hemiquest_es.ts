@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla %3</translation>
+        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 ensayos por estimación, semilla de la tabla %2</translation>
+        <translation>%1 ensayos por estimación, semilla de la tabla: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -469,14 +469,6 @@
         <translation>otro archivo tomó su nombre durante la ejecución; ese archivo no se toca</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 mil millones</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 millones</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -487,10 +479,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 ensayos/s  quedan %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -531,6 +519,29 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 mil millones de ensayos/s</numerusform>
+            <numerusform>%1 mil millones de ensayos/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 millón de ensayos/s</numerusform>
+            <numerusform>%1 millones de ensayos/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 ensayos/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  quedan %2</translation>
     </message>
 </context>
 <context>

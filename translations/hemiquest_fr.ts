@@ -123,11 +123,11 @@
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau %3</translation>
+        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 essais par estimation, graine du tableau %2</translation>
+        <translation>%1 essais par estimation, graine du tableau&#xa0;: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -469,14 +469,6 @@
         <translation>un autre fichier a pris son nom pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 milliard(s)</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 million(s)</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -487,10 +479,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 essais/s  reste %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -531,6 +519,29 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 milliard d’essais/s</numerusform>
+            <numerusform>%1 milliards d’essais/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 million d’essais/s</numerusform>
+            <numerusform>%1 millions d’essais/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 essais/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  reste %2</translation>
     </message>
 </context>
 <context>
