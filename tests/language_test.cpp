@@ -132,26 +132,26 @@ TEST(Language, NumbersAreGroupedAsTheLanguageWritesThem) {
 TEST(Language, TheProgressLineFollowsTheLanguage) {
   const struct {
     const char* language;
-    std::uint64_t done;
+    std::uint64_t done, total;
     double seconds;
     const char* line;
   } cases[] = {
-      {"en", 500, 2.0, " 50%  250 trials/s  2 s left"},
-      {"de", 500, 2.0, " 50%  250 Versuche/s  noch 2 s"},
-      {"fr", 500, 2.0, " 50%  250 essais/s  reste 2 s"},
-      {"es", 500, 2.0, " 50%  250 ensayos/s  quedan 2 s"},
-      {"en", 250'000'000, 0.5, " 25%  500.0 million trials/s  2 s left"},
-      {"de", 508'200'000, 1.0, " 50%  508,2 Millionen Versuche/s  noch 1 s"},
-      {"fr", 508'200'000, 1.0, " 50%  508,2 millions d\u2019essais/s  reste 1 s"},
-      {"fr", 147'000'000, 0.1, " 14%  1,47 milliard d\u2019essais/s  reste 1 s"},
-      {"fr", 150'000'000, 100.0, " 15%  1,5 million d\u2019essais/s  reste 9 min 27 s"},
-      {"de", 150'000'000, 100.0, " 15%  1,5 Millionen Versuche/s  noch 9 min 27 s"},
-      {"es", 147'000'000, 0.1, " 14%  1,47 mil millones de ensayos/s  quedan 1 s"},
-      {"es", 508'200'000, 1.0, " 50%  508,2 millones de ensayos/s  quedan 1 s"},
-      {"es", 100'000, 0.5, " 10%  200.000 ensayos/s  quedan 5 s"},
-      {"fr", 100'000, 0.5, " 10%  200\u202f000 essais/s  reste 5 s"},
+      {"en", 500, 1000, 2.0, " 50%  250 trials/s  2 s left"},
+      {"de", 500, 1000, 2.0, " 50%  250 Versuche/s  noch 2 s"},
+      {"fr", 500, 1000, 2.0, " 50%  250 essais/s  reste 2 s"},
+      {"es", 500, 1000, 2.0, " 50%  250 ensayos/s  quedan 2 s"},
+      {"en", 250'000'000, 1'000'000'000, 0.5, " 25%  500.0 million trials/s  2 s left"},
+      {"de", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 Millionen Versuche/s  noch 1 s"},
+      {"fr", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 millions d\u2019essais/s  reste 1 s"},
+      {"fr", 147'000'000, 1'000'000'000, 0.1, " 14%  1,47 milliard d\u2019essais/s  reste 1 s"},
+      {"fr", 150'000'000, 1'000'000'000, 100.0, " 15%  1,5 million d\u2019essais/s  reste 9 min 27 s"},
+      {"de", 150'000'000, 1'000'000'000, 100.0, " 15%  1,5 Millionen Versuche/s  noch 9 min 27 s"},
+      {"es", 147'000'000, 1'000'000'000, 0.1, " 14%  1,47 mil millones de ensayos/s  quedan 1 s"},
+      {"es", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 millones de ensayos/s  quedan 1 s"},
+      {"es", 100'000, 1'000'000, 0.5, " 10%  200.000 ensayos/s  quedan 5 s"},
+      {"fr", 100'000, 1'000'000, 0.5, " 10%  200\u202f000 essais/s  reste 5 s"},
       // What would show as 1000.0 million is a billion.
-      {"en", 999'990'000, 1.0, " 99%  1.00 billion trials/s  1 s left"},
+      {"en", 999'990'000, 1'000'000'000, 1.0, " 99%  1.00 billion trials/s  1 s left"},
   };
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   // "C" writes 508.2 whatever the language; a German locale, where the
@@ -160,8 +160,7 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
     if (!std::setlocale(LC_ALL, cLocale)) continue;
     for (const auto& c : cases) {
       Install(c.language);
-      const std::uint64_t total = c.done == 500 ? 1000 : c.done == 100'000 ? 1'000'000 : 1'000'000'000;
-      EXPECT_EQ(hq::cli::ProgressText(c.done, total, c.seconds), c.line) << c.language << " under " << cLocale;
+      EXPECT_EQ(hq::cli::ProgressText(c.done, c.total, c.seconds), c.line) << c.language << " under " << cLocale;
     }
   }
   std::setlocale(LC_ALL, saved.c_str());
