@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>the command %1 must come first: hemiquest %1 [options]</source>
-        <translation>der Befehl %1 muss zuerst kommen: hemiquest %1 [Optionen]</translation>
+        <translation>der Befehl %1 muss an erster Stelle stehen: hemiquest %1 [Optionen]</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; it takes %2</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>%1 needs a value: %2</source>
-        <translation>%1 braucht einen Wert: %2</translation>
+        <translation>%1 erwartet einen Wert: %2</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>--points: Method %1 always takes %2 points, not %3</source>
-        <translation>--points: Methode %1 nimmt immer %2 Punkte, nicht %3</translation>
+        <translation>--points: Methode %1 verwendet immer %2 Punkte, nicht %3</translation>
     </message>
     <message>
         <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 takes 3 only)</source>
-        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 nimmt nur 3)</translation>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 verwendet nur 3)</translation>
     </message>
     <message>
         <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
-        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 gibt ihre einzige Zeile bei 3)</translation>
+        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 liefert ihre einzige Zeile bei 3)</translation>
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>

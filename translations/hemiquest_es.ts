@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>%1; diameters through all</source>
-        <translation>%1; un diámetro por cada uno</translation>
+        <translation>%1; un diámetro que pasa por cada uno</translation>
     </message>
     <message>
         <source>%1; a diameter through the first</source>
@@ -578,7 +578,7 @@
     </message>
     <message>
         <source>%1; diameters through the first %2</source>
-        <translation>%1; un diámetro por cada uno de los %2 primeros</translation>
+        <translation>%1; un diámetro que pasa por cada uno de los %2 primeros</translation>
     </message>
 </context>
 <context>

@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>
-        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 tourne avec 3)</translation>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 s’exécute avec 3)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
@@ -570,15 +570,15 @@
     </message>
     <message>
         <source>%1; diameters through all</source>
-        <translation>%1&#xa0;; un diamètre par chacun</translation>
+        <translation>%1&#xa0;; un diamètre passant par chacun</translation>
     </message>
     <message>
         <source>%1; a diameter through the first</source>
-        <translation>%1&#xa0;; un diamètre par le premier</translation>
+        <translation>%1&#xa0;; un diamètre passant par le premier</translation>
     </message>
     <message>
         <source>%1; diameters through the first %2</source>
-        <translation>%1&#xa0;; un diamètre par chacun des %2 premiers</translation>
+        <translation>%1&#xa0;; un diamètre passant par chacun des %2 premiers</translation>
     </message>
 </context>
 <context>
