@@ -69,7 +69,8 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
     const double rate = static_cast<double>(done) / seconds;
     //: The progress line after its percentage: %1 the rate ("812.3 million
     //: trials/s"), %2 the time left ("7 s").
-    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1  %2 left"), Rate(rate), Duration(static_cast<double>(total - done) / rate))
+    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1  %2 left"), Rate(rate),
+               Duration(static_cast<double>(total - done) / rate))
                 .toStdString();
   }
   return text;

@@ -118,7 +118,8 @@ TEST_P(Catalogue, EveryEntryIsFinishedAndKeepsPlaceholdersAndLines) {
 TEST_P(Catalogue, NoTranslationCarriesMarkupThatItsSourceLacks) {
   for (const Entry& e : Read(GetParam()))
     for (const QString& t : e.translations)
-      EXPECT_EQ(ForeignMarkup(e.source, t).join(u' ').toStdString(), "") << e.context.toStdString() << ": " << t.toStdString();
+      EXPECT_EQ(ForeignMarkup(e.source, t).join(u' ').toStdString(), "")
+          << e.context.toStdString() << ": " << t.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("de", "fr", "es"));

@@ -29,7 +29,8 @@ QString FormatNumber(double v, int decimals, const QString& language) {
   QString whole = point < 0 ? digits : digits.left(point);
   if (whole.size() >= 3 + MinimumGroupingDigits(locale))
     for (qsizetype at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, locale.groupSeparator());
-  const bool negative = v < 0 && std::any_of(digits.begin(), digits.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
+  const bool negative =
+      v < 0 && std::any_of(digits.begin(), digits.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
   return (negative ? locale.negativeSign() : QString()) + whole +
          (point < 0 ? QString() : locale.decimalPoint() + digits.mid(point + 1));
 }
