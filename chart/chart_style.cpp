@@ -3,12 +3,13 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "numbers.h"
 
 namespace hq::chart {
 namespace {
@@ -29,14 +30,12 @@ const std::array<QVector<qreal>, 4> kDashes = {QVector<qreal>{5, 2}, QVector<qre
 
 QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
 
-QString Grouped(unsigned long long n) { return QLocale().toString(static_cast<qulonglong>(n)); }
+QString Grouped(unsigned long long n) { return texts::FormatNumber(static_cast<double>(n)); }
 
 QString Decimal(double v, int decimals) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
   for (int d = 0; d < decimals; ++d)
-    if (std::abs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) < 1e-9) return locale.toString(v, 'f', d);
-  return locale.toString(v, 'f', decimals);
+    if (std::abs(v * std::pow(10.0, d) - std::round(v * std::pow(10.0, d))) < 1e-9) return texts::FormatNumber(v, d);
+  return texts::FormatNumber(v, decimals);
 }
 
 QString Approximately(double v, int decimals) {
@@ -142,7 +141,7 @@ std::vector<double> LogTicks(double lo, double hi) {
 
 void DrawPowerOfTen(QPainter& p, QPointF top, int exponent, int pixels) {
   const QFont base = ChartFont(pixels), small = ChartFont(pixels * 7 / 10);
-  const QString ten = QStringLiteral("10"), power = QLocale().toString(exponent);
+  const QString ten = QStringLiteral("10"), power = texts::FormatNumber(exponent);
   const double wTen = QFontMetricsF(base).horizontalAdvance(ten),
                wPower = QFontMetricsF(small).horizontalAdvance(power);
   const double left = top.x() - (wTen + wPower) / 2, ascent = QFontMetricsF(base).ascent();

@@ -19,9 +19,9 @@ namespace hq::chart {
 // A text of the charts in the user's language; the texts are marked for
 // lupdate where they are written.
 QString Tr(const char* text);
-// A whole number with the locale's grouping: 1,000,000.
+// A whole number grouped as the program's language groups it: 1,000,000.
 QString Grouped(unsigned long long n);
-// v with the locale's decimal separator and the fewest decimals (up to
+// v with the language's decimal separator and the fewest decimals (up to
 // `decimals`) that show it: 0.5, 0.75, 0.3125.
 QString Decimal(double v, int decimals = 4);
 // "0.75" where Decimal shows v exactly, "\u2248 0.0195" where it rounds;

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "numbers.h"
+
 namespace hq::cli {
 namespace {
 
@@ -15,37 +17,44 @@ constexpr auto kInterval = std::chrono::milliseconds(100);
 constexpr const char* kErase = "\r\033[K";
 
 // The texts are marked for lupdate where they are written.
-std::string Tr(const char* text, const std::string& a, const std::string& b = {}, const std::string& c = {}) {
-  QString s = QCoreApplication::translate("hq::cli", text).arg(QString::fromStdString(a));
-  if (!b.empty()) s = s.arg(QString::fromStdString(b));
-  if (!c.empty()) s = s.arg(QString::fromStdString(c));
-  return s.toStdString();
+QString Tr(const char* text, const QString& a, const QString& b = {}) {
+  const QString s = QCoreApplication::translate("hq::cli", text).arg(a);
+  return b.isEmpty() ? s : s.arg(b);
 }
 
-std::string Rate(double perSecond) {
-  char buf[64];
-  if (perSecond >= 1e9) {
-    std::snprintf(buf, sizeof buf, "%.2f", perSecond / 1e9);
-    return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 billion"), buf);
-  }
-  if (perSecond >= 1e6) {
-    std::snprintf(buf, sizeof buf, "%.1f", perSecond / 1e6);
-    return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 million"), buf);
-  }
-  std::snprintf(buf, sizeof buf, "%.0f", perSecond);
-  return buf;
+// Qt picks a plural form from a whole number. A number shown with decimals
+// takes the form of its whole part from 2 on, and below that the form of 0,
+// as the languages' rules have it: "1,5 Millionen", "1,5 millones", but
+// "1,5 million" in French.
+int PluralOf(double shown) {
+  const double whole = std::floor(shown);
+  return whole < 2 ? 0 : static_cast<int>(std::min(whole, 1e9));
 }
 
-std::string Duration(double seconds) {
+// "812.3 million trials/s", the number and its words in the language.
+QString Rate(double perSecond) {
+  const auto words = [](const char* text, double shown, int decimals) {
+    return QCoreApplication::translate("hq::cli", text, nullptr, PluralOf(shown))
+        .arg(texts::FormatNumber(shown, decimals));
+  };
+  // What would round up to the next word takes that word: "1.0 million",
+  // never "1,000,000" or "1,000.0 million".
+  if (perSecond >= 999.95e6) return words(QT_TRANSLATE_N_NOOP("hq::cli", "%1 billion trials/s"), perSecond / 1e9, 2);
+  if (perSecond >= 999'999.5) return words(QT_TRANSLATE_N_NOOP("hq::cli", "%1 million trials/s"), perSecond / 1e6, 1);
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials/s"), texts::FormatNumber(perSecond));
+}
+
+QString Duration(double seconds) {
   const auto s = static_cast<long long>(std::ceil(seconds));
   const auto two = [](long long v) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02lld", v);
-    return std::string(buf);
+    return QString::fromLatin1(buf);
   };
-  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s"), std::to_string(s));
-  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s"), std::to_string(s / 60), two(s % 60));
-  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"), std::to_string(s / 3600), two(s / 60 % 60));
+  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s"), QString::number(s));
+  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s"), QString::number(s / 60), two(s % 60));
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"), texts::FormatNumber(static_cast<double>(s / 3600)),
+            two(s / 60 % 60));
 }
 
 }  // namespace
@@ -58,8 +67,11 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
   std::string text = percent;
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
-    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1 trials/s  %2 left"), Rate(rate),
-               Duration(static_cast<double>(total - done) / rate));
+    //: The progress line after its percentage: %1 the rate ("812.3 million
+    //: trials/s"), %2 the time left ("7 s").
+    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1  %2 left"), Rate(rate),
+               Duration(static_cast<double>(total - done) / rate))
+                .toStdString();
   }
   return text;
 }

@@ -7,7 +7,8 @@
 
 namespace hq::cli {
 
-// " 42%  812.3 million trials/s  7 s left"
+// " 42%  812.3 million trials/s  7 s left", its numbers and words in the
+// program's language.
 std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds);
 
 // Whether a terminal of this TERM takes escape sequences: not when TERM

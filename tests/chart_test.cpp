@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The charts' content: axes that fit what was asked for, markers that do
 // not hide each other, a legend that promises only what is drawn, labels
-// clear of each other, numbers grouped as the user's locale groups them.
+// clear of each other, numbers grouped as the program's language groups
+// them.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -37,6 +38,13 @@ class WithLocale {
 };
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+
+// Speaks a language for one test.
+class WithLanguage {
+ public:
+  explicit WithLanguage(const char* language) { hq::translations::Install(language); }
+  ~WithLanguage() { hq::translations::Install("en"); }
+};
 
 // Every method's estimate at each N of first..last, at its limit, as the
 // table has them (Method 1 at its three points only).
@@ -159,22 +167,29 @@ TEST(TableChart, OnALogScaleTheSmallProbabilitiesStandApart) {
   }
 }
 
-TEST(Charts, SubtitlesGroupTheirNumbersAsTheLocaleDoes) {
+// The language groups the numbers, whatever the locale: a German locale
+// changes nothing in English.
+TEST(Charts, SubtitlesGroupTheirNumbersAsTheLanguageDoes) {
   const struct {
-    QLocale locale;
-    QString table, converge;
+    const char* language;
+    const char* table;
+    const char* converge;
   } cases[] = {
-      {kEnglish, "1,000,000 trials per estimate (Method 1: 100,000), table seed 2026",
+      {"en", "1,000,000 trials per estimate (Method 1: 100,000), table seed 2026",
        "N = 3, 10,000,000 trials per method, seed 2026"},
-      {QLocale(QLocale::German, QLocale::Germany), "1.000.000 trials per estimate (Method 1: 100.000), table seed 2026",
-       "N = 3, 10.000.000 trials per method, seed 2026"},
+      {"de", "1.000.000 Versuche pro Schätzung (Methode 1: 100.000), Startwert der Tabelle: 2026",
+       "N = 3, 10.000.000 Versuche pro Methode, Startwert 2026"},
+      {"fr", "1\u202f000\u202f000 essais par estimation (méthode 1\u00a0: 100\u202f000), graine du tableau\u00a0: 2026",
+       "N = 3, 10\u202f000\u202f000 essais par méthode, graine 2026"},
+      {"es", "1.000.000 ensayos por estimación (método 1: 100.000), semilla de la tabla: 2026",
+       "N = 3, 10.000.000 ensayos por método, semilla 2026"},
   };
+  const WithLocale german(QLocale(QLocale::German, QLocale::Germany));
   for (const auto& c : cases) {
-    const WithLocale locale(c.locale);
-    EXPECT_EQ(TableChart::Subtitle(1'000'000, 100'000, 2026), c.table);
-    EXPECT_EQ(ConvergeChart::Subtitle(3, 10'000'000, 2026), c.converge);
+    const WithLanguage language(c.language);
+    EXPECT_EQ(TableChart::Subtitle(1'000'000, 100'000, 2026).toStdString(), c.table);
+    EXPECT_EQ(ConvergeChart::Subtitle(3, 10'000'000, 2026).toStdString(), c.converge);
   }
-  const WithLocale english(kEnglish);
   EXPECT_EQ(TableChart::Subtitle(20'000, 20'000, 7), "20,000 trials per estimate, table seed 7");
   EXPECT_EQ(TableChart::Subtitle(0, 5'000, 7), "5,000 trials per estimate, table seed 7");
 }
@@ -226,8 +241,9 @@ TEST(Charts, TicksAndNumbersReadAsOnAPaperChart) {
   EXPECT_EQ(hq::chart::Equals(hq::Answer(10)), "\u2248 0.0195");
   EXPECT_EQ(hq::chart::Approximately(hq::Limit(2, 10)), "\u2248 0.0107");
   EXPECT_EQ(hq::chart::Grouped(10'000'000), "10,000,000");
-  const WithLocale german(QLocale(QLocale::German, QLocale::Germany));
+  const WithLanguage german("de");
   EXPECT_EQ(hq::chart::Decimal(0.5), "0,5");
+  EXPECT_EQ(hq::chart::Equals(hq::Answer(10)), "\u2248 0,0195");
 }
 
 // A series that settles on its method's limit: the limit at every

@@ -3,9 +3,12 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <clocale>
+#include <string>
 
 #include "language.h"
 #include "messages.h"
+#include "numbers.h"
 #include "progress.h"
 #include "run.h"
 #include "sample_diagram.h"
@@ -76,9 +79,9 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
       {"de", "Meth. 2 (falsch)", "3 Punkte bei 0.000, 0.250, 0.500; Durchmesser durch die ersten 2",
        "Erfolgreich: 750000 von 1000000 Versuchen (Wahrscheinlichkeit: 0,750)",
        "Erfolgreich: 57 von 100 Versuchen, P=0,57"},
-      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; des diamètres par les 2 premiers",
+      {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; un diamètre passant par chacun des 2 premiers",
        "Réussites\u00a0: 750000 sur 1000000 essais (probabilité\u00a0: 0,750)", "Réussites\u00a0: 57 sur 100 essais, P=0,57"},
-      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; diámetros por los 2 primeros",
+      {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; un diámetro que pasa por cada uno de los 2 primeros",
        "Éxitos: 750000 de 1000000 ensayos (probabilidad: 0,750)", "Éxitos: 57 de 100 ensayos, P=0,57"},
   };
   for (const auto& c : cases) {
@@ -93,22 +96,82 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
   Install("en");
 }
 
-// The command line's progress line: the numbers as they are, the words in
-// the language.
+// Numbers as each language writes them: its separators, and Spanish's
+// whole four digits (where Qt 6.4 wrote "1000.000").
+TEST(Language, NumbersAreGroupedAsTheLanguageWritesThem) {
+  const struct {
+    const char* language;
+    double v;
+    int decimals;
+    const char* shown;
+  } cases[] = {
+      {"en", 1'000'000, 0, "1,000,000"},
+      {"en", 1234.5, 1, "1,234.5"},
+      {"de", 1'000'000, 0, "1.000.000"},
+      {"de", 1234.5, 1, "1.234,5"},
+      {"fr", 1'000'000, 0, "1\u202f000\u202f000"},
+      {"fr", 1234.5, 1, "1\u202f234,5"},
+      {"es", 1'000'000, 0, "1.000.000"},
+      {"es", 1234.5, 1, "1234,5"},
+      {"es", 12'345, 0, "12.345"},
+      {"es", 1234, 0, "1234"},
+      {"es", 100'000, 0, "100.000"},
+      {"es", 1e12, 0, "1.000.000.000.000"},
+      {"de", 999.95, 1, "1.000,0"},
+      {"en", 0.3125, 4, "0.3125"},
+      {"en", 999, 0, "999"},
+      {"fr", 512.25, 2, "512,25"},
+      {"de", -1234.5, 1, "-1.234,5"},
+      {"en", -0.01, 1, "0.0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(hq::texts::FormatNumber(c.v, c.decimals, c.language).toStdString(), c.shown) << c.language << " " << c.v;
+  // Without a language given, the one the program speaks.
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    Install(language);
+    EXPECT_EQ(hq::texts::FormatNumber(1'000'000), hq::texts::FormatNumber(1'000'000, 0, language)) << language;
+  }
+  Install("en");
+  EXPECT_EQ(hq::texts::FormatNumber(1234.5, 1).toStdString(), "1,234.5");
+}
+
+// The command line's progress line: its numbers and words in the language,
+// whatever the C library's locale says.
 TEST(Language, TheProgressLineFollowsTheLanguage) {
   const struct {
     const char* language;
+    std::uint64_t done, total;
+    double seconds;
     const char* line;
   } cases[] = {
-      {"en", " 50%  250 trials/s  2 s left"},
-      {"de", " 50%  250 Versuche/s  noch 2 s"},
-      {"fr", " 50%  250 essais/s  reste 2 s"},
-      {"es", " 50%  250 ensayos/s  quedan 2 s"},
+      {"en", 500, 1000, 2.0, " 50%  250 trials/s  2 s left"},
+      {"de", 500, 1000, 2.0, " 50%  250 Versuche/s  noch 2 s"},
+      {"fr", 500, 1000, 2.0, " 50%  250 essais/s  reste 2 s"},
+      {"es", 500, 1000, 2.0, " 50%  250 ensayos/s  quedan 2 s"},
+      {"en", 250'000'000, 1'000'000'000, 0.5, " 25%  500.0 million trials/s  2 s left"},
+      {"de", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 Millionen Versuche/s  noch 1 s"},
+      {"fr", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 millions d\u2019essais/s  reste 1 s"},
+      {"fr", 147'000'000, 1'000'000'000, 0.1, " 14%  1,47 milliard d\u2019essais/s  reste 1 s"},
+      {"fr", 150'000'000, 1'000'000'000, 100.0, " 15%  1,5 million d\u2019essais/s  reste 9 min 27 s"},
+      {"de", 150'000'000, 1'000'000'000, 100.0, " 15%  1,5 Millionen Versuche/s  noch 9 min 27 s"},
+      {"es", 147'000'000, 1'000'000'000, 0.1, " 14%  1,47 mil millones de ensayos/s  quedan 1 s"},
+      {"es", 508'200'000, 1'000'000'000, 1.0, " 50%  508,2 millones de ensayos/s  quedan 1 s"},
+      {"es", 100'000, 1'000'000, 0.5, " 10%  200.000 ensayos/s  quedan 5 s"},
+      {"fr", 100'000, 1'000'000, 0.5, " 10%  200\u202f000 essais/s  reste 5 s"},
+      // What would show as 1000.0 million is a billion.
+      {"en", 999'990'000, 1'000'000'000, 1.0, " 99%  1.00 billion trials/s  1 s left"},
   };
-  for (const auto& c : cases) {
-    Install(c.language);
-    EXPECT_EQ(hq::cli::ProgressText(500, 1000, 2.0), c.line) << c.language;
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  // "C" writes 508.2 whatever the language; a German locale, where the
+  // system has one, 508,2 in English too.
+  for (const char* cLocale : {"C", "de_DE.UTF-8", "en_US.UTF-8"}) {
+    if (!std::setlocale(LC_ALL, cLocale)) continue;
+    for (const auto& c : cases) {
+      Install(c.language);
+      EXPECT_EQ(hq::cli::ProgressText(c.done, c.total, c.seconds), c.line) << c.language << " under " << cLocale;
+    }
   }
+  std::setlocale(LC_ALL, saved.c_str());
   Install("en");
 }
 

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Rätsel</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Experimental solutions</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
-        <translation>Es lehrt ein Rätsel der Wahrscheinlichkeitsrechnung: die Wahrscheinlichkeit, dass N zufällige Punkte auf einem Kreis alle in einem Halbkreis liegen, geschätzt durch vier Simulationen und gefunden durch Nachdenken.</translation>
+        <translation>Hemiquest behandelt eine Aufgabe der Wahrscheinlichkeitsrechnung: die Wahrscheinlichkeit, dass N zufällige Punkte auf einer Kreislinie alle auf einem gemeinsamen Halbkreis liegen, geschätzt mit vier Simulationen und exakt hergeleitet.</translation>
     </message>
     <message>
         <source>Licence: MIT.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>How the estimates settle as the trials grow</source>
-        <translation>Wie sich die Schätzungen mit wachsender Versuchszahl einpendeln</translation>
+        <translation>Wie sich die Schätzungen mit wachsender Versuchsanzahl einpendeln</translation>
     </message>
     <message>
         <source>Trials so far (log scale)</source>
@@ -115,15 +115,15 @@
     </message>
     <message>
         <source>where a bad method settles instead</source>
-        <translation>wo sich stattdessen eine schlechte Methode einpendelt</translation>
+        <translation>wo sich eine schlechte Methode einpendelt</translation>
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle %3</translation>
+        <translation>%1 Versuche pro Schätzung (Methode 1: %2), Startwert der Tabelle: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle %2</translation>
+        <translation>%1 Versuche pro Schätzung, Startwert der Tabelle: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>All N points within one semicircle: estimates and the answer</source>
-        <translation>Alle N Punkte in einem Halbkreis: Schätzungen und die Antwort</translation>
+        <translation>Alle N Punkte auf einem Halbkreis: Schätzungen und die Antwort</translation>
     </message>
     <message>
         <source>Points per circle N</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>the command %1 must come first: hemiquest %1 [options]</source>
-        <translation>der Befehl %1 muss zuerst kommen: hemiquest %1 [Optionen]</translation>
+        <translation>der Befehl %1 muss an erster Stelle stehen: hemiquest %1 [Optionen]</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; it takes %2</source>
@@ -212,11 +212,11 @@
     </message>
     <message>
         <source>%1 is one of Qt&apos;s options for the window; %2 opens none</source>
-        <translation>%1 ist eine von Qts Optionen für das Fenster; %2 öffnet keines</translation>
+        <translation>%1 ist eine Qt-Option für das Fenster; %2 öffnet keines</translation>
     </message>
     <message>
         <source>%1 needs a value: %2</source>
-        <translation>%1 braucht einen Wert: %2</translation>
+        <translation>%1 erwartet einen Wert: %2</translation>
     </message>
     <message>
         <source>%1 takes no value</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>--points: Method %1 always takes %2 points, not %3</source>
-        <translation>--points: Methode %1 nimmt immer %2 Punkte, nicht %3</translation>
+        <translation>--points: Methode %1 verwendet immer %2 Punkte, nicht %3</translation>
     </message>
     <message>
         <source>--size and --dpi make a PNG chart of more than %1 pixels a side</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>the method to run (the window&apos;s four buttons)</source>
-        <translation>die auszuführende Methode (die vier Knöpfe des Fensters)</translation>
+        <translation>die auszuführende Methode (die vier Schaltflächen des Fensters)</translation>
     </message>
     <message>
         <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 takes 3 only)</source>
-        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 nimmt nur 3)</translation>
+        <translation>Punkte pro Kreis (Vorgabe 3; Methode 1 verwendet nur 3)</translation>
     </message>
     <message>
         <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
-        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 gibt ihre einzige Zeile bei 3)</translation>
+        <translation>die Punkteanzahlen der Tabelle (Vorgabe 1-10; Methode 1 liefert ihre einzige Zeile bei 3)</translation>
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>makes the runs reproducible (default: a seed from the clock)</source>
-        <translation>macht die Läufe wiederholbar (Vorgabe: ein Startwert aus der Uhr)</translation>
+        <translation>macht die Läufe wiederholbar (Vorgabe: ein Startwert aus der Systemuhr)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 1024</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>threads to run on (default every hardware thread)</source>
-        <translation>Threads für die Läufe (Vorgabe: jeder Hardware-Thread)</translation>
+        <translation>Threads für die Läufe (Vorgabe: alle Hardware-Threads)</translation>
     </message>
     <message>
         <source>first the sample lines the window would list</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
-        <translation>N Punkte fallen zufällig auf einen Kreis: Wie wahrscheinlich ist es, dass alle in einem Halbkreis liegen? Ohne Befehl öffnet hemiquest sein Fenster: vier Monte-Carlo-Methoden, die über Knöpfe starten, zwei falsche und zwei richtige, und die exakte Antwort N/2^(N-1). Mit --seed sind die Läufe des Fensters wiederholbar: dieselben Klicks zeigen dieselben Versuche und Meldungen. Das Fenster nimmt auch Qts eigene Optionen an, etwa -style fusion, -reverse, -platform xcb oder -session ID.</translation>
+        <translation>N Punkte fallen zufällig auf eine Kreislinie: Wie wahrscheinlich ist es, dass alle auf einem gemeinsamen Halbkreis liegen? Ohne Befehl öffnet hemiquest sein Fenster: vier Monte-Carlo-Methoden, die über Schaltflächen gestartet werden, zwei falsche und zwei richtige, und die exakte Antwort N/2^(N-1). Mit --seed sind die Läufe des Fensters wiederholbar: dieselben Klicks zeigen dieselben Versuche und Meldungen. Das Fenster nimmt auch die Qt-eigenen Optionen an, etwa -style fusion, -reverse, -platform xcb oder -session ID.</translation>
     </message>
     <message>
         <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>follows each method&apos;s running estimate as its trials grow</source>
-        <translation>verfolgt die laufende Schätzung jeder Methode, während ihre Versuche zunehmen</translation>
+        <translation>verfolgt die laufende Schätzung jeder Methode bei wachsender Anzahl der Versuche</translation>
     </message>
     <message>
         <source>hemiquest: out of memory</source>
@@ -483,14 +483,6 @@
         <translation>eine andere Datei hat während des Laufs ihren Namen bekommen; diese Datei bleibt unberührt</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 Milliarden</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 Millionen</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -501,10 +493,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 Versuche/s  noch %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -520,7 +508,7 @@
     </message>
     <message>
         <source>hemiquest: the chart cannot be drawn: Qt&apos;s offscreen platform did not start</source>
-        <translation>hemiquest: das Diagramm kann nicht gezeichnet werden: Qts Offscreen-Plattform ist nicht gestartet</translation>
+        <translation>hemiquest: das Diagramm kann nicht gezeichnet werden: die Offscreen-Plattform von Qt ist nicht gestartet</translation>
     </message>
     <message>
         <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
@@ -553,6 +541,29 @@
     <message>
         <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
         <translation>die Größe des Diagramms in Zoll, etwa 13.33x7.5, oder 16:9, 4:3, a4, a4-portrait, letter oder letter-portrait (Vorgabe: seine eigene)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 Milliarde Versuche/s</numerusform>
+            <numerusform>%1 Milliarden Versuche/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 Million Versuche/s</numerusform>
+            <numerusform>%1 Millionen Versuche/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 Versuche/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  noch %2</translation>
     </message>
 </context>
 <context>
@@ -608,12 +619,12 @@
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>
         <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
-        <translation>Drei Punkte werden zufällig auf den Umfang eines Kreises gesetzt.</translation>
+        <translation>Drei Punkte werden zufällig auf eine Kreislinie gesetzt.</translation>
     </message>
     <message>
         <source>What is the probability that all three points lie within the same</source>
         <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
-        <translation>Wie groß ist die Wahrscheinlichkeit, dass alle drei Punkte im selben</translation>
+        <translation>Wie groß ist die Wahrscheinlichkeit, dass alle drei auf demselben</translation>
     </message>
     <message>
         <source>semicircle?</source>
@@ -627,7 +638,7 @@
     <message>
         <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
         <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
-        <translation>Die Strategie besteht darin, viele zufällige Punktmengen zu simulieren und die Zahl der erfolgreichen Ausgänge durch die Zahl der Experimente zu teilen. Die Schwierigkeit liegt darin, festzulegen, was bei einer Stichprobe als Erfolg zählt. Jeder Punkt wird als Zufallszahl zwischen 0 und 1 erzeugt: seine Lage als Bruchteil eines vollen Kreises, im Uhrzeigersinn von oben gemessen.</translation>
+        <translation>Die Strategie besteht darin, viele zufällige Punktmengen zu simulieren und die Anzahl der Erfolge durch die Anzahl der Experimente zu teilen. Die Schwierigkeit liegt darin, festzulegen, was bei einem Versuch als Erfolg zählt. Jeder Punkt wird als Zufallszahl zwischen 0 und 1 erzeugt: seine Lage als Bruchteil einer vollen Umdrehung, im Uhrzeigersinn von oben gemessen.</translation>
     </message>
     <message>
         <source>Simulation strategy  #1 (Erroneous):</source>
@@ -636,7 +647,7 @@
     </message>
     <message>
         <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
-        <translation>Diese Strategie versteht die Frage so: Liegen drei Zufallszahlen zwischen 0 und 1 alle unter 0,5 oder alle darüber? Jeder Punkt liegt in der linken oder in der rechten Hälfte, es gibt also acht Links-rechts-Ausgänge, und nur zwei davon (ein Viertel) zählen. Sie übersieht jede Punktmenge, deren Halbkreis über die Grenze hinwegreicht, an der 1 wieder in 0 übergeht.</translation>
+        <translation>Diese Strategie versteht die Frage so: Liegen drei Zufallszahlen zwischen 0 und 1 alle unter 0,5 oder alle darüber? Jeder Punkt liegt in der linken oder in der rechten Hälfte, es gibt also acht Links-rechts-Kombinationen, und nur zwei davon (ein Viertel) zählen. Sie übersieht jede Punktmenge, deren Halbkreis über die Stelle hinwegreicht, an der 1 wieder in 0 übergeht.</translation>
     </message>
     <message>
         <source>Simulation strategy #2: (Errorneous)</source>
@@ -645,7 +656,7 @@
     </message>
     <message>
         <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
-        <translation>Die drei Zahlen werden sortiert, und die kleinste wird von den beiden anderen abgezogen; das dreht den ersten Punkt auf null Grad. Die Punkte gelten als in einem Halbkreis liegend, wenn die beiden anderen danach beide unter 0,5 liegen (oder beide darüber). Das hat dasselbe Problem wie Strategie Nr. 1.</translation>
+        <translation>Die drei Zahlen werden sortiert, und die kleinste wird von den beiden anderen abgezogen; das dreht den ersten Punkt auf 0 Grad. Die Punkte gelten als auf einem Halbkreis liegend, wenn die beiden anderen danach beide unter 0,5 liegen (oder beide darüber). Das hat denselben Fehler wie Strategie Nr. 1.</translation>
     </message>
     <message>
         <source>Simulation strategy #3: (Success!)</source>
@@ -653,7 +664,7 @@
     </message>
     <message>
         <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
-        <translation>Die Zahlen werden sortiert; dann wird zum kleinsten Wert vorübergehend 1,0 addiert und das Ergebnis als größter Wert hinten angefügt. Geprüft wird die Lücke zwischen jedem Wert und seinem nächstgrößeren Nachbarn. Eine Lücke von 0,5 oder mehr bedeutet, dass alle Punkte im anderen Halbkreis liegen: in dem, den die Linie von diesem Punkt durch den Mittelpunkt abgrenzt.</translation>
+        <translation>Die Zahlen werden sortiert; dann wird zum kleinsten Wert vorübergehend 1,0 addiert und das Ergebnis als größter Wert hinten angefügt. Geprüft wird der Abstand zwischen jedem Wert und seinem nächstgrößeren Nachbarn. Ein Abstand von 0,5 oder mehr bedeutet, dass alle Punkte auf dem anderen Halbkreis liegen: auf dem, den der Durchmesser durch diesen Punkt abgrenzt.</translation>
     </message>
     <message>
         <source>Simulation strategy #4 (Success! - no sorting)</source>
@@ -661,12 +672,12 @@
     </message>
     <message>
         <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
-        <translation>Man beginnt mit dem ersten Punkt: Er und der Punkt, der einen halben Kreis weiter liegt, werden als Anfang und Ende seines Halbkreises markiert. Jeder andere Punkt wird als links oder rechts gekennzeichnet, je nachdem, ob er zwischen Anfang und Ende liegt. Kommen beide Seiten vor, ist dieser Halbkreis keine Lösung; andernfalls ist er eine. Dann geht es mit den Halbkreisen der anderen Punkte weiter, bis einer eine Lösung ist oder keiner mehr übrig ist.</translation>
+        <translation>Man beginnt mit dem ersten Punkt: Er und der Punkt, der eine halbe Umdrehung weiter liegt, werden als Anfang und Ende seines Halbkreises markiert. Jeder andere Punkt wird als links oder rechts gekennzeichnet, je nachdem, ob er zwischen Anfang und Ende liegt. Kommen beide Seiten vor, ist dieser Halbkreis keine Lösung; andernfalls ist er eine. Dann geht es mit den Halbkreisen der anderen Punkte weiter, bis einer eine Lösung ist oder keiner mehr übrig ist.</translation>
     </message>
     <message>
         <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
         <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
-        <translation>Die Schaltflächen unten wenden diese Strategien an. Jedes Experiment führt eine Million Versuche durch und meldet, in wie vielen davon alle Punkte in mindestens einem Halbkreis liegen, dazu die Wahrscheinlichkeit als Dezimalzahl. Die „fehlerhaften“ Strategien wurden nur für drei Punkte umgesetzt. Die erfolgreichen lassen sich für 2 bis 10 Punkte ausführen; sie listen ihre ersten 100 Versuche rechts auf, und ein Klick auf ein Ergebnis zeigt dessen Punkte und Halbkreise in einem kleinen Bild.</translation>
+        <translation>Die Schaltflächen unten wenden diese Strategien an. Jedes Experiment führt 1.000.000 Versuche durch und meldet, in wie vielen davon alle Punkte auf mindestens einem Halbkreis liegen, dazu die Wahrscheinlichkeit als Dezimalzahl. Die „fehlerhaften“ Strategien wurden nur für drei Punkte umgesetzt. Die richtigen lassen sich für 2 bis 10 Punkte ausführen; sie listen ihre ersten 100 Versuche rechts auf, und ein Klick auf ein Ergebnis zeigt dessen Punkte und Halbkreise in einem kleinen Bild.</translation>
     </message>
     <message>
         <source>Analytical solution:</source>
@@ -692,7 +703,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
-        <translation>Man nimmt N zufällige Punkte und dreht einen von ihnen auf 0 Grad, indem man seinen Wert von allen N Werten abzieht. Der Halbkreis dieses ersten Punkts ist eine Lösung, wenn die übrigen N-1 Punkte alle auf dieselbe Seite der Linie von 0 bis zu ihrem Ende bei 180 Grad fallen: auf die Seite, die von ihr aus im Uhrzeigersinn liegt. Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1). Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1). Beispiele: N&#xa0;=&#xa0;3 ergibt P = 3/4 = 0,75, N&#xa0;=&#xa0;4 ergibt P = 4/8 = 0,500 und N&#xa0;=&#xa0;5 ergibt P = 5/16 = 0,3125.</translation>
+        <translation>Man nimmt N zufällige Punkte und dreht einen von ihnen auf 0 Grad, indem man seinen Wert von allen N Werten abzieht. Der Halbkreis dieses ersten Punkts ist eine Lösung, wenn die übrigen N-1 Punkte alle auf dieselbe Seite des Durchmessers von 0 bis 180 Grad fallen: auf die Seite, die von ihm aus im Uhrzeigersinn liegt. Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1). Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1). Beispiele: N&#xa0;=&#xa0;3 ergibt P = 3/4 = 0,75, N&#xa0;=&#xa0;4 ergibt P = 4/8 = 0,500 und N&#xa0;=&#xa0;5 ergibt P = 5/16 = 0,3125.</translation>
     </message>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

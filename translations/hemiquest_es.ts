@@ -13,7 +13,7 @@
     </message>
     <message>
         <source># of points per circle </source>
-        <translation>Puntos por círculo </translation>
+        <translation>N.º de puntos </translation>
     </message>
     <message>
         <source>First 100 samples (Click a line to see diagram)</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Points per circle</source>
-        <translation>Puntos por círculo</translation>
+        <translation>Puntos por circunferencia</translation>
     </message>
     <message>
         <source>First 100 samples</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Acertijo</translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Experimental solutions</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
-        <translation>Enseña un acertijo de probabilidad: la probabilidad de que N puntos aleatorios en un círculo estén todos en un mismo semicírculo, estimada con cuatro simulaciones y hallada razonando.</translation>
+        <translation>Hemiquest trata un problema de probabilidad: la probabilidad de que N puntos tomados al azar en una circunferencia estén todos en una misma semicircunferencia, estimada con cuatro simulaciones y deducida razonando.</translation>
     </message>
     <message>
         <source>Licence: MIT.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>How the estimates settle as the trials grow</source>
-        <translation>Cómo se estabilizan las estimaciones a medida que crecen los ensayos</translation>
+        <translation>Cómo se estabilizan las estimaciones al aumentar el número de ensayos</translation>
     </message>
     <message>
         <source>Trials so far (log scale)</source>
@@ -115,15 +115,15 @@
     </message>
     <message>
         <source>where a bad method settles instead</source>
-        <translation>donde se estabiliza en cambio un método malo</translation>
+        <translation>donde se estabiliza un método incorrecto</translation>
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla %3</translation>
+        <translation>%1 ensayos por estimación (método 1: %2), semilla de la tabla: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 ensayos por estimación, semilla de la tabla %2</translation>
+        <translation>%1 ensayos por estimación, semilla de la tabla: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>All N points within one semicircle: estimates and the answer</source>
-        <translation>Los N puntos en un mismo semicírculo: estimaciones y respuesta</translation>
+        <translation>Los N puntos en una misma semicircunferencia: estimaciones y respuesta</translation>
     </message>
     <message>
         <source>Points per circle N</source>
-        <translation>Puntos por círculo N</translation>
+        <translation>Puntos por circunferencia N</translation>
     </message>
     <message>
         <source>Probability (log scale)</source>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 takes 3 only)</source>
-        <translation>puntos por círculo (por defecto 3; el método 1 solo usa 3)</translation>
+        <translation>puntos por circunferencia (por defecto 3; el método 1 solo usa 3)</translation>
     </message>
     <message>
         <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>
-        <translation>puntos por círculo (por defecto 3; el método 1 se ejecuta con 3)</translation>
+        <translation>puntos por circunferencia (por defecto 3; el método 1 se ejecuta con 3)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
-        <translation>N puntos caen al azar sobre un círculo: ¿qué probabilidad hay de que todos estén en un mismo semicírculo? Sin comando, hemiquest abre su ventana: cuatro métodos de Montecarlo que se inician con botones, dos erróneos y dos correctos, y la respuesta exacta N/2^(N-1). Con --seed, las ejecuciones de la ventana son reproducibles: las mismas pulsaciones muestran los mismos ensayos y mensajes. La ventana admite también las opciones propias de Qt, como -style fusion, -reverse, -platform xcb o -session ID.</translation>
+        <translation>N puntos caen al azar sobre una circunferencia: ¿qué probabilidad hay de que todos estén en una misma semicircunferencia? Sin comando, hemiquest abre su ventana: cuatro métodos de Montecarlo que se inician con botones, dos incorrectos y dos correctos, y la respuesta exacta N/2^(N-1). Con --seed, las ejecuciones de la ventana son reproducibles: las mismas pulsaciones muestran los mismos ensayos y mensajes. La ventana admite también las opciones propias de Qt, como -style fusion, -reverse, -platform xcb o -session ID.</translation>
     </message>
     <message>
         <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>follows each method&apos;s running estimate as its trials grow</source>
-        <translation>sigue la estimación en curso de cada método a medida que crecen sus ensayos</translation>
+        <translation>sigue la estimación en curso de cada método a medida que aumenta su número de ensayos</translation>
     </message>
     <message>
         <source>hemiquest: out of memory</source>
@@ -483,14 +483,6 @@
         <translation>otro archivo tomó su nombre durante la ejecución; ese archivo no se toca</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 mil millones</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 millones</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -501,10 +493,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 ensayos/s  quedan %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -554,12 +542,35 @@
         <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
         <translation>el tamaño del gráfico en pulgadas, como 13.33x7.5, o 16:9, 4:3, a4, a4-portrait, letter o letter-portrait (por defecto el suyo propio)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 mil millones de ensayos/s</numerusform>
+            <numerusform>%1 mil millones de ensayos/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 millón de ensayos/s</numerusform>
+            <numerusform>%1 millones de ensayos/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 ensayos/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  quedan %2</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>
     <message>
         <source>Empty circle</source>
-        <translation>Círculo vacío</translation>
+        <translation>Circunferencia vacía</translation>
     </message>
     <message>
         <source>1 point at %1</source>
@@ -581,15 +592,15 @@
     </message>
     <message>
         <source>%1; diameters through all</source>
-        <translation>%1; diámetros por todos</translation>
+        <translation>%1; un diámetro que pasa por cada uno</translation>
     </message>
     <message>
         <source>%1; a diameter through the first</source>
-        <translation>%1; un diámetro por el primero</translation>
+        <translation>%1; un diámetro que pasa por el primero</translation>
     </message>
     <message>
         <source>%1; diameters through the first %2</source>
-        <translation>%1; diámetros por los %2 primeros</translation>
+        <translation>%1; un diámetro que pasa por cada uno de los %2 primeros</translation>
     </message>
 </context>
 <context>
@@ -608,17 +619,17 @@
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>
         <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
-        <translation>Se colocan tres puntos al azar sobre la circunferencia de un círculo.</translation>
+        <translation>Se colocan tres puntos al azar sobre una circunferencia.</translation>
     </message>
     <message>
         <source>What is the probability that all three points lie within the same</source>
         <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
-        <translation>¿Cuál es la probabilidad de que los tres puntos estén todos en el</translation>
+        <translation>¿Cuál es la probabilidad de que los tres puntos estén todos en la</translation>
     </message>
     <message>
         <source>semicircle?</source>
         <extracomment>The puzzle, line 3 of 3: the end of the question.</extracomment>
-        <translation>mismo semicírculo?</translation>
+        <translation>misma semicircunferencia?</translation>
     </message>
     <message>
         <source>Experimental solutions:</source>
@@ -627,7 +638,7 @@
     <message>
         <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
         <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
-        <translation>La estrategia consiste en simular muchos conjuntos aleatorios de puntos y dividir el número de resultados favorables entre el número de experimentos. La dificultad está en definir qué cuenta como éxito en una muestra. Cada punto se genera como un número aleatorio entre 0 y 1: su posición como fracción de una vuelta completa, medida en el sentido de las agujas del reloj desde arriba.</translation>
+        <translation>La estrategia consiste en simular muchos conjuntos aleatorios de puntos y dividir el número de resultados favorables entre el número de experimentos. La dificultad está en definir qué cuenta como éxito en un ensayo. Cada punto se genera como un número aleatorio entre 0 y 1: su posición como fracción de una vuelta completa, medida en el sentido de las agujas del reloj desde arriba.</translation>
     </message>
     <message>
         <source>Simulation strategy  #1 (Erroneous):</source>
@@ -636,7 +647,7 @@
     </message>
     <message>
         <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
-        <translation>Esta estrategia entiende la pregunta así: ¿están tres números aleatorios entre 0 y 1 todos por debajo de 0,5, o todos por encima? Cada punto está en la mitad izquierda o en la derecha, así que hay ocho resultados izquierda/derecha, y solo dos de ellos (una cuarta parte) cuentan. Se le escapan todos los conjuntos de puntos cuyo semicírculo cruza el límite donde el 1 vuelve a ser 0.</translation>
+        <translation>Esta estrategia entiende la pregunta así: ¿están tres números aleatorios entre 0 y 1 todos por debajo de 0,5, o todos por encima? Cada punto está en la mitad izquierda o en la derecha, así que hay ocho resultados izquierda/derecha, y solo dos de ellos (una cuarta parte) cuentan. Se le escapan todos los conjuntos de puntos cuya semicircunferencia cruza el límite donde el 1 vuelve a ser 0.</translation>
     </message>
     <message>
         <source>Simulation strategy #2: (Errorneous)</source>
@@ -645,7 +656,7 @@
     </message>
     <message>
         <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
-        <translation>Se ordenan los tres números y se resta el menor a los otros dos, lo que gira el primer punto hasta cero grados. Se considera que los puntos están en un mismo semicírculo si los otros dos quedan entonces ambos por debajo de 0,5 (o ambos por encima). Tiene el mismo problema que la estrategia n.º 1.</translation>
+        <translation>Se ordenan los tres números y se resta el menor a los otros dos, lo que gira el primer punto hasta 0 grados. Se considera que los puntos están en una misma semicircunferencia si los otros dos quedan entonces ambos por debajo de 0,5 (o ambos por encima). Tiene el mismo defecto que la estrategia n.º 1.</translation>
     </message>
     <message>
         <source>Simulation strategy #3: (Success!)</source>
@@ -653,7 +664,7 @@
     </message>
     <message>
         <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
-        <translation>Se ordenan los números; después se suma temporalmente 1,0 al valor más bajo y se añade al final como el más alto. Se comprueba la separación entre cada valor y su vecino inmediatamente superior. Una separación de 0,5 o más significa que todos los puntos están en el otro semicírculo: el que delimita la recta que sale de ese punto y pasa por el centro.</translation>
+        <translation>Se ordenan los números; después se suma temporalmente 1,0 al valor más bajo y se añade al final como el más alto. Se comprueba la separación entre cada valor y su vecino inmediatamente superior. Una separación de 0,5 o más significa que todos los puntos están en la otra semicircunferencia: la que delimita el diámetro que pasa por ese punto.</translation>
     </message>
     <message>
         <source>Simulation strategy #4 (Success! - no sorting)</source>
@@ -661,12 +672,12 @@
     </message>
     <message>
         <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
-        <translation>Se toma el primer punto. Ese punto y el que está media vuelta más allá se marcan como el inicio y el final de su semicírculo. Cada uno de los demás puntos se marca como izquierdo o derecho, según esté o no entre el inicio y el final. Si aparecen los dos lados, ese semicírculo no es solución; si no, sí lo es. Se sigue con los semicírculos de los demás puntos hasta que uno sea solución o no quede ninguno.</translation>
+        <translation>Se toma el primer punto. Ese punto y el diametralmente opuesto se marcan como el inicio y el final de su semicircunferencia. Cada uno de los demás puntos se marca como izquierdo o derecho, según esté o no entre el inicio y el final. Si aparecen los dos lados, esa semicircunferencia no es solución; si no, sí lo es. Se sigue con las semicircunferencias de los demás puntos hasta que una sea solución o no quede ninguna.</translation>
     </message>
     <message>
         <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
         <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
-        <translation>Los botones de abajo aplican estas estrategias. Cada experimento realiza un millón de ensayos e indica en cuántos de ellos todos los puntos están en al menos un semicírculo, junto con la probabilidad en forma decimal. Las estrategias «erróneas» solo se programaron para tres puntos. Las correctas pueden ejecutarse con entre 2 y 10 puntos; muestran sus primeros 100 ensayos a la derecha, donde al hacer clic en un resultado se ven sus puntos y semicírculos en una pequeña imagen.</translation>
+        <translation>Los botones de abajo aplican estas estrategias. Cada experimento realiza un millón de ensayos e indica en cuántos de ellos todos los puntos están en al menos una semicircunferencia, junto con la probabilidad en forma decimal. Las estrategias «erróneas» solo se programaron para tres puntos. Las correctas pueden ejecutarse con entre 2 y 10 puntos; muestran sus primeros 100 ensayos a la derecha, donde al hacer clic en un resultado se ven sus puntos y semicircunferencias en una pequeña imagen.</translation>
     </message>
     <message>
         <source>Analytical solution:</source>
@@ -692,7 +703,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
-        <translation>Se toman N puntos aleatorios y se gira uno de ellos hasta 0 grados restando su valor a los N valores. El semicírculo de ese primer punto es una solución cuando los otros N-1 puntos caen todos del mismo lado de la recta que va de 0 hasta su otro extremo, a 180 grados: el lado que queda en el sentido de las agujas del reloj a partir de ella. Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1). Lo mismo vale para el semicírculo de cada uno de los N puntos, y solo uno de ellos puede ser solución a la vez, así que la probabilidad de que haya uno o más semicírculos solución es N/2^(N-1). Por ejemplo, N&#xa0;=&#xa0;3 da P = 3/4 = 0,75, N&#xa0;=&#xa0;4 da P = 4/8 = 0,500 y N&#xa0;=&#xa0;5 da P = 5/16 = 0,3125.</translation>
+        <translation>Se toman N puntos aleatorios y se gira uno de ellos hasta 0 grados restando su valor a los N valores. La semicircunferencia de ese primer punto es una solución cuando los otros N-1 puntos caen todos del mismo lado del diámetro que va de 0 a 180 grados: el lado que queda en el sentido de las agujas del reloj a partir de ese punto. Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1). Lo mismo vale para la semicircunferencia de cada uno de los N puntos, y solo una de ellas puede ser solución a la vez, así que la probabilidad de que haya una o más semicircunferencias solución es N/2^(N-1). Por ejemplo, N&#xa0;=&#xa0;3 da P = 3/4 = 0,75, N&#xa0;=&#xa0;4 da P = 4/8 = 0,500 y N&#xa0;=&#xa0;5 da P = 5/16 = 0,3125.</translation>
     </message>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Puzzle</source>
-        <translation>Énigme</translation>
+        <translation>Problème</translation>
     </message>
     <message>
         <source>Experimental solutions</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>It teaches one puzzle of probability: the chance that N random points on a circle all lie within one semicircle, estimated by four simulations and found by reasoning.</source>
-        <translation>Il enseigne une énigme de probabilités&#xa0;: la probabilité que N points aléatoires sur un cercle se trouvent tous dans un même demi-cercle, estimée par quatre simulations et trouvée par le raisonnement.</translation>
+        <translation>Hemiquest présente un problème de probabilités&#xa0;: la probabilité que N points pris au hasard sur un cercle se trouvent tous sur un même demi-cercle, estimée par quatre simulations et établie par le raisonnement.</translation>
     </message>
     <message>
         <source>Licence: MIT.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>How the estimates settle as the trials grow</source>
-        <translation>Comment les estimations se stabilisent à mesure que les essais augmentent</translation>
+        <translation>Comment les estimations se stabilisent au fil des essais</translation>
     </message>
     <message>
         <source>Trials so far (log scale)</source>
@@ -119,11 +119,11 @@
     </message>
     <message>
         <source>%1 trials per estimate (Method 1: %2), table seed %3</source>
-        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau %3</translation>
+        <translation>%1 essais par estimation (méthode 1&#xa0;: %2), graine du tableau&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 trials per estimate, table seed %2</source>
-        <translation>%1 essais par estimation, graine du tableau %2</translation>
+        <translation>%1 essais par estimation, graine du tableau&#xa0;: %2</translation>
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>All N points within one semicircle: estimates and the answer</source>
-        <translation>Les N points dans un même demi-cercle&#xa0;: estimations et réponse</translation>
+        <translation>Les N points sur un même demi-cercle&#xa0;: estimations et réponse</translation>
     </message>
     <message>
         <source>Points per circle N</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>
-        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 tourne avec 3)</translation>
+        <translation>points par cercle (par défaut 3&#xa0;; la méthode 1 s’exécute avec 3)</translation>
     </message>
     <message>
         <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>N points fall at random on a circle: what is the chance that all of them lie within one semicircle? Without a command hemiquest opens its window: four Monte Carlo methods started by buttons, two wrong and two right, and the exact answer N/2^(N-1). With --seed the window&apos;s runs are reproducible: the same presses show the same samples and messages. The window also takes Qt&apos;s own options, such as -style fusion, -reverse, -platform xcb or -session ID.</source>
-        <translation>N points tombent au hasard sur un cercle&#xa0;: quelle est la probabilité qu’ils se trouvent tous dans un même demi-cercle&#xa0;? Sans commande, hemiquest ouvre sa fenêtre&#xa0;: quatre méthodes de Monte-Carlo lancées par des boutons, deux fausses et deux justes, et la réponse exacte N/2^(N-1). Avec --seed, les exécutions de la fenêtre sont reproductibles&#xa0;: les mêmes clics donnent les mêmes essais et les mêmes messages. La fenêtre accepte aussi les options propres à Qt, comme -style fusion, -reverse, -platform xcb ou -session ID.</translation>
+        <translation>N points tombent au hasard sur un cercle&#xa0;: quelle est la probabilité qu’ils se trouvent tous sur un même demi-cercle&#xa0;? Sans commande, hemiquest ouvre sa fenêtre&#xa0;: quatre méthodes de Monte-Carlo lancées par des boutons, deux fausses et deux justes, et la réponse exacte N/2^(N-1). Avec --seed, les exécutions de la fenêtre sont reproductibles&#xa0;: les mêmes clics donnent les mêmes essais et les mêmes messages. La fenêtre accepte aussi les options propres à Qt, comme -style fusion, -reverse, -platform xcb ou -session ID.</translation>
     </message>
     <message>
         <source>one of the window&apos;s methods, as many trials as asked, on every core</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>follows each method&apos;s running estimate as its trials grow</source>
-        <translation>suit l’estimation courante de chaque méthode à mesure que ses essais augmentent</translation>
+        <translation>suit l’estimation courante de chaque méthode au fil de ses essais</translation>
     </message>
     <message>
         <source>hemiquest: out of memory</source>
@@ -483,14 +483,6 @@
         <translation>un autre fichier a pris son nom pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
     </message>
     <message>
-        <source>%1 billion</source>
-        <translation>%1 milliard(s)</translation>
-    </message>
-    <message>
-        <source>%1 million</source>
-        <translation>%1 million(s)</translation>
-    </message>
-    <message>
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
@@ -501,10 +493,6 @@
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>  %1 trials/s  %2 left</source>
-        <translation>  %1 essais/s  reste %2</translation>
     </message>
     <message>
         <source>[Qt&apos;s options]</source>
@@ -554,6 +542,29 @@
         <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
         <translation>la taille du graphique en pouces, par exemple 13.33x7.5, ou 16:9, 4:3, a4, a4-portrait, letter ou letter-portrait (par défaut la sienne)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 billion trials/s</source>
+        <translation>
+            <numerusform>%1 milliard d’essais/s</numerusform>
+            <numerusform>%1 milliards d’essais/s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 million trials/s</source>
+        <translation>
+            <numerusform>%1 million d’essais/s</numerusform>
+            <numerusform>%1 millions d’essais/s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 trials/s</source>
+        <translation>%1 essais/s</translation>
+    </message>
+    <message>
+        <source>  %1  %2 left</source>
+        <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
+        <translation>  %1  reste %2</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>
@@ -577,19 +588,19 @@
     </message>
     <message>
         <source>%1; a diameter through it</source>
-        <translation>%1&#xa0;; un diamètre qui le traverse</translation>
+        <translation>%1&#xa0;; un diamètre passant par ce point</translation>
     </message>
     <message>
         <source>%1; diameters through all</source>
-        <translation>%1&#xa0;; des diamètres par tous</translation>
+        <translation>%1&#xa0;; un diamètre passant par chacun</translation>
     </message>
     <message>
         <source>%1; a diameter through the first</source>
-        <translation>%1&#xa0;; un diamètre par le premier</translation>
+        <translation>%1&#xa0;; un diamètre passant par le premier</translation>
     </message>
     <message>
         <source>%1; diameters through the first %2</source>
-        <translation>%1&#xa0;; des diamètres par les %2 premiers</translation>
+        <translation>%1&#xa0;; un diamètre passant par chacun des %2 premiers</translation>
     </message>
 </context>
 <context>
@@ -608,12 +619,12 @@
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>
         <extracomment>The puzzle, line 1 of 3. Each line is a line of its box, which has no scroll bar: keep every line shorter than the box is wide.</extracomment>
-        <translation>Trois points sont placés au hasard sur la circonférence d’un cercle.</translation>
+        <translation>Trois points sont placés au hasard sur un cercle.</translation>
     </message>
     <message>
         <source>What is the probability that all three points lie within the same</source>
         <extracomment>The puzzle, line 2 of 3: the question, continued on line 3.</extracomment>
-        <translation>Quelle est la probabilité que les trois points se trouvent tous dans</translation>
+        <translation>Quelle est la probabilité que les trois points se trouvent tous sur</translation>
     </message>
     <message>
         <source>semicircle?</source>
@@ -627,7 +638,7 @@
     <message>
         <source>The strategy is to simulate many random sets of points and divide the number of successful outcomes by the number of experiments. The difficulty is to define what counts as a success for one sample. Each point is generated as a random number between 0 and 1: its position as a fraction of a full circle, measured clockwise from the top.</source>
         <extracomment>Each paragraph is one line of its box, which wraps it.</extracomment>
-        <translation>La stratégie consiste à simuler de nombreux ensembles de points aléatoires et à diviser le nombre de résultats favorables par le nombre d’expériences. La difficulté est de définir ce qui compte comme un succès pour un échantillon. Chaque point est tiré sous la forme d’un nombre aléatoire entre 0 et 1&#xa0;: sa position en fraction de tour complet, mesurée dans le sens des aiguilles d’une montre à partir du haut.</translation>
+        <translation>La stratégie consiste à simuler de nombreux ensembles de points aléatoires et à diviser le nombre de résultats favorables par le nombre d’expériences. La difficulté est de définir ce qui compte comme un succès pour un essai. Chaque point est tiré sous la forme d’un nombre aléatoire entre 0 et 1&#xa0;: sa position en fraction de tour complet, mesurée dans le sens des aiguilles d’une montre à partir du haut.</translation>
     </message>
     <message>
         <source>Simulation strategy  #1 (Erroneous):</source>
@@ -645,7 +656,7 @@
     </message>
     <message>
         <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
-        <translation>Trier les trois nombres et soustraire le plus petit aux deux autres, ce qui fait tourner le premier point jusqu’à zéro degré. On considère que les points sont dans un même demi-cercle si les deux autres sont alors tous deux inférieurs à 0,5 (ou tous deux supérieurs). Cette stratégie a le même défaut que la stratégie n°&#xa0;1.</translation>
+        <translation>Trier les trois nombres et soustraire le plus petit des deux autres, ce qui fait tourner le premier point jusqu’à 0 degré. On considère que les points sont sur un même demi-cercle si les deux autres sont alors tous deux inférieurs à 0,5 (ou tous deux supérieurs). Cette stratégie a le même défaut que la stratégie n°&#xa0;1.</translation>
     </message>
     <message>
         <source>Simulation strategy #3: (Success!)</source>
@@ -653,7 +664,7 @@
     </message>
     <message>
         <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
-        <translation>Trier les nombres, puis ajouter provisoirement 1,0 à la plus petite valeur et placer le résultat en dernier, comme la plus grande. Examiner l’écart entre chaque valeur et sa voisine immédiatement supérieure. Un écart de 0,5 ou plus signifie que tous les points se trouvent dans l’autre demi-cercle&#xa0;: celui que délimite la droite qui part de ce point et passe par le centre.</translation>
+        <translation>Trier les nombres, puis ajouter provisoirement 1,0 à la plus petite valeur et placer le résultat en dernier, comme la plus grande. Examiner l’écart entre chaque valeur et sa voisine immédiatement supérieure. Un écart de 0,5 ou plus signifie que tous les points se trouvent sur l’autre demi-cercle&#xa0;: celui que délimite le diamètre passant par ce point.</translation>
     </message>
     <message>
         <source>Simulation strategy #4 (Success! - no sorting)</source>
@@ -666,7 +677,7 @@
     <message>
         <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
         <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
-        <translation>Les boutons ci-dessous appliquent ces stratégies. Chaque expérience effectue un million d’essais et indique combien d’entre eux ont tous leurs points dans au moins un demi-cercle, ainsi que la probabilité sous forme décimale. Les stratégies «&#xa0;erronées&#xa0;» n’ont été programmées que pour trois points. Les stratégies réussies peuvent être lancées pour 2 à 10 points{NB}; elles affichent leurs 100 premiers essais à droite, où un clic sur un résultat montre ses points et ses demi-cercles dans une petite image.</translation>
+        <translation>Les boutons ci-dessous appliquent ces stratégies. Chaque expérience effectue un million d’essais et indique combien d’entre eux ont tous leurs points sur au moins un demi-cercle, ainsi que la probabilité sous forme décimale. Les stratégies «&#xa0;erronées&#xa0;» n’ont été programmées que pour trois points. Les stratégies justes peuvent être lancées pour 2 à 10 points&#xa0;; elles affichent leurs 100 premiers essais à droite, où un clic sur un résultat montre ses points et ses demi-cercles dans une petite image.</translation>
     </message>
     <message>
         <source>Analytical solution:</source>
@@ -692,7 +703,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
-        <translation>Prendre N points aléatoires et en faire tourner un jusqu’à 0 degré en soustrayant sa valeur de chacune des N valeurs. Le demi-cercle de ce premier point est une solution lorsque les N-1 autres points tombent tous du même côté de la droite qui va de 0 jusqu’à son autre extrémité, à 180 degrés&#xa0;: le côté situé dans le sens des aiguilles d’une montre à partir d’elle. Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1). Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois&#xa0;; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1). Par exemple, N&#xa0;=&#xa0;3 donne P = 3/4 = 0,75, N&#xa0;=&#xa0;4 donne P = 4/8 = 0,500 et N&#xa0;=&#xa0;5 donne P = 5/16 = 0,3125.</translation>
+        <translation>Prendre N points aléatoires et en faire tourner un jusqu’à 0 degré en soustrayant sa valeur de chacune des N valeurs. Le demi-cercle de ce premier point est une solution lorsque les N-1 autres points tombent tous du même côté du diamètre qui va de 0 à 180 degrés&#xa0;: le côté situé dans le sens des aiguilles d’une montre à partir de ce point. Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1). Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois&#xa0;; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1). Par exemple, N&#xa0;=&#xa0;3 donne P = 3/4 = 0,75, N&#xa0;=&#xa0;4 donne P = 4/8 = 0,500 et N&#xa0;=&#xa0;5 donne P = 5/16 = 0,3125.</translation>
     </message>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

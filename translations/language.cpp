@@ -58,18 +58,26 @@ QString Choose(const QStringList& uiLanguages) {
   return QStringLiteral("en");
 }
 
+namespace {
+// The pointers go null when the application that owns the translators ends.
+QPointer<QTranslator> own, qt;
+QString spoken;
+}  // namespace
+
 void Install(const QString& language) {
-  // The pointers go null when the application that owns the translators ends.
-  static QPointer<QTranslator> own, qt;
   for (QPointer<QTranslator>* t : {&own, &qt}) {
     if (*t) QCoreApplication::removeTranslator(*t);
     delete t->data();
   }
+  spoken.clear();
   if (!QCoreApplication::instance() || language == u"en") return;
   own = InstallCatalogue(OwnCatalogue(language));
   // Qt's dialogs follow only when the program speaks the language too.
   if (own) qt = InstallCatalogue(QtCatalogue(language));
+  if (own) spoken = language;
 }
+
+QString Spoken() { return own ? spoken : QStringLiteral("en"); }
 
 QString InstallForSystem() {
   const QString language = Choose(QLocale::system().uiLanguages());

@@ -23,6 +23,10 @@ QString Choose(const QStringList& uiLanguages);
 // application it does nothing.
 void Install(const QString& language);
 
+// The language the program speaks: the one whose catalogue Install last
+// installed, else "en".
+QString Spoken();
+
 // Install(Choose(QLocale::system().uiLanguages())); returns the language.
 QString InstallForSystem();
 
