@@ -51,6 +51,10 @@
         <source>Analytical solution</source>
         <translation>Analytische Lösung</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>hq::AboutBox</name>
@@ -531,6 +535,18 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
+        <translation>unbekannter Befehl „%1“; meinten Sie %2? (siehe hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; did you mean %2? It takes %3</source>
+        <translation>unbekannte Option %1; meinten Sie %2? Erlaubt sind %3</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 is reversed; write %3</source>
+        <translation>%1: die Grenzen des Bereichs %2 sind vertauscht; schreiben Sie %3</translation>
     </message>
 </context>
 <context>

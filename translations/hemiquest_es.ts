@@ -51,6 +51,10 @@
         <source>Analytical solution</source>
         <translation>Solución analítica</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>hq::AboutBox</name>
@@ -531,6 +535,18 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
+        <translation>comando desconocido «%1»; ¿quería decir %2? (consulte hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; did you mean %2? It takes %3</source>
+        <translation>opción desconocida %1; ¿quería decir %2? Admite %3</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 is reversed; write %3</source>
+        <translation>%1: el intervalo %2 está invertido; escriba %3</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>Analytical solution</source>
         <translation>Solution analytique</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
 </context>
 <context>
     <name>hq::AboutBox</name>
@@ -531,6 +535,18 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire %2&#xa0;? (voir hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; did you mean %2? It takes %3</source>
+        <translation>option inconnue %1&#xa0;; vouliez-vous dire %2&#xa0;? Options acceptées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 is reversed; write %3</source>
+        <translation>%1&#xa0;: l’intervalle %2 est inversé&#xa0;; écrivez %3</translation>
     </message>
 </context>
 <context>
