@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Install what is missing, build, and run every test headless; prints a
-# short summary per tree, and every failing test's output in full. Under CI
-# (CI set), the release tree builds with -Werror and with Debian's hardening
-# flags (dpkg-buildflags), the whole suite also runs with AddressSanitizer
+# short summary per tree, and every failing test's output in full. The
+# release tree builds with Debian's hardening flags (dpkg-buildflags), as
+# every Release build does. Under CI (CI set), it builds with -Werror, the
+# whole suite also runs with AddressSanitizer
 # and UndefinedBehaviorSanitizer and each fuzz target runs briefly,
 # simulation/ and its tests are cross-built for arm64 and run under
 # qemu-user, and the Debian package is built and checked with lintian.
@@ -37,7 +38,7 @@ if [ -n "${CI:-}" ]; then
   run_tests build-sanitize
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
   run_tests build-fuzz
-  build_tree build -DHEMIQUEST_WERROR=ON -DHEMIQUEST_DEB_HARDENING=ON
+  build_tree build -DHEMIQUEST_WERROR=ON
 else
   build_tree build
 fi

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "escape.h"
 #include "options.h"
@@ -117,11 +118,29 @@ class Walker {
   Walk walk_;
 };
 
+// The first range of a list such as 2,5-2 that runs from a higher point
+// count down to a lower one, or an empty text.
+QString ReversedRange(const QString& list) {
+  for (const QString& part : list.split(u',')) {
+    const QStringList ends = part.split(u'-');
+    if (ends.size() != 2) continue;
+    const auto from = ParseWhole(ends[0].toStdString(), kMinPoints, kMaxPoints);
+    const auto to = ParseWhole(ends[1].toStdString(), kMinPoints, kMaxPoints);
+    if (from && to && *from > *to) return part;
+  }
+  return {};
+}
+
 // The values in the order given; the first one not allowed is the error.
 void ReadValues(const Walk& walk, Command command, Invocation& inv) {
   for (const Given& g : walk.given) {
     const std::string value = g.value.toStdString();
-    if (!g.entry->read(value, inv)) throw UsageError(UsageProblem::BadValue, command, Dashed(g.entry->name), g.value);
+    if (g.entry->read(value, inv)) continue;
+    const QString option = Dashed(g.entry->name);
+    if (std::string_view(g.entry->valueName) == "RANGE")
+      if (const QString reversed = ReversedRange(g.value); !reversed.isEmpty())
+        throw UsageError(UsageProblem::ReversedRange, command, option, reversed);
+    throw UsageError(UsageProblem::BadValue, command, option, g.value);
   }
 }
 
@@ -166,6 +185,60 @@ QString Takes(Command command) {
   return names.join(QStringLiteral(", "));
 }
 
+// The optimal string alignment distance, without case: insertions,
+// deletions, substitutions and swaps of two neighbours ("rnu" for "run")
+// count one each.
+qsizetype EditDistance(const QString& typed, const QString& name) {
+  const QString a = typed.toLower(), b = name.toLower();
+  std::vector<std::vector<qsizetype>> d(a.size() + 1, std::vector<qsizetype>(b.size() + 1));
+  for (qsizetype i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (qsizetype j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (qsizetype i = 1; i <= a.size(); ++i)
+    for (qsizetype j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// For "did you mean": of the names, the one nearest to what was typed
+// (the dashes left out), within two edits or beginning with it; empty
+// when none is.
+QString Nearest(const QString& typed, const QStringList& names) {
+  const auto bare = [](const QString& s) { return s.mid(s.startsWith(u"--") ? 2 : s.startsWith(u'-') ? 1 : 0); };
+  const QString word = bare(typed);
+  QString best;
+  qsizetype bestDistance = 0;
+  for (const QString& name : names) {
+    const qsizetype distance = EditDistance(word, bare(name));
+    const bool prefix = word.size() >= 2 && bare(name).startsWith(word, Qt::CaseInsensitive);
+    if ((distance <= 2 || prefix) && (best.isEmpty() || distance < bestDistance)) {
+      best = name;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+QStringList CommandNames() {
+  QStringList names;
+  for (const CommandSpec& c : Commands())
+    if (*c.name) names << QString::fromUtf8(c.name);
+  return names;
+}
+
+// The options a mistyped one may have meant: the command's own, and for
+// the window's one-dash words Qt's too.
+QStringList OptionNames(Command command, const QString& typed) {
+  QStringList names;
+  for (const OptionSpec& o : Options())
+    if ((o.commands & BitOf(command)) && !names.contains(Dashed(o.name))) names << Dashed(o.name);
+  if (command == Command::Window && !typed.startsWith(u"--"))
+    for (const QtOptionSpec& q : QtOptions()) names << u'-' + QString::fromUtf8(q.name);
+  return names;
+}
+
 // What an option allows, for the errors about its value.
 QString Allowed(Command command, const QString& option) {
   const OptionSpec* entry = FindOption(option.mid(2).toStdString(), command);
@@ -175,6 +248,9 @@ QString Allowed(Command command, const QString& option) {
 QString WordMessage(UsageProblem problem, Command command, const QString& value) {
   switch (problem) {
     case UsageProblem::UnknownCommand:
+      if (const QString meant = Nearest(value, CommandNames()); !meant.isEmpty())
+        return Tr(QT_TRANSLATE_NOOP("hq::cli", "unknown command \"%1\"; did you mean %2? (see hemiquest --help)"))
+            .arg(value, meant);
       return Tr(QT_TRANSLATE_NOOP("hq::cli",
                                   "unknown command \"%1\"; the commands are run, table and converge "
                                   "(see hemiquest --help)"))
@@ -190,6 +266,9 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
   const QString name = QString::fromUtf8(CommandOf(command).name);
   switch (problem) {
     case UsageProblem::UnknownOption:
+      if (const QString meant = Nearest(option, OptionNames(command, option)); !meant.isEmpty())
+        return Tr(QT_TRANSLATE_NOOP("hq::cli", "unknown option %1; did you mean %2? It takes %3"))
+            .arg(option, meant, Takes(command));
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "unknown option %1; it takes %2")).arg(option, Takes(command));
     case UsageProblem::NotForCommand:
       if (command == Command::Window)
@@ -220,6 +299,9 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
     case UsageProblem::TooManyPixels:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "--size and --dpi make a PNG chart of more than %1 pixels a side"))
           .arg(kMaxPlotPixels);
+    case UsageProblem::ReversedRange:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1: the range %2 is reversed; write %3"))
+          .arg(option, value, value.section(u'-', 1) + u'-' + value.section(u'-', 0, 0));
     default: return WordMessage(problem, command, value);
   }
 }

@@ -173,6 +173,10 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("table --methods 1,5"), "--methods", P::BadValue},
       {Line("table --points 0-4"), "--points", P::BadValue},
       {Line("table --points 11"), "--points", P::BadValue},
+      {Line("table --points 5-2"), "the range 5-2 is reversed; write 2-5", P::ReversedRange},
+      {Line("table --points 1,10-3"), "the range 10-3 is reversed; write 3-10", P::ReversedRange},
+      {Line("table --points 11-2"), "--points", P::BadValue},  // out of bounds before reversed
+      {Line("converge --points 5-2"), "--points", P::BadValue},  // a count, no range
       {Line("table --samples"), "--samples", P::NotForCommand},
       {Line("table --trials 1000 --plot " + folder + "/missing/chart.svg"), "--plot", std::nullopt},
       {Line("table --trials 1000 --plot " + folder), "--plot", std::nullopt},
@@ -226,6 +230,53 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
     }
   }
   EXPECT_FALSE(QFile::exists(folder + "/a.svg"));
+}
+
+// A word or option within two edits of one that is taken, or the start of
+// one, names that one; the nearest wins, and only the command's own count.
+TEST(CommandLine, AMistypedCommandOrOptionNamesTheNearestOne) {
+  using P = UsageProblem;
+  struct Case {
+    const char* line;
+    std::optional<UsageProblem> problem;
+    const char* meant;  // nullptr: no suggestion
+  };
+  const std::vector<Case> cases = {
+      {"rnu", P::UnknownCommand, "run"},
+      {"tabel --points 3", P::UnknownCommand, "table"},
+      {"converg", P::UnknownCommand, "converge"},
+      {"Table", P::UnknownCommand, "table"},
+      {"conv", P::UnknownCommand, "converge"},
+      {"frobnicate", P::UnknownCommand, nullptr},
+      {"x", P::UnknownCommand, nullptr},
+      {"run --metod 3", P::UnknownOption, "--method"},
+      {"run --mehtod=3", P::UnknownOption, "--method"},
+      {"table --metods 1,2", P::UnknownOption, "--methods"},
+      {"table --pionts 3", P::UnknownOption, "--points"},
+      {"table --plt a.svg", P::UnknownOption, "--plot"},
+      {"converge --trails 1e6", P::UnknownOption, "--trials"},
+      {"run --method 3 --thread 2", P::UnknownOption, "--threads"},
+      {"--sed 1", P::UnknownOption, "--seed"},
+      {"-sed 1", P::UnknownOption, "--seed"},
+      {"-stlye fusion", P::UnknownOption, "-style"},
+      {"run --method 3 --bogus", P::UnknownOption, nullptr},
+      {"run --method 3 --stlye", P::UnknownOption, nullptr},  // Qt's options are the window's
+      {"--metod 3", P::UnknownOption, nullptr},               // run's, not the window's
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Refusal r = Refuse(Line(c.line));
+    EXPECT_EQ(r.status, kBadUsage);
+    EXPECT_EQ(r.problem, c.problem);
+    if (c.meant)
+      EXPECT_TRUE(r.line.contains(QStringLiteral("; did you mean %1?").arg(c.meant))) << r.line.toStdString();
+    else
+      EXPECT_FALSE(r.line.contains("did you mean")) << r.line.toStdString();
+  }
+  EXPECT_EQ(Refuse(Line("rnu")).line.toStdString(), "hemiquest: unknown command \"rnu\"; did you mean run? (see hemiquest --help)");
+  EXPECT_EQ(Refuse(Line("run --metod 3")).line.toStdString(),
+            "hemiquest run: unknown option --metod; did you mean --method? It takes --method, --points, --trials, "
+            "--seed, --threads, --samples, --format, --help, --version");
 }
 
 TEST(CommandLine, TheErrorSaysWhatTheOptionAllows) {
@@ -343,6 +394,8 @@ TEST(CommandLine, EveryTextGoesThroughQtsTranslation) {
   ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
   const Refusal bad = Refuse(Line("run --method 5"));
   const Refusal qt = Refuse(Line("table -style fusion"));
+  const Refusal meant = Refuse(Line("rnu"));
+  const Refusal reversed = Refuse(Line("table --points 5-2"));
   const std::string help = HelpText(Command::Run);
   QCoreApplication::removeTranslator(&marking);
 
@@ -350,6 +403,8 @@ TEST(CommandLine, EveryTextGoesThroughQtsTranslation) {
   EXPECT_EQ(bad.line.toStdString(), "hemiquest run: <--method must be <1, 2, 3 or 4>, not \"5\">");
   EXPECT_EQ(qt.problem, UsageProblem::QtOptionNotForCommand);
   EXPECT_EQ(qt.line.toStdString(), "hemiquest table: <-style is one of Qt's options for the window; table opens none>");
+  EXPECT_EQ(meant.line.toStdString(), "hemiquest: <unknown command \"rnu\"; did you mean run? (see hemiquest --help)>");
+  EXPECT_EQ(reversed.line.toStdString(), "hemiquest table: <--points: the range 5-2 is reversed; write 2-5>");
   EXPECT_EQ(help.rfind("<Usage:>\n", 0), 0u) << help;
   EXPECT_NE(help.find("<Options:>"), std::string::npos);
   EXPECT_NE(help.find("<the method to run (the window's four buttons)>"), std::string::npos) << help;

@@ -322,11 +322,74 @@ TEST_F(ControlsTest, TheDrawnLineIsMarkedAcrossItsRowsUntilTheNextDrawingOrRun) 
   typed.insert(form->Memo2->textCursor().position(), u'x');
   QTest::keyClicks(form->Memo2, "x");
   EXPECT_EQ(form->Memo2->toPlainText(), typed);
-  EXPECT_TRUE(MarksOnly(form->Memo2, doc->findBlockByNumber(5)));
   QGuiApplication::clipboard()->clear();
+  // The drawn text changed, so the mark went; drawing marks it again.
+  QApplication::processEvents();
+  EXPECT_TRUE(form->Memo2->extraSelections().isEmpty());
+  QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(5));
+  EXPECT_TRUE(MarksOnly(form->Memo2, doc->findBlockByNumber(5)));
   // A new run takes the mark, with the lines it was on.
   ASSERT_TRUE(CloseMessage([&] { form->SearchBtn4->click(); }).shown);
   EXPECT_TRUE(form->Memo2->extraSelections().isEmpty());
+}
+
+// The mark stays on the text that was drawn: lines typed before or after
+// it stay unmarked, and an edit of the drawn text itself takes the mark.
+TEST_F(ControlsTest, TheMarkCoversTheDrawnTextAndGoesWhenItChanges) {
+  const QString text = "0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\n0.700,OK";
+  struct Case {
+    const char* name;
+    int drawn;     // the line clicked
+    int caret;     // the line of the caret, then where in it (-1: its end)
+    int at;
+    const char* keys;  // \n is Return, \b Backspace
+    int marked;    // the line marked afterwards; -1: none
+  };
+  const Case cases[] = {
+      {"a line typed after it", 1, 1, -1, "\n0.9,", 1},
+      {"a line typed before it", 1, 0, -1, "\n0.9,", 2},
+      {"an empty line before it", 1, 1, 0, "\n", 2},
+      {"a line typed after the last", 2, 2, -1, "\n0.9,", 2},
+      {"typing in another line", 1, 0, 3, "5", 1},
+      {"removing the line before it", 1, 0, -1, "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b", 1},
+      {"typing inside it", 1, 1, 3, "5", -1},
+      {"typing at its end", 1, 1, -1, "5", -1},
+      {"typing at its start", 1, 1, 0, "5", -1},
+      {"a line break inside it", 1, 1, 6, "\n", -1},
+      {"deleting its last character", 1, 1, -1, "\b", -1},
+      {"joining it to the line before", 1, 1, 0, "\b", -1},
+      {"joining the next line to it", 0, 0, -1, "\x7f", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->Memo2->setPlainText(text);
+    QApplication::processEvents();
+    QTest::mouseClick(form->Memo2->viewport(), Qt::LeftButton, {}, PointOnLine(c.drawn));
+    const QString drawn = form->Memo2->document()->findBlockByNumber(c.drawn).text();
+    ASSERT_TRUE(MarksOnly(form->Memo2, form->Memo2->document()->findBlockByNumber(c.drawn)));
+    const QTextBlock caretLine = form->Memo2->document()->findBlockByNumber(c.caret);
+    QTextCursor caret(caretLine);
+    caret.setPosition(caretLine.position() + (c.at < 0 ? caretLine.length() - 1 : c.at));
+    form->Memo2->setTextCursor(caret);
+    for (const char* k = c.keys; *k; ++k) {
+      if (*k == '\n')
+        QTest::keyClick(form->Memo2, Qt::Key_Return);
+      else if (*k == '\b')
+        QTest::keyClick(form->Memo2, Qt::Key_Backspace);
+      else if (*k == '\x7f')
+        QTest::keyClick(form->Memo2, Qt::Key_Delete);
+      else
+        QTest::keyClick(form->Memo2, *k);
+    }
+    QApplication::processEvents();
+    if (c.marked < 0) {
+      EXPECT_TRUE(form->Memo2->extraSelections().isEmpty());
+    } else {
+      const QTextBlock marked = form->Memo2->document()->findBlockByNumber(c.marked);
+      EXPECT_EQ(marked.text(), drawn);
+      EXPECT_TRUE(MarksOnly(form->Memo2, marked));
+    }
+  }
 }
 
 TEST_F(ControlsTest, TheDiagramsDescriptionSaysWhatItShowsAfterEveryDrawing) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
+#include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -9,6 +12,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "TForm1.h"
 #include "TImage.h"
@@ -178,6 +182,7 @@ TEST_F(WindowTest, F1OpensTheAboutBoxAndEscapeClosesItChangingNothingElse) {
     bool open = false;
     QString title, name, text;
     QAccessible::Role role = QAccessible::NoRole;
+    std::optional<QFontInfo> font;
   } seen;
   QTimer::singleShot(50, [&] {
     QWidget* box = QApplication::activeModalWidget();
@@ -188,6 +193,7 @@ TEST_F(WindowTest, F1OpensTheAboutBoxAndEscapeClosesItChangingNothingElse) {
     seen.name = a->text(QAccessible::Name);
     seen.role = a->role();
     seen.text = static_cast<QMessageBox*>(box)->text();
+    if (const auto* label = box->findChild<QLabel*>("qt_msgbox_label")) seen.font = QFontInfo(label->font());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   });
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
@@ -199,6 +205,10 @@ TEST_F(WindowTest, F1OpensTheAboutBoxAndEscapeClosesItChangingNothingElse) {
   for (const QString& part : {QString("Hemiquest " HEMIQUEST_VERSION), QString("MIT"), hq::texts::CreditText(),
                               hq::texts::HomePage(), QString("hemiquest --help"), QString("man hemiquest")})
     EXPECT_TRUE(seen.text.contains(part)) << part.toStdString();
+  // In the window's font, not the desktop's smaller one.
+  ASSERT_TRUE(seen.font.has_value());
+  EXPECT_EQ(seen.font->family().toStdString(), QFontInfo(form->font()).family().toStdString());
+  EXPECT_EQ(seen.font->pixelSize(), QFontInfo(form->font()).pixelSize());
   // Nothing else changed: not the list, the diagram, the stacking, the
   // field or where the focus was.
   EXPECT_EQ(form->Memo2->toPlainText(), list);
@@ -206,6 +216,51 @@ TEST_F(WindowTest, F1OpensTheAboutBoxAndEscapeClosesItChangingNothingElse) {
   EXPECT_EQ(form->Panel1->children(), stack);
   EXPECT_EQ(form->SpinEdit1->Edit()->text(), "3");
   EXPECT_EQ(form->focusWidget(), focused);  // the window's, for when it is active again
+}
+
+// Ctrl+Q closes the window as its close button does, by its shortcut and
+// as a key that no shortcut saw; over an open message it does nothing.
+TEST_F(WindowTest, CtrlQClosesTheWindowButNotOverAnOpenMessage) {
+  QAction* quit = nullptr;
+  for (QAction* a : form->actions())
+    if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q)) quit = a;
+  ASSERT_NE(quit, nullptr);
+  bool openUnderTheBox = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    poll.stop();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::sendEvent(form.get(), &key);
+    quit->trigger();
+    openUnderTheBox = form->isVisible() && box->isVisible();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  QTest::mouseClick(form->ErrorBtn1, Qt::LeftButton);
+  EXPECT_TRUE(openUnderTheBox);
+  ASSERT_TRUE(form->isVisible());
+
+  const QString list = "0.100,0.200,Fail,\n";
+  for (const bool shortcut : {true, false}) {
+    SCOPED_TRACE(shortcut ? "shortcut" : "key");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Memo2->setPlainText(list);
+    form->Memo2->setFocus();
+    if (shortcut) {
+      QTest::keyClick(form->Memo2, Qt::Key_Q, Qt::ControlModifier);
+    } else {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11"));
+      QApplication::sendEvent(form->Memo2, &key);
+    }
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->Memo2->toPlainText(), list);
+  }
 }
 
 TEST(ApplicationTitle, IsTheExecutableNameWithoutFolderOrExtension) {

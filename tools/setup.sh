@@ -4,6 +4,8 @@
 # offers build_tree to configure and build. Sourced by run.sh and test.sh.
 # CMAKE_BUILD_PARALLEL_LEVEL sets the number of build jobs (default: every
 # core).
+#   bash tools/setup.sh --missing   prints the packages that would be
+#                                   installed, one a line, and installs none
 set -euo pipefail
 
 PACKAGES=(
@@ -15,24 +17,44 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   dpkg-dev
   locales
+  desktop-file-utils appstream
 )
-# Extra packages for the CI pass: the fuzz build, the checks of the desktop
-# entry and the metainfo, lintian for the package, zsh and fish for the
-# syntax and a few completions of theirs (tests/completion_check.sh), and
-# the arm64 pass (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch
-# libraries).
+# desktop-file-utils and appstream validate the installed desktop entry and
+# metainfo (InstalledTree). Extra packages for the CI pass: the fuzz build,
+# lintian for the package, zsh and fish for the syntax and a few completions
+# of theirs (tests/completion_check.sh), and the arm64 pass
+# (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch libraries).
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev desktop-file-utils appstream lintian zsh fish)
+  PACKAGES+=(clang libclang-rt-14-dev lintian zsh fish)
   PACKAGES+=(g++-aarch64-linux-gnu qemu-user libhwy-dev:arm64 libgtest-dev:arm64)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})
 
+# installed NAME[:ARCH]: whether dpkg has the package installed for ARCH,
+# by default the native architecture. dpkg-query prints one status for each
+# architecture that has a copy (libhwy-dev and libhwy-dev:arm64 side by
+# side), so the copy of the architecture wanted is looked for; a package of
+# architecture "all" serves every one.
+native=$(dpkg --print-architecture)
+installed() {
+  local arch=${1#*:}
+  [ "$arch" != "$1" ] || arch=$native
+  # The status's second letter is "i" for installed; the third is blank
+  # unless the copy is broken.
+  local statuses
+  statuses=$(dpkg-query -W -f='${db:Status-Abbrev}${Architecture}\n' "$1" 2>/dev/null) || return 1
+  grep -Eq "^.i ($arch|all)\$" <<<"$statuses"
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
+# Run (not sourced) with --missing: only the list.
+if [ "${BASH_SOURCE[0]}" = "$0" ] && [ "${1:-}" = --missing ]; then
+  [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}"
+  exit 0
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   # Waits for another apt-get that holds the lock instead of failing.

@@ -51,6 +51,10 @@
         <source>Analytical solution</source>
         <translation>Analytische Lösung</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>hq::AboutBox</name>
@@ -564,6 +568,18 @@
         <source>  %1  %2 left</source>
         <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
         <translation>  %1  noch %2</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
+        <translation>unbekannter Befehl „%1“; meinten Sie %2? (siehe hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; did you mean %2? It takes %3</source>
+        <translation>unbekannte Option %1; meinten Sie %2? Erlaubt sind %3</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 is reversed; write %3</source>
+        <translation>%1: die Grenzen des Bereichs %2 sind vertauscht; schreiben Sie %3</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@
         <source>Analytical solution</source>
         <translation>Solución analítica</translation>
     </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>hq::AboutBox</name>
@@ -564,6 +568,18 @@
         <source>  %1  %2 left</source>
         <extracomment>The progress line after its percentage: %1 the rate (&quot;812.3 million trials/s&quot;), %2 the time left (&quot;7 s&quot;).</extracomment>
         <translation>  %1  quedan %2</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
+        <translation>comando desconocido «%1»; ¿quería decir %2? (consulte hemiquest --help)</translation>
+    </message>
+    <message>
+        <source>unknown option %1; did you mean %2? It takes %3</source>
+        <translation>opción desconocida %1; ¿quería decir %2? Admite %3</translation>
+    </message>
+    <message>
+        <source>%1: the range %2 is reversed; write %3</source>
+        <translation>%1: el intervalo %2 está invertido; escriba %3</translation>
     </message>
 </context>
 <context>

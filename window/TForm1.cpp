@@ -160,6 +160,12 @@ void TForm1::ConnectHandlers() {
   about->setShortcutContext(Qt::WindowShortcut);
   addAction(about);
   connect(about, &QAction::triggered, this, &TForm1::ShowAbout);
+  // Ctrl+Q closes the window, as the close button does.
+  auto* quit = new QAction(tr("Quit"), this);
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quit->setShortcutContext(Qt::WindowShortcut);
+  addAction(quit);
+  connect(quit, &QAction::triggered, this, &TForm1::Quit);
 }
 
 void TForm1::NameForAssistiveTechnology() {
@@ -271,11 +277,21 @@ void TForm1::ShowAbout() {
   hq::ShowAbout(this);
 }
 
+void TForm1::Quit() {
+  // Not over an open message, which the close button cannot reach either.
+  if (Blocked()) return;
+  close();
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  // F1 that reaches the window as a key: no window manager activated it,
-  // so its shortcut did not fire.
+  // F1 or Ctrl+Q that reaches the window as a key: no window manager
+  // activated it, so its shortcut did not fire.
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     ShowAbout();
+    return;
+  }
+  if (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier) {
+    Quit();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -76,6 +76,8 @@ class TForm1 : public QWidget, private hq::RunHost {
   void NameForAssistiveTechnology();
   // The About box, on F1.
   void ShowAbout();
+  // Ctrl+Q.
+  void Quit();
   void RunMethod(int number);
   void DrawLine(int lineNumber);
   // While a message box is open nothing may start, however a control is

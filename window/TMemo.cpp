@@ -20,7 +20,7 @@ TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
   // A document of one's own takes the box's font only at the box's next
   // font change; the box has its font already.
   doc->setDefaultFont(font());
-  connect(doc, &QTextDocument::contentsChanged, this, &TMemo::DropRemovedMark);
+  connect(doc, &QTextDocument::contentsChange, this, &TMemo::FollowMark);
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
@@ -101,17 +101,23 @@ void TMemo::MarkLine(const QTextBlock& line) {
     ClearMark();
     return;
   }
-  // The line's text and its line break: a row is marked across its whole
-  // width only up to a break. Typing at the start of the next line stays
-  // out of the mark.
+  // Text typed before the line moves this cursor along with the line.
   mark_ = QTextCursor(line);
-  mark_.setKeepPositionOnInsert(true);
+  markText_ = line.text();
+  markStart_ = mark_.position();
+  markGone_ = false;
+  ShowMark();
+}
+
+void TMemo::ShowMark() {
+  // The line's text and its line break: a row is marked across its whole
+  // width only up to a break.
+  const QTextBlock line = mark_.block();
+  QTextCursor text(line);
   const bool last = !line.next().isValid();
-  mark_.setPosition(last ? line.position() + line.length() - 1 : line.next().position(), QTextCursor::KeepAnchor);
-  markHadText_ = mark_.hasSelection();
-  markRemoved_ = false;
+  text.setPosition(last ? line.position() + line.length() - 1 : line.next().position(), QTextCursor::KeepAnchor);
   QTextEdit::ExtraSelection marked;
-  marked.cursor = mark_;
+  marked.cursor = text;
   marked.format.setBackground(MarkColour());
   marked.format.setForeground(palette().color(QPalette::Text));
   marked.format.setProperty(QTextFormat::FullWidthSelection, true);
@@ -119,7 +125,7 @@ void TMemo::MarkLine(const QTextBlock& line) {
   // The last line has no break: its last row (an empty line's one row) is
   // marked by the position at its end.
   if (last) {
-    marked.cursor.setPosition(mark_.position());
+    marked.cursor.setPosition(text.position());
     marks.append(marked);
   }
   setExtraSelections(marks);
@@ -127,17 +133,33 @@ void TMemo::MarkLine(const QTextBlock& line) {
 
 void TMemo::ClearMark() {
   mark_ = QTextCursor();
-  markRemoved_ = false;
+  markGone_ = false;
   setExtraSelections({});
 }
 
-void TMemo::DropRemovedMark() {
-  // Emptying the document, or removing the line's text, takes the mark.
-  if (mark_.isNull() || markRemoved_) return;
-  if (!document()->isEmpty() && !(markHadText_ && !mark_.hasSelection())) return;
+void TMemo::FollowMark(int from, int removed, int /*added*/) {
+  if (mark_.isNull() || markGone_) return;
+  // The mark goes when the change took the line's whole text (emptying or
+  // replacing the document does), or when the line no longer starts where
+  // the cursor is, with the text that was drawn.
+  const int start = markStart_, end = markStart_ + static_cast<int>(markText_.size());
+  const bool taken = removed > 0 && from <= start && from + removed >= end;
+  markGone_ = taken || mark_.positionInBlock() != 0 || mark_.block().text() != markText_;
+  markStart_ = mark_.position();
+  if (markPending_) return;
   // Not while the document is changing: when it clears itself, a cursor
-  // that ends then corrupts its list of cursors.
-  markRemoved_ = true;
+  // that ends then corrupts its list of cursors. A mark that stays is
+  // shown again, as the marked range grew with text typed at its ends.
+  markPending_ = true;
   QMetaObject::invokeMethod(
-      this, [this] { if (markRemoved_) ClearMark(); }, Qt::QueuedConnection);
+      this,
+      [this] {
+        markPending_ = false;
+        if (mark_.isNull()) return;
+        if (markGone_)
+          ClearMark();
+        else
+          ShowMark();
+      },
+      Qt::QueuedConnection);
 }

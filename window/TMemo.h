@@ -17,10 +17,11 @@ class TMemo : public QPlainTextEdit {
  public:
   explicit TMemo(const QColor& colour, QWidget* parent = nullptr);
 
- // Marks the line with a background across all its displayed rows, until
-  // the next mark or until the line is removed (every run empties the
-  // list). The mark is no selection: the text, the caret, copying and
-  // typing stay as they are.
+  // Marks the line with a background across all its displayed rows, until
+  // the next mark, or until the line's text changes or the line is removed
+  // (every run empties the list): it marks the text that was drawn. Lines
+  // typed before or after it stay unmarked. The mark is no selection: the
+  // text, the caret, copying and typing stay as they are.
   void MarkLine(const QTextBlock& line);
   void ClearMark();
   // The mark's background: black text on it reads at more than 4.5:1.
@@ -42,10 +43,13 @@ class TMemo : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void DropRemovedMark();
+  void ShowMark();
+  void FollowMark(int from, int removed, int added);
 
   bool pressed_ = false;  // the left button went down in the text
-  QTextCursor mark_;      // the marked line's text; null without a mark
-  bool markHadText_ = false;
-  bool markRemoved_ = false;  // its line is gone; the mark goes next
+  QTextCursor mark_;      // at the marked line's start; null without a mark
+  QString markText_;      // the marked line's text when it was drawn
+  int markStart_ = 0;     // mark_'s position before the latest change
+  bool markGone_ = false;     // its text changed; the mark goes next
+  bool markPending_ = false;  // a change is to be followed
 };

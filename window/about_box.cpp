@@ -30,6 +30,9 @@ QString AboutText() {
 
 void ShowAbout(QWidget* parent) {
   QMessageBox box(parent);
+  // A window takes no font from the one it opens over; the About box reads
+  // in the window's own.
+  if (parent) box.setFont(parent->font());
   box.setWindowTitle(QCoreApplication::translate("hq::AboutBox", "About Hemiquest"));
   box.setAccessibleName(box.windowTitle());
   box.setIcon(QMessageBox::Information);
