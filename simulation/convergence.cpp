@@ -37,7 +37,7 @@ ConvergencePoint PointOf(std::uint64_t trials, std::uint64_t successes) {
   c.trials = trials;
   c.successes = successes;
   c.estimate = static_cast<double>(successes) / static_cast<double>(trials);
-  c.stdError = std::sqrt(c.estimate * (1 - c.estimate) / static_cast<double>(trials));
+  c.stdError = StandardError(successes, trials);
   return c;
 }
 
@@ -81,10 +81,6 @@ std::vector<std::uint64_t> Checkpoints(std::uint64_t trials) {
       if (scale * m < trials) c.push_back(scale * m);
   c.push_back(trials);
   return c;
-}
-
-std::uint64_t MethodSeed(std::uint64_t S, int method, int points) {
-  return DeriveSeed(S, static_cast<std::uint64_t>(method * 16 + points));
 }
 
 std::uint64_t ConvergenceWork(const ConvergencePlan& plan) {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <string_view>
 
 #include "language.h"
 #include "messages.h"
@@ -112,17 +113,37 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
   Install("en");
 }
 
-// Untranslated, the messages are the simulation's, byte for byte.
-TEST(Language, InEnglishTheMessagesAreTheSimulations) {
-  Install("en");
+// Untranslated, the messages are the English ones, byte for byte; asked
+// for in English, they are so in every language.
+TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
   const struct {
     std::uint64_t successes, trials;
     const char* separator;
-  } cases[] = {{0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
-  for (const auto& c : cases)
-    EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString(),
-              hq::ResultMessage(c.successes, c.trials, c.separator));
-  for (std::int32_t n : {0, 7, 57, 100}) EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString(), hq::SummaryLine(n, ","));
+    const char* message;
+  } results[] = {{0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
+                 {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
+                 {1, 3, ".", "1 successes in 3 trials (Probability: 0.333 )"},
+                 {750000123456, 1000000000000, ",", "750000123456 successes in 1000000000000 trials (Probability: 0,750 )"}};
+  const std::pair<std::int32_t, const char*> summaries[] = {{0, "There are 0 successes in 100 trials, P=0,00"},
+                                                           {7, "There are 7 successes in 100 trials, P=0,07"},
+                                                           {57, "There are 57 successes in 100 trials, P=0,57"},
+                                                           {100, "There are 100 successes in 100 trials, P=1,00"}};
+  using hq::texts::Language;
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    Install(language);
+    const bool english = std::string_view(language) == "en";
+    for (const auto& c : results) {
+      EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator, Language::English).toStdString(),
+                c.message);
+      EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString() == c.message, english)
+          << language;
+    }
+    for (const auto& [n, line] : summaries) {
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line);
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, english) << language;
+    }
+  }
+  Install("en");
 }
 
 }  // namespace

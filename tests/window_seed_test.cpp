@@ -14,6 +14,8 @@
 #include "TSpinEdit.h"
 #include "application.h"
 #include "experiment.h"
+#include "fake_host.h"
+#include "messages.h"
 #include "window_helpers.h"
 
 namespace {
@@ -66,9 +68,9 @@ TEST(SeededWindow, TheKthRunIsBlockKOfTheSeed) {
     // The window writes its numbers with the user's separator.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     QStringList expected;
-    for (const std::string& line : hq::ListedLines(4, r, separator)) expected << QString::fromStdString(line);
+    for (const std::string& line : ListedLines(4, r, separator)) expected << QString::fromStdString(line);
     EXPECT_EQ(MemoLines(form->Memo2), expected) << "run " << k;
-    EXPECT_EQ(box.text.toStdString(), hq::ResultMessage(r.successes, r.trials, separator)) << "run " << k;
+    EXPECT_EQ(box.text, hq::texts::ResultMessage(r.successes, r.trials, separator)) << "run " << k;
   }
 }
 
