@@ -11,7 +11,7 @@
 #include <csignal>
 #include <string>
 
-#include "cli_helpers.h"
+#include "program_runner.h"
 #include "convergence.h"
 #include "experiment.h"
 

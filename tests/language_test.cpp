@@ -146,4 +146,11 @@ TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
   Install("en");
 }
 
+// The captions the window translates are the bytes of the methods' table,
+// which csv and json print.
+TEST(Language, InEnglishTheCaptionsAreTheMethodsTables) {
+  Install("en");
+  for (int m = 1; m <= 4; ++m) EXPECT_EQ(hq::texts::MethodCaption(m).toStdString(), hq::Method(m).caption);
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_helpers.h"
+#include "program_runner.h"
 #include "experiment.h"
 #include "run.h"
 
@@ -89,7 +89,7 @@ TEST(Program, TheSameSeedGivesTheSameOutputWhateverTheThreads) {
 }
 
 TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
-  QProcessEnvironment german = NoDisplay();
+  QProcessEnvironment german = PlainEnvironment();
   german.insert("LC_ALL", "de_DE.UTF-8");
   german.insert("LANGUAGE", "en");  // German numbers, English words
   const Outcome o = Hemiquest(Args("run --method 4 --points 3 --samples --seed 5"), german);
