@@ -86,8 +86,7 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   const bool summary = LineAfterSamples(Method(plan.method), result.sampleLines.size());
   std::vector<std::string> lines = result.sampleLines;
   if (summary)
-    lines.push_back(
-        texts::SummaryLine(result.sampleSuccesses, io.separator, texts::Language::English).toStdString());
+    lines.push_back(texts::SummaryLine(result.sampleSuccesses, io.separator, texts::Language::English).toStdString());
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;

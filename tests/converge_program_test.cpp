@@ -11,9 +11,9 @@
 #include <csignal>
 #include <string>
 
-#include "program_runner.h"
 #include "convergence.h"
 #include "experiment.h"
+#include "program_runner.h"
 
 namespace {
 

@@ -177,7 +177,8 @@ TEST(Experiment, ListsMethod4sSummaryAfterTheHundredthSampleOnly) {
       EXPECT_EQ(lines.back(), "There are " + std::to_string(r.sampleSuccesses) + " successes in 100 trials, P=" +
                                   hq::FormatFixed(r.sampleSuccesses / 100.0, 2, ","));
     }
-    EXPECT_EQ(ListedLines(3, RunExperiment(Plan(3, 3, trials, 8, 2)), ",").size(), std::min<std::uint64_t>(trials, 100));
+    EXPECT_EQ(ListedLines(3, RunExperiment(Plan(3, 3, trials, 8, 2)), ",").size(),
+              std::min<std::uint64_t>(trials, 100));
   }
 }
 

@@ -120,14 +120,15 @@ TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
     std::uint64_t successes, trials;
     const char* separator;
     const char* message;
-  } results[] = {{0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
-                 {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
-                 {1, 3, ".", "1 successes in 3 trials (Probability: 0.333 )"},
-                 {750000123456, 1000000000000, ",", "750000123456 successes in 1000000000000 trials (Probability: 0,750 )"}};
+  } results[] = {
+      {0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
+      {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
+      {1, 3, ".", "1 successes in 3 trials (Probability: 0.333 )"},
+      {750000123456, 1000000000000, ",", "750000123456 successes in 1000000000000 trials (Probability: 0,750 )"}};
   const std::pair<std::int32_t, const char*> summaries[] = {{0, "There are 0 successes in 100 trials, P=0,00"},
-                                                           {7, "There are 7 successes in 100 trials, P=0,07"},
-                                                           {57, "There are 57 successes in 100 trials, P=0,57"},
-                                                           {100, "There are 100 successes in 100 trials, P=1,00"}};
+                                                            {7, "There are 7 successes in 100 trials, P=0,07"},
+                                                            {57, "There are 57 successes in 100 trials, P=0,57"},
+                                                            {100, "There are 100 successes in 100 trials, P=1,00"}};
   using hq::texts::Language;
   for (const char* language : {"en", "de", "fr", "es"}) {
     Install(language);

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "program_runner.h"
 #include "experiment.h"
+#include "program_runner.h"
 #include "run.h"
 
 namespace {

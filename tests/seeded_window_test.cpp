@@ -26,10 +26,10 @@ namespace {
 QStringList RunCommand(int method, int n, std::uint64_t seed) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("LANGUAGE", "en");
-  const Outcome o = Hemiquest({QStringLiteral("run"), QStringLiteral("--method"), QString::number(method),
-                               QStringLiteral("--points"), QString::number(n), QStringLiteral("--seed"),
-                               QString::number(seed), QStringLiteral("--samples")},
-                              env);
+  const Outcome o =
+      Hemiquest({QStringLiteral("run"), QStringLiteral("--method"), QString::number(method), QStringLiteral("--points"),
+                 QString::number(n), QStringLiteral("--seed"), QString::number(seed), QStringLiteral("--samples")},
+                env);
   if (o.status != 0) return {};
   return QString::fromLocal8Bit(o.out).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -14,8 +14,8 @@
 #include "TImage.h"
 #include "TSpinEdit.h"
 #include "fixed_source.h"
-#include "run.h"
 #include "platform.h"
+#include "run.h"
 #include "texts.h"
 #include "window_helpers.h"
 
@@ -153,12 +153,14 @@ TForm1::Runner FixedRunner(std::shared_ptr<hq::RandomSource> source) {
     std::vector<double> X(static_cast<std::size_t>(plan.points + m.extraSlots));
     hq::ExperimentResult r;
     r.trials = plan.trials;
-    r.sampleSuccesses = hq::ListTrials(m, *source, X.data(), plan.points, hq::kSampleTrials, [&](const std::string& line) {
-      r.sampleLines.push_back(line);
-      listed(line);
-    });
+    r.sampleSuccesses =
+        hq::ListTrials(m, *source, X.data(), plan.points, hq::kSampleTrials, [&](const std::string& line) {
+          r.sampleLines.push_back(line);
+          listed(line);
+        });
     const auto rest = static_cast<std::int32_t>(plan.trials) - hq::kSampleTrials;
-    r.successes = static_cast<std::uint64_t>(r.sampleSuccesses + m.count[static_cast<std::size_t>(plan.points)](*source, X.data(), rest));
+    r.successes = static_cast<std::uint64_t>(r.sampleSuccesses +
+                                             m.count[static_cast<std::size_t>(plan.points)](*source, X.data(), rest));
     return r;
   };
 }

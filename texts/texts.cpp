@@ -117,8 +117,6 @@ constexpr const char* kCaptions[] = {
     QT_TRANSLATE_NOOP("hq::texts", "Method 4 (Good)"),
 };
 
-QString MethodCaption(int m) {
-  return QCoreApplication::translate("hq::texts", kCaptions[std::clamp(m, 1, 4) - 1]);
-}
+QString MethodCaption(int m) { return QCoreApplication::translate("hq::texts", kCaptions[std::clamp(m, 1, 4) - 1]); }
 
 }  // namespace hq::texts

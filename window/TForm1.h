@@ -33,8 +33,8 @@ class TForm1 : public QWidget {
   // What carries out a run's plan: hands each sample line to `listed` as
   // it has it, then returns the counts. The engine (hq::RunExperiment) by
   // default; tests give their own.
-  using Runner =
-      std::function<hq::ExperimentResult(const hq::ExperimentPlan& plan, const std::function<void(const std::string&)>& listed)>;
+  using Runner = std::function<hq::ExperimentResult(const hq::ExperimentPlan& plan,
+                                                    const std::function<void(const std::string&)>& listed)>;
   void SetRunner(Runner runner);  // null: the engine again
 
   // The controls, in the order they are created.
