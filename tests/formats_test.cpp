@@ -36,6 +36,8 @@ TEST(Table, TheResultMessageHoldsCountsOfAnySize) {
     const char* message;
   } cases[] = {
       {749923, 1000000, ".", "749923 successes in 1000000 trials (Probability: 0.750 )"},
+      {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
+      {0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
       {0, 1000000, ",", "0 successes in 1000000 trials (Probability: 0,000 )"},
       {1000000, 1000000, ".", "1000000 successes in 1000000 trials (Probability: 1.000 )"},
       {50123, 100000, ",", "50123 successes in 100000 trials (Probability: 0,501 )"},

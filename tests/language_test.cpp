@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "language.h"
 #include "messages.h"
@@ -113,35 +115,33 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
   Install("en");
 }
 
-// Untranslated, the messages are the English ones, byte for byte; asked
-// for in English, they are so in every language.
+// Untranslated, the messages are the English ones (formats_test.cpp holds
+// their bytes); asked for in English, they are those in every language.
 TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
-  const struct {
-    std::uint64_t successes, trials;
-    const char* separator;
-    const char* message;
-  } results[] = {
-      {0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
-      {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
-      {1, 3, ".", "1 successes in 3 trials (Probability: 0.333 )"},
-      {750000123456, 1000000000000, ",", "750000123456 successes in 1000000000000 trials (Probability: 0,750 )"}};
+  using hq::texts::Language;
+  const std::tuple<std::uint64_t, std::uint64_t, const char*> results[] = {
+      {0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
   const std::pair<std::int32_t, const char*> summaries[] = {{0, "There are 0 successes in 100 trials, P=0,00"},
                                                             {7, "There are 7 successes in 100 trials, P=0,07"},
                                                             {57, "There are 57 successes in 100 trials, P=0,57"},
                                                             {100, "There are 100 successes in 100 trials, P=1,00"}};
-  using hq::texts::Language;
+  Install("en");
+  std::vector<QString> english;
+  for (const auto& [successes, trials, separator] : results) {
+    english.push_back(hq::texts::ResultMessage(successes, trials, separator));
+    EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english.back());
+  }
   for (const char* language : {"en", "de", "fr", "es"}) {
     Install(language);
-    const bool english = std::string_view(language) == "en";
-    for (const auto& c : results) {
-      EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator, Language::English).toStdString(),
-                c.message);
-      EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString() == c.message, english)
-          << language;
+    const bool inEnglish = std::string_view(language) == "en";
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+      const auto& [successes, trials, separator] = results[i];
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english[i]) << language;
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator) == english[i], inEnglish) << language;
     }
     for (const auto& [n, line] : summaries) {
-      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line);
-      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, english) << language;
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line) << language;
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, inEnglish) << language;
     }
   }
   Install("en");
