@@ -2,12 +2,14 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "experiment.h"
-#include "messages.h"
 #include "run.h"
+
+// What FakeHost lists for Method 4's summary line: the run hands the count
+// on, the host's language makes the line.
+inline std::string SummaryMark(std::int32_t SuccessCount) { return "summary " + std::to_string(SuccessCount); }
 
 // Records what a run does to the window, in order.
 class FakeHost : public hq::RunHost {
@@ -22,9 +24,7 @@ class FakeHost : public hq::RunHost {
     lines.clear();
   }
   void AddSample(const std::string& line) override { lines.push_back(line); }
-  void AddSummary(std::int32_t SuccessCount) override {
-    lines.push_back(hq::texts::SummaryLine(SuccessCount, separator).toStdString());
-  }
+  void AddSummary(std::int32_t SuccessCount) override { lines.push_back(SummaryMark(SuccessCount)); }
   std::string DecimalSeparator() const override { return separator; }
 
   std::vector<std::string> lines;
@@ -38,18 +38,10 @@ class FakeHost : public hq::RunHost {
   std::vector<std::string>* log_;
 };
 
-// The result message of a run, untranslated.
-inline std::string ResultText(const hq::RunResult& r, std::string_view separator) {
-  return hq::texts::ResultMessage(static_cast<std::uint64_t>(r.SuccessCount), static_cast<std::uint64_t>(r.Total),
-                                  separator)
-      .toStdString();
-}
-
-// What a window lists after a run of `method` on the engine: the sample
-// lines and, after Method 4's hundredth, its summary line.
-inline std::vector<std::string> ListedLines(int method, const hq::ExperimentResult& r, std::string_view separator) {
+// What a host lists after a run of `method` on the engine: the sample lines
+// and, after Method 4's hundredth, the summary's mark.
+inline std::vector<std::string> ListedLines(int method, const hq::ExperimentResult& r) {
   std::vector<std::string> lines = r.sampleLines;
-  if (hq::LineAfterSamples(hq::Method(method), lines.size()))
-    lines.push_back(hq::texts::SummaryLine(r.sampleSuccesses, separator).toStdString());
+  if (hq::LineAfterSamples(hq::Method(method), lines.size())) lines.push_back(SummaryMark(r.sampleSuccesses));
   return lines;
 }

@@ -29,6 +29,14 @@ TEST(Table, ARowTakesTheMethodsFacts) {
   EXPECT_DOUBLE_EQ(r.answer, 0.5);
 }
 
+TEST(Formats, MessagesUseTheUsersSeparator) {
+  EXPECT_EQ(hq::texts::ResultMessage(750123, 1000000, ",").toStdString(),
+            "750123 successes in 1000000 trials (Probability: 0,750 )");
+  EXPECT_EQ(hq::texts::ResultMessage(0, 100000, ".").toStdString(),
+            "0 successes in 100000 trials (Probability: 0.000 )");
+  EXPECT_EQ(hq::texts::SummaryLine(57, ",").toStdString(), "There are 57 successes in 100 trials, P=0,57");
+}
+
 TEST(Table, TheResultMessageHoldsCountsOfAnySize) {
   const struct {
     std::uint64_t successes, trials;

@@ -14,7 +14,6 @@
 #include "TSpinEdit.h"
 #include "application.h"
 #include "experiment.h"
-#include "fake_host.h"
 #include "messages.h"
 #include "program_runner.h"
 #include "window_helpers.h"
@@ -98,7 +97,8 @@ TEST(SeededWindow, TheKthRunIsBlockKOfTheSeed) {
     // The window writes its numbers with the user's separator.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
     QStringList expected;
-    for (const std::string& line : ListedLines(4, r, separator)) expected << QString::fromStdString(line);
+    for (const std::string& line : r.sampleLines) expected << QString::fromStdString(line);
+    expected << hq::texts::SummaryLine(r.sampleSuccesses, separator);
     EXPECT_EQ(MemoLines(form->Memo2), expected) << "run " << k;
     EXPECT_EQ(box.text, hq::texts::ResultMessage(r.successes, r.trials, separator)) << "run " << k;
   }
