@@ -17,6 +17,7 @@
 #include "help.h"
 #include "interrupt.h"
 #include "progress.h"
+#include "random_source.h"
 #include "texts.h"
 
 namespace hq::cli {
@@ -56,7 +57,7 @@ int Main(int argc, char* argv[]) {
   io.showSeed = !inv.seed && inv.format == Format::Text && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
   io.cancel = &CatchInterrupt();
   io.separator = texts::DecimalSeparator();
-  const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();
+  const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {
     switch (inv.command) {
       case Command::Run: return RunCommand(inv, seed, io);

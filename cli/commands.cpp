@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
 #include "TableChart.h"
@@ -67,11 +66,6 @@ std::string SeedLine(std::uint64_t seed) {
   return Tr(QT_TRANSLATE_NOOP("hq::cli", "seed %1, repeat with --seed %1")).arg(seed).toStdString() + '\n';
 }
 
-std::uint64_t ClockSeed() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return DeriveSeed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()), 0);
-}
-
 int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   ExperimentPlan plan;
   plan.method = inv.methods.at(0);
@@ -89,8 +83,10 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   // The lines the window would list: the samples, and Method 4's summary
   // after the hundredth. Text has the summary and the result in the user's
   // language; json, for scripts, the same bytes in every language.
-  const std::vector<std::string> lines = ListedLines(plan.method, result, io.separator);
-  const bool summary = lines.size() > result.sampleLines.size();
+  const bool summary = LineAfterSamples(Method(plan.method), result.sampleLines.size());
+  std::vector<std::string> lines = result.sampleLines;
+  if (summary)
+    lines.push_back(texts::SummaryLine(result.sampleSuccesses, io.separator, texts::Language::English).toStdString());
 
   const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
   std::string text;
@@ -116,7 +112,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       plan.method = method;
       plan.points = n;
       plan.trials = TrialsOf(inv, method);
-      plan.seed = RowSeed(seed, method, n);
+      plan.seed = MethodSeed(seed, method, n);
       plan.threads = inv.threads;
       plans.push_back(plan);
       total += plan.trials;

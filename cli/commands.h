@@ -37,9 +37,6 @@ int Emit(Streams& io, const std::string& text);
 // "seed S, repeat with --seed S", for err.
 std::string SeedLine(std::uint64_t seed);
 
-// A seed from the clock, for commands without --seed.
-std::uint64_t ClockSeed();
-
 int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
 int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
 int RunConverge(const Invocation& inv, std::uint64_t seed, Streams& io);

@@ -75,11 +75,6 @@ int Decimals(const std::vector<TableRow>& rows) {
 
 }  // namespace
 
-double StdError(std::uint64_t successes, std::uint64_t trials) {
-  const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  return std::sqrt(p * (1 - p) / static_cast<double>(trials));
-}
-
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
   TableRow r;
   r.method = method;
@@ -88,15 +83,11 @@ TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t suc
   r.trials = trials;
   r.successes = successes;
   r.estimate = static_cast<double>(successes) / static_cast<double>(trials);
-  r.stdError = StdError(successes, trials);
+  r.stdError = StandardError(successes, trials);
   r.limit = Limit(method, points);
   r.answer = Answer(points);
   r.seed = seed;
   return r;
-}
-
-std::uint64_t RowSeed(std::uint64_t seed, int method, int points) {
-  return DeriveSeed(seed, static_cast<std::uint64_t>(method * 16 + points));
 }
 
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator) {

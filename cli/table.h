@@ -22,14 +22,10 @@ struct TableRow {
   double stdError = 0;    // sqrt(estimate (1 - estimate) / trials)
   double limit = 0;        // what this method's estimate tends to
   double answer = 0;       // the puzzle's answer N/2^(N-1)
-  std::uint64_t seed = 0;  // `run` with this seed repeats the row
+  std::uint64_t seed = 0;  // MethodSeed of the table's seed: `run` with it repeats the row
 };
 
-double StdError(std::uint64_t successes, std::uint64_t trials);
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed);
-
-// The seed of the table's row for (method, points) when the table has `seed`.
-std::uint64_t RowSeed(std::uint64_t seed, int method, int points);
 
 // An aligned table with a header line; numbers with `separator`.
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator);

@@ -38,7 +38,7 @@ ConvergencePoint PointOf(std::uint64_t trials, std::uint64_t successes) {
   c.trials = trials;
   c.successes = successes;
   c.estimate = static_cast<double>(successes) / static_cast<double>(trials);
-  c.stdError = std::sqrt(c.estimate * (1 - c.estimate) / static_cast<double>(trials));
+  c.stdError = StandardError(successes, trials);
   return c;
 }
 
@@ -85,12 +85,8 @@ std::vector<std::uint64_t> Checkpoints(std::uint64_t trials) {
 }
 
 EstimateBand BandAround(double p, double trials) {
-  const double half = kBandStdErrors * std::sqrt(p * (1 - p) / trials);
+  const double half = kBandStdErrors * StandardError(p, trials);
   return {std::max(0.0, p - half), std::min(1.0, p + half)};
-}
-
-std::uint64_t MethodSeed(std::uint64_t S, int method, int points) {
-  return DeriveSeed(S, static_cast<std::uint64_t>(method * 16 + points));
 }
 
 std::uint64_t ConvergenceWork(const ConvergencePlan& plan) {

@@ -25,12 +25,6 @@ constexpr std::uint64_t kFirstCheckpoint = 100;
 // none gives none.
 std::vector<std::uint64_t> Checkpoints(std::uint64_t trials);
 
-// The seed of method `method` at `points` points in a run seeded with S:
-// DeriveSeed(S, 16 * method + points), the same as the table's row for that
-// method and point count, so that `run` and `table` with it repeat a series'
-// last checkpoint.
-std::uint64_t MethodSeed(std::uint64_t S, int method, int points);
-
 struct ConvergencePlan {
   std::vector<int> methods = {1, 2, 3, 4};
   int points = 3;  // 1..10; Method 1 runs at its three points whatever this is

@@ -225,12 +225,10 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
   return r;
 }
 
-std::vector<std::string> ListedLines(int method, const ExperimentResult& result, std::string_view separator) {
-  std::vector<std::string> lines = result.sampleLines;
-  if (auto after = LineAfterSamples(Method(method), lines.size(), result.sampleSuccesses, separator))
-    lines.push_back(*after);
-  return lines;
-}
+double StandardError(double p, double trials) { return std::sqrt(p * (1 - p) / trials); }
 
+double StandardError(std::uint64_t successes, std::uint64_t trials) {
+  return StandardError(static_cast<double>(successes) / static_cast<double>(trials), static_cast<double>(trials));
+}
 
 }  // namespace hq

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "random_source.h"
@@ -62,8 +61,9 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
 
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
-// What the window lists after a run: the sample lines and, for Method 4
-// after the hundredth, its summary line with `separator`.
-std::vector<std::string> ListedLines(int method, const ExperimentResult& result, std::string_view separator);
+// The standard error of an estimate p from trials: sqrt(p (1 - p) / trials).
+double StandardError(double p, double trials);
+// The same with p the estimate successes / trials.
+double StandardError(std::uint64_t successes, std::uint64_t trials);
 
 }  // namespace hq

@@ -29,6 +29,10 @@ std::uint64_t FreshSeed() {
   return DeriveSeed(static_cast<std::uint64_t>(now), calls.fetch_add(1) + 1);
 }
 
+std::uint64_t MethodSeed(std::uint64_t S, int method, int points) {
+  return DeriveSeed(S, static_cast<std::uint64_t>(method * 16 + points));
+}
+
 PcgRandom::PcgRandom(std::optional<std::uint64_t> baseSeed) : baseSeed_(baseSeed) {
   if (baseSeed_)
     Seed(*baseSeed_, 0);  // the runs' reseeds still count from 0
@@ -41,9 +45,8 @@ void PcgRandom::Randomize() {
     Seed(*baseSeed_, stream_++);
     return;
   }
-  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  // A new stream each time, so two reseeds within one clock tick still differ.
-  engine_.seed(static_cast<pcg64::state_type>(static_cast<std::uint64_t>(now)), ++stream_);
+  // A new stream each time as well.
+  engine_.seed(static_cast<pcg64::state_type>(FreshSeed()), ++stream_);
 }
 
 void PcgRandom::Seed(std::uint64_t S, std::uint64_t k) {

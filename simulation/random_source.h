@@ -12,8 +12,15 @@ namespace hq {
 // experiment seeded with S: a 64-bit mix of both.
 std::uint64_t DeriveSeed(std::uint64_t S, std::uint64_t k);
 
-// A seed from the clock, a new one on every call.
+// A seed from the clock, a new one on every call: the runs and commands
+// without a seed of their own take it.
 std::uint64_t FreshSeed();
+
+// The seed of method `method` at `points` points among runs seeded with S:
+// DeriveSeed(S, 16 * method + points). A table's row and a convergence
+// series of the same method and point count share it, so `run` with it
+// repeats the row and the series' last checkpoint.
+std::uint64_t MethodSeed(std::uint64_t S, int method, int points);
 
 // Where a run takes its points from. The runs call Fill once per trial;
 // tests put a source of fixed points in its place.

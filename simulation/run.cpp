@@ -122,8 +122,6 @@ double Limit(int method, int points) {
   }
 }
 
-void RunHost::AddSummary(std::int32_t SuccessCount) { AddSample(SummaryLine(SuccessCount, DecimalSeparator())); }
-
 RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
   if (m.clearFirst) host.ClearSamples();
   const std::int32_t Total = m.total;
@@ -143,7 +141,7 @@ RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
     host.AddSample(line);
     ++lines;
   });
-  if (LineAfterSamples(m, lines, SuccessCount, host.DecimalSeparator())) host.AddSummary(SuccessCount);
+  if (LineAfterSamples(m, lines)) host.AddSummary(SuccessCount);
   SuccessCount += m.count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
   return {SuccessCount, Total};
 }
@@ -160,10 +158,8 @@ std::int32_t ListTrials(const MethodParams& m, RandomSource& rng, double* X, int
   return successes;
 }
 
-std::optional<std::string> LineAfterSamples(const MethodParams& m, std::size_t listed, std::int32_t successes,
-                                            std::string_view separator) {
-  if (!m.summaryLine || listed != static_cast<std::size_t>(kSampleTrials)) return std::nullopt;
-  return SummaryLine(successes, separator);
+bool LineAfterSamples(const MethodParams& m, std::size_t listed) {
+  return m.summaryLine && listed == static_cast<std::size_t>(kSampleTrials);
 }
 
 std::string FormatFixed(double v, int decimals, std::string_view separator) {
@@ -183,21 +179,6 @@ std::string SampleLine(const MethodParams& m, const double* X, int n, bool succe
   }
   s += success ? m.successWord : m.failWord;
   return s;
-}
-
-std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator) {
-  return "There are " + std::to_string(SuccessCount) + " successes in 100 trials, P=" +
-         FormatFixed(SuccessCount / 100.0, 2, separator);
-}
-
-std::string ResultMessage(const RunResult& r, std::string_view separator) {
-  return ResultMessage(static_cast<std::uint64_t>(r.SuccessCount), static_cast<std::uint64_t>(r.Total), separator);
-}
-
-std::string ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
-  const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  return std::to_string(successes) + " successes in " + std::to_string(trials) +
-         " trials (Probability: " + FormatFixed(p, 3, separator) + " )";
 }
 
 }  // namespace hq

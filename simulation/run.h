@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +23,8 @@ class RunHost {
   virtual void ClearSamples() = 0;                // empty the sample list
   virtual void AddSample(const std::string& line) = 0;
   virtual std::string DecimalSeparator() const = 0;  // the user's
-  // Method 4's line after its 100th sample line; a window may put it in
-  // its user's language.
-  virtual void AddSummary(std::int32_t SuccessCount);
+  // Method 4's line after its 100th sample line, in the host's language.
+  virtual void AddSummary(std::int32_t SuccessCount) = 0;
 };
 
 // The literal trial test: may reorder X; the sample line shows X as it
@@ -77,19 +75,14 @@ RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng);
 // is made. Returns the successes among them.
 std::int32_t ListTrials(const MethodParams& m, RandomSource& rng, double* X, int n, std::int32_t listed,
                         const std::function<void(const std::string&)>& line);
-// The line that follows `listed` sample lines with `successes` among
-// them: Method 4's summary after the hundredth; none otherwise.
-std::optional<std::string> LineAfterSamples(const MethodParams& m, std::size_t listed, std::int32_t successes,
-                                            std::string_view separator);
+// Whether a line follows `listed` sample lines: Method 4's summary after
+// the hundredth; none otherwise.
+bool LineAfterSamples(const MethodParams& m, std::size_t listed);
 
 // Fixed-point text of v with `decimals` digits after `separator`.
 std::string FormatFixed(double v, int decimals, std::string_view separator);
 // Values with three decimals and a point, each followed by a comma, then
 // the verdict word. Always a point: the diagram reads the lines back.
 std::string SampleLine(const MethodParams& m, const double* X, int n, bool success);
-std::string SummaryLine(std::int32_t SuccessCount, std::string_view separator);
-std::string ResultMessage(const RunResult& r, std::string_view separator);
-// The same message for counts of any size (experiments beyond the window).
-std::string ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator);
 
 }  // namespace hq

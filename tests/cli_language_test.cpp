@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli_helpers.h"
+#include "program_runner.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <csignal>
 #include <string>
 
-#include "cli_helpers.h"
 #include "convergence.h"
 #include "experiment.h"
+#include "program_runner.h"
 
 namespace {
 

@@ -163,7 +163,7 @@ TEST(Experiment, TheKthRunOfASeededWindowIsBlockKOfItsSeed) {
       plan.firstBlock = press;
       const ExperimentResult r = RunExperiment(plan);
       EXPECT_EQ(r.successes, static_cast<std::uint64_t>(run.SuccessCount)) << "Method " << method;
-      EXPECT_EQ(host.lines, hq::ListedLines(method, r, ".")) << "Method " << method << ", press " << press;
+      EXPECT_EQ(host.lines, ListedLines(method, r)) << "Method " << method << ", press " << press;
     }
   }
 }
@@ -171,13 +171,12 @@ TEST(Experiment, TheKthRunOfASeededWindowIsBlockKOfItsSeed) {
 TEST(Experiment, ListsMethod4sSummaryAfterTheHundredthSampleOnly) {
   for (std::uint64_t trials : {99, 100, 5000}) {
     const ExperimentResult r = RunExperiment(Plan(4, 3, trials, 8, 2));
-    const std::vector<std::string> lines = hq::ListedLines(4, r, ",");
+    const std::vector<std::string> lines = ListedLines(4, r);
     ASSERT_EQ(lines.size(), trials >= 100 ? 101u : trials);
     if (trials >= 100) {
-      EXPECT_EQ(lines.back(), "There are " + std::to_string(r.sampleSuccesses) + " successes in 100 trials, P=" +
-                                  hq::FormatFixed(r.sampleSuccesses / 100.0, 2, ","));
+      EXPECT_EQ(lines.back(), SummaryMark(r.sampleSuccesses));
     }
-    EXPECT_EQ(hq::ListedLines(3, RunExperiment(Plan(3, 3, trials, 8, 2)), ",").size(), std::min<std::uint64_t>(trials, 100));
+    EXPECT_EQ(ListedLines(3, RunExperiment(Plan(3, 3, trials, 8, 2))).size(), std::min<std::uint64_t>(trials, 100));
   }
 }
 

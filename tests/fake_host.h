@@ -4,7 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "experiment.h"
 #include "run.h"
+
+// What FakeHost lists for Method 4's summary line: the run hands the count
+// on, the host's language makes the line.
+inline std::string SummaryMark(std::int32_t SuccessCount) { return "summary " + std::to_string(SuccessCount); }
 
 // Records what a run does to the window, in order.
 class FakeHost : public hq::RunHost {
@@ -19,6 +24,7 @@ class FakeHost : public hq::RunHost {
     lines.clear();
   }
   void AddSample(const std::string& line) override { lines.push_back(line); }
+  void AddSummary(std::int32_t SuccessCount) override { lines.push_back(SummaryMark(SuccessCount)); }
   std::string DecimalSeparator() const override { return separator; }
 
   std::vector<std::string> lines;
@@ -31,3 +37,11 @@ class FakeHost : public hq::RunHost {
   int n_;
   std::vector<std::string>* log_;
 };
+
+// What a host lists after a run of `method` on the engine: the sample lines
+// and, after Method 4's hundredth, the summary's mark.
+inline std::vector<std::string> ListedLines(int method, const hq::ExperimentResult& r) {
+  std::vector<std::string> lines = r.sampleLines;
+  if (hq::LineAfterSamples(hq::Method(method), lines.size())) lines.push_back(SummaryMark(r.sampleSuccesses));
+  return lines;
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "progress.h"
 #include "run.h"
 #include "table.h"
@@ -28,14 +29,32 @@ TEST(Table, ARowTakesTheMethodsFacts) {
   EXPECT_DOUBLE_EQ(r.answer, 0.5);
 }
 
+TEST(Formats, MessagesUseTheUsersSeparator) {
+  EXPECT_EQ(hq::texts::ResultMessage(750123, 1000000, ",").toStdString(),
+            "750123 successes in 1000000 trials (Probability: 0,750 )");
+  EXPECT_EQ(hq::texts::ResultMessage(0, 100000, ".").toStdString(),
+            "0 successes in 100000 trials (Probability: 0.000 )");
+  EXPECT_EQ(hq::texts::SummaryLine(57, ",").toStdString(), "There are 57 successes in 100 trials, P=0,57");
+}
+
 TEST(Table, TheResultMessageHoldsCountsOfAnySize) {
-  for (const auto& [s, t] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-           {749923, 1000000}, {0, 1000000}, {1000000, 1000000}, {50123, 100000}, {1, 3}})
-    for (const char* separator : {".", ","})
-      EXPECT_EQ(hq::ResultMessage(static_cast<std::uint64_t>(s), static_cast<std::uint64_t>(t), separator),
-                hq::ResultMessage({s, t}, separator));
-  EXPECT_EQ(hq::ResultMessage(std::uint64_t{750'000'123'456}, std::uint64_t{1'000'000'000'000}, ","),
-            "750000123456 successes in 1000000000000 trials (Probability: 0,750 )");
+  const struct {
+    std::uint64_t successes, trials;
+    const char* separator;
+    const char* message;
+  } cases[] = {
+      {749923, 1000000, ".", "749923 successes in 1000000 trials (Probability: 0.750 )"},
+      {750123, 1000000, ",", "750123 successes in 1000000 trials (Probability: 0,750 )"},
+      {0, 100000, ".", "0 successes in 100000 trials (Probability: 0.000 )"},
+      {0, 1000000, ",", "0 successes in 1000000 trials (Probability: 0,000 )"},
+      {1000000, 1000000, ".", "1000000 successes in 1000000 trials (Probability: 1.000 )"},
+      {50123, 100000, ",", "50123 successes in 100000 trials (Probability: 0,501 )"},
+      {1, 3, ".", "1 successes in 3 trials (Probability: 0.333 )"},
+      {750'000'123'456, 1'000'000'000'000, ",", "750000123456 successes in 1000000000000 trials (Probability: 0,750 )"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator, hq::texts::Language::English).toStdString(),
+              c.message);
 }
 
 TEST(Table, FormatsCarryTheSameFields) {

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <clocale>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "language.h"
 #include "messages.h"
@@ -175,17 +178,43 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
   Install("en");
 }
 
-// Untranslated, the messages are the simulation's, byte for byte.
-TEST(Language, InEnglishTheMessagesAreTheSimulations) {
+// Untranslated, the messages are the English ones (formats_test.cpp holds
+// their bytes); asked for in English, they are those in every language.
+TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
+  using hq::texts::Language;
+  const std::tuple<std::uint64_t, std::uint64_t, const char*> results[] = {
+      {0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
+  const std::pair<std::int32_t, const char*> summaries[] = {{0, "There are 0 successes in 100 trials, P=0,00"},
+                                                            {7, "There are 7 successes in 100 trials, P=0,07"},
+                                                            {57, "There are 57 successes in 100 trials, P=0,57"},
+                                                            {100, "There are 100 successes in 100 trials, P=1,00"}};
   Install("en");
-  const struct {
-    std::uint64_t successes, trials;
-    const char* separator;
-  } cases[] = {{0, 100000, "."}, {750123, 1000000, ","}, {1, 3, "."}, {750000123456, 1000000000000, ","}};
-  for (const auto& c : cases)
-    EXPECT_EQ(hq::texts::ResultMessage(c.successes, c.trials, c.separator).toStdString(),
-              hq::ResultMessage(c.successes, c.trials, c.separator));
-  for (std::int32_t n : {0, 7, 57, 100}) EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString(), hq::SummaryLine(n, ","));
+  std::vector<QString> english;
+  for (const auto& [successes, trials, separator] : results) {
+    english.push_back(hq::texts::ResultMessage(successes, trials, separator));
+    EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english.back());
+  }
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    Install(language);
+    const bool inEnglish = std::string_view(language) == "en";
+    for (std::size_t i = 0; i < std::size(results); ++i) {
+      const auto& [successes, trials, separator] = results[i];
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english[i]) << language;
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator) == english[i], inEnglish) << language;
+    }
+    for (const auto& [n, line] : summaries) {
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line) << language;
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, inEnglish) << language;
+    }
+  }
+  Install("en");
+}
+
+// The captions the window translates are the bytes of the methods' table,
+// which csv and json print.
+TEST(Language, InEnglishTheCaptionsAreTheMethodsTables) {
+  Install("en");
+  for (int m = 1; m <= 4; ++m) EXPECT_EQ(hq::texts::MethodCaption(m).toStdString(), hq::Method(m).caption);
 }
 
 }  // namespace

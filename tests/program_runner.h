@@ -4,12 +4,15 @@
 // The real program, run as a script or a shell would run it: without a
 // display, in the C locale, with what the test arranges for the child
 // (an ignored signal, a limit, a terminal) done between fork and exec.
+// The one way the tests start the program.
 
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <csignal>
 #include <functional>
 #include <utility>
 
@@ -19,7 +22,9 @@ struct Outcome {
   QStringList errLines() const { return QString::fromUtf8(err).split(u'\n', Qt::SkipEmptyParts); }
 };
 
-// No display of any kind, and the C locale, whatever the suite runs under.
+// No display of any kind (the commands must not need one), and the C
+// locale: English texts and a point as the separator, whatever the suite
+// runs under.
 inline QProcessEnvironment PlainEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "LANGUAGE"})
@@ -65,3 +70,28 @@ inline Outcome Hemiquest(const Launch& l) {
 }
 
 inline Outcome Hemiquest(const QStringList& args) { return Hemiquest(Launch(args)); }
+
+inline Outcome Hemiquest(const QStringList& args, const QProcessEnvironment& env) {
+  Launch l(args);
+  l.env = env;
+  return Hemiquest(l);
+}
+
+// "run --method 3" as main's words, after the program's name.
+inline QStringList Args(const char* line) { return QString::fromUtf8(line).split(u' ', Qt::SkipEmptyParts); }
+
+// Starts the program on a run too long to finish, sends it SIGINT once the
+// run is under way, and returns how it ended (status -1 if it did not).
+inline Outcome Interrupted(const char* line) {
+  QProcess p;
+  Start(p, Launch(Args(line)));
+  if (!p.waitForStarted()) return Outcome();
+  QTest::qWait(500);  // past the start, into the run
+  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+  if (!p.waitForFinished(10000)) {
+    p.kill();
+    p.waitForFinished();
+    return Outcome();
+  }
+  return Finish(p);
+}

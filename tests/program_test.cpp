@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cli_helpers.h"
 #include "experiment.h"
+#include "program_runner.h"
 #include "run.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST(Program, TheSameSeedGivesTheSameOutputWhateverTheThreads) {
 }
 
 TEST(Program, RunListsTheWindowsLinesWithTheUsersSeparator) {
-  QProcessEnvironment german = NoDisplay();
+  QProcessEnvironment german = PlainEnvironment();
   german.insert("LC_ALL", "de_DE.UTF-8");
   german.insert("LANGUAGE", "en");  // German numbers, English words
   const Outcome o = Hemiquest(Args("run --method 4 --points 3 --samples --seed 5"), german);

@@ -68,14 +68,14 @@ TEST(Run, Method3ListsTheFirst100TrialsSorted) {
   EXPECT_EQ(host.lines[0], "0.000,0.330,0.660,0.950,Fail,");
   EXPECT_EQ(host.lines[1], "0.050,0.100,0.200,0.900,Success,");
   EXPECT_EQ(r.SuccessCount, 500000);
-  EXPECT_EQ(hq::ResultMessage(r, "."), "500000 successes in 1000000 trials (Probability: 0.500 )");
 }
 
 TEST(Run, Method3WithOnePointAlwaysSucceeds) {
   hq::PcgRandom rng;
   FakeHost host(1);
   const hq::RunResult r = hq::Run(Method(3), host, rng);
-  EXPECT_EQ(hq::ResultMessage(r, "."), "1000000 successes in 1000000 trials (Probability: 1.000 )");
+  EXPECT_EQ(r.SuccessCount, 1000000);
+  EXPECT_EQ(r.Total, 1000000);
   for (const std::string& line : host.lines) {
     std::string verdict;
     EXPECT_EQ(Split(line, &verdict).size(), 1u);
@@ -128,10 +128,10 @@ TEST(Run, Method4ListsInDrawingOrderThenASummaryOfItsOKLines) {
       ok += verdict == "OK";
       EXPECT_TRUE(verdict == "OK" || verdict == "Fail") << host.lines[i];
     }
-    EXPECT_EQ(host.lines[100], hq::SummaryLine(ok, "."));
+    EXPECT_EQ(host.lines[100], SummaryMark(ok));
     if (n == 1) {
-      EXPECT_EQ(host.lines[100], "There are 100 successes in 100 trials, P=1.00");
-      EXPECT_EQ(hq::ResultMessage(r, "."), "1000000 successes in 1000000 trials (Probability: 1.000 )");
+      EXPECT_EQ(host.lines[100], SummaryMark(100));
+      EXPECT_EQ(r.SuccessCount, 1000000);
     }
   }
   // Drawing order: a fixed set comes back as drawn.
@@ -140,7 +140,7 @@ TEST(Run, Method4ListsInDrawingOrderThenASummaryOfItsOKLines) {
   hq::Run(Method(4), host, source);
   EXPECT_EQ(host.lines[0], "0.812,0.145,0.477,Fail,");
   EXPECT_EQ(host.lines[1], "0.750,0.125,0.250,OK");
-  EXPECT_EQ(host.lines[100], "There are 50 successes in 100 trials, P=0.50");
+  EXPECT_EQ(host.lines[100], SummaryMark(50));
 }
 
 TEST(Run, Methods1And2ListNothingAndMethod1IgnoresTheField) {
@@ -154,8 +154,9 @@ TEST(Run, Methods1And2ListNothingAndMethod1IgnoresTheField) {
   }
   FixedSource source({0.1, 0.2, 0.3});
   FakeHost host(10);
-  EXPECT_EQ(hq::ResultMessage(hq::Run(Method(1), host, source), "."),
-            "100000 successes in 100000 trials (Probability: 1.000 )");
+  const hq::RunResult r = hq::Run(Method(1), host, source);
+  EXPECT_EQ(r.SuccessCount, 100000);
+  EXPECT_EQ(r.Total, 100000);
 }
 
 // --- Texts --------------------------------------------------------------
@@ -164,13 +165,6 @@ TEST(Formats, SampleLinesAlwaysUseAPointAndNoSpaces) {
   const double X[] = {0.052, 0.3114999, 0.99951};
   EXPECT_EQ(hq::SampleLine(Method(3), X, 3, true), "0.052,0.311,1.000,Success,");
   EXPECT_EQ(hq::SampleLine(Method(3), X, 1, false), "0.052,Fail,");
-}
-
-TEST(Formats, MessagesUseTheUsersSeparator) {
-  EXPECT_EQ(hq::ResultMessage({750123, 1000000}, ","),
-            "750123 successes in 1000000 trials (Probability: 0,750 )");
-  EXPECT_EQ(hq::ResultMessage({0, 100000}, "."), "0 successes in 100000 trials (Probability: 0.000 )");
-  EXPECT_EQ(hq::SummaryLine(57, ","), "There are 57 successes in 100 trials, P=0,57");
 }
 
 // --- The random source --------------------------------------------------

@@ -19,6 +19,7 @@
 #include "TSpinEdit.h"
 #include "fixed_source.h"
 #include "platform.h"
+#include "run.h"
 #include "texts.h"
 #include "window_helpers.h"
 
@@ -148,14 +149,34 @@ TEST_F(WindowTest, AButtonPressedWithoutTakingFocusStillClampsTheCount) {
   EXPECT_EQ(Values(MemoLines(form->Memo2).first()).size(), 10);
 }
 
+// A runner that lists the trials of the given source one by one, as the
+// run frame does, and counts the rest of them the same way.
+TForm1::Runner FixedRunner(std::shared_ptr<hq::RandomSource> source) {
+  return [source](const hq::ExperimentPlan& plan, const std::function<void(const std::string&)>& listed) {
+    const hq::MethodParams& m = hq::Method(plan.method);
+    std::vector<double> X(static_cast<std::size_t>(plan.points + m.extraSlots));
+    hq::ExperimentResult r;
+    r.trials = plan.trials;
+    r.sampleSuccesses =
+        hq::ListTrials(m, *source, X.data(), plan.points, hq::kSampleTrials, [&](const std::string& line) {
+          r.sampleLines.push_back(line);
+          listed(line);
+        });
+    const auto rest = static_cast<std::int32_t>(plan.trials) - hq::kSampleTrials;
+    r.successes = static_cast<std::uint64_t>(r.sampleSuccesses +
+                                             m.count[static_cast<std::size_t>(plan.points)](*source, X.data(), rest));
+    return r;
+  };
+}
+
 TEST_F(WindowTest, AnErrorDuringARunIsShownAndTheProgramGoesOn) {
-  form->SetRandomSource(std::make_unique<FixedSource>(std::vector<double>{0.1, 0.2, 0.3}, 3 * 7));
+  form->SetRunner(FixedRunner(std::make_shared<FixedSource>(std::vector<double>{0.1, 0.2, 0.3}, 3 * 7)));
   const ClosedBox box = Press(form->SearchBtn3);
   ASSERT_TRUE(box.shown);
   EXPECT_EQ(box.text, "The source ran dry");
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(MemoLines(form->Memo2).size(), 7);
-  form->SetRandomSource(std::make_unique<hq::PcgRandom>());
+  form->SetRunner(nullptr);
   EXPECT_TRUE(Press(form->SearchBtn3).text.contains("successes in 1000000 trials"));
 }
 

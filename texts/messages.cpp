@@ -7,25 +7,33 @@
 
 namespace hq::texts {
 namespace {
+
+//: The message after a run. %1 successes, %2 trials, %3 the estimated
+//: probability. The blank before ")" is a slip of the English text.
+constexpr const char* kResultMessage = QT_TRANSLATE_NOOP("hq::texts", "%1 successes in %2 trials (Probability: %3 )");
+//: The line after the 100 sample lines of Method 4. %1 the successes among
+//: them, %2 their share. Clicking it draws nothing, as long as it does not
+//: start with a digit: keep a word first.
+constexpr const char* kSummaryLine = QT_TRANSLATE_NOOP("hq::texts", "There are %1 successes in 100 trials, P=%2");
+
+QString Text(const char* english, Language language) {
+  return language == Language::User ? QCoreApplication::translate("hq::texts", english) : QString::fromUtf8(english);
+}
+
 QString Fixed(double v, int decimals, std::string_view separator) {
   return QString::fromStdString(hq::FormatFixed(v, decimals, separator));
 }
+
 }  // namespace
 
-QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
+QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator, Language language) {
   const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  //: The message after a run. %1 successes, %2 trials, %3 the estimated
-  //: probability. The blank before ")" is a slip of the English text.
-  return QCoreApplication::translate("hq::texts", "%1 successes in %2 trials (Probability: %3 )")
+  return Text(kResultMessage, language)
       .arg(QString::number(successes), QString::number(trials), Fixed(p, 3, separator));
 }
 
-QString SummaryLine(std::int32_t successCount, std::string_view separator) {
-  //: The line after the 100 sample lines of Method 4. %1 the successes among
-  //: them, %2 their share. Clicking it draws nothing, as long as it does not
-  //: start with a digit: keep a word first.
-  return QCoreApplication::translate("hq::texts", "There are %1 successes in 100 trials, P=%2")
-      .arg(QString::number(successCount), Fixed(successCount / 100.0, 2, separator));
+QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language) {
+  return Text(kSummaryLine, language).arg(QString::number(successCount), Fixed(successCount / 100.0, 2, separator));
 }
 
 }  // namespace hq::texts

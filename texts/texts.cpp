@@ -107,8 +107,8 @@ QStringList AnalyticalSolution() {
 std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
 // The methods' table keeps the captions untranslated, for the command
-// line's csv and json; these are the same bytes, for lupdate to find.
-[[maybe_unused]] constexpr const char* kCaptions[] = {
+// line's csv and json; these are the same bytes, marked for lupdate.
+constexpr const char* kCaptions[] = {
     //: A method button: keep it short, the button is narrow. The English
     //: "Mehtod 2" is a deliberate slip: write the word correctly.
     QT_TRANSLATE_NOOP("hq::texts", "Method 1 (Bad)"),
@@ -117,8 +117,6 @@ std::string DecimalSeparator() { return QLocale::system().decimalPoint().toStdSt
     QT_TRANSLATE_NOOP("hq::texts", "Method 4 (Good)"),
 };
 
-QString MethodCaption(int m) {
-  return QCoreApplication::translate("hq::texts", hq::Method(std::clamp(m, 1, 4)).caption);
-}
+QString MethodCaption(int m) { return QCoreApplication::translate("hq::texts", kCaptions[std::clamp(m, 1, 4) - 1]); }
 
 }  // namespace hq::texts

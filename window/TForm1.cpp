@@ -29,6 +29,7 @@
 #include "experiment.h"
 #include "platform.h"
 #include "messages.h"
+#include "run.h"
 #include "sample_diagram.h"
 #include "texts.h"
 
@@ -47,6 +48,13 @@ QLabel* NewLabel(QWidget* parent, const QString& caption) {
   auto* l = new QLabel(caption, parent);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
+}
+
+// The runner of a window that was given none.
+ExperimentResult RunOnTheEngine(const ExperimentPlan& plan, const std::function<void(const std::string&)>& listed) {
+  ExperimentResult r = RunExperiment(plan);
+  for (const std::string& line : r.sampleLines) listed(line);
+  return r;
 }
 
 }  // namespace
@@ -194,7 +202,7 @@ void TForm1::SetSeed(std::optional<std::uint64_t> seed) {
   seededRuns_ = 0;
 }
 
-void TForm1::SetRandomSource(std::unique_ptr<hq::RandomSource> source) { random_ = std::move(source); }
+void TForm1::SetRunner(Runner runner) { runner_ = std::move(runner); }
 
 void TForm1::ErrorBtn1Click() { RunMethod(1); }
 void TForm1::ErrBtn2Click() { RunMethod(2); }
@@ -206,16 +214,8 @@ bool TForm1::Blocked() { return QApplication::activeModalWidget() != nullptr; }
 void TForm1::RunMethod(int number) {
   if (Blocked()) return;
   hq::Guarded(this, [&] {
+    // The window waits for the run, as it waited for the trials.
     const hq::MethodParams& m = hq::Method(number);
-    if (random_) {
-      const hq::RunResult result = hq::Run(m, *this, *random_);
-      hq::ShowMessage(this, hq::texts::ResultMessage(static_cast<std::uint64_t>(result.SuccessCount),
-                                                     static_cast<std::uint64_t>(result.Total), DecimalSeparator()));
-      return;
-    }
-    // The steps in the order of the run frame (hq::Run); the window waits
-    // for the experiment, as it waited for the trials.
-    if (m.clearFirst) ClearSamples();
     hq::ExperimentPlan plan;
     plan.method = number;
     plan.points = m.fixedPoints ? m.fixedPoints : ReadPointCount();
@@ -223,12 +223,13 @@ void TForm1::RunMethod(int number) {
     plan.seed = seed_ ? *seed_ : hq::FreshSeed();
     plan.firstBlock = seed_ ? seededRuns_++ : 0;
     plan.samples = true;
-    if (!m.clearFirst) ClearSamples();
-    const hq::ExperimentResult r = hq::RunExperiment(plan);
-    for (const std::string& line : r.sampleLines) AddSample(line);
-    if (hq::LineAfterSamples(m, r.sampleLines.size(), r.sampleSuccesses, DecimalSeparator()))
-      AddSummary(r.sampleSuccesses);
-    hq::ShowMessage(this, hq::texts::ResultMessage(r.successes, r.trials, DecimalSeparator()));
+    Memo2->clear();
+    const auto listed = [this](const std::string& line) { AddSample(line); };
+    const hq::ExperimentResult r = runner_ ? runner_(plan, listed) : hq::RunOnTheEngine(plan, listed);
+    const std::string separator = hq::texts::DecimalSeparator();
+    if (hq::LineAfterSamples(m, r.sampleLines.size()))
+      AddSample(hq::texts::SummaryLine(r.sampleSuccesses, separator).toStdString());
+    hq::ShowMessage(this, hq::texts::ResultMessage(r.successes, r.trials, separator));
   });
 }
 
@@ -327,17 +328,9 @@ int TForm1::ReadPointCount() {
   return std::clamp(SpinEdit1->Value(), hq::kMinPoints, hq::kMaxPoints);
 }
 
-void TForm1::ClearSamples() { Memo2->clear(); }
-
 void TForm1::AddSample(const std::string& line) {
   // Every line ends with a line break, so the list ends with an empty line.
   QTextCursor c(Memo2->document());
   c.movePosition(QTextCursor::End);
   c.insertText(QString::fromStdString(line) + u'\n');
 }
-
-void TForm1::AddSummary(std::int32_t SuccessCount) {
-  AddSample(hq::texts::SummaryLine(SuccessCount, DecimalSeparator()).toStdString());
-}
-
-std::string TForm1::DecimalSeparator() const { return hq::texts::DecimalSeparator(); }

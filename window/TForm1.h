@@ -4,13 +4,14 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "TButton.h"
 #include "TMemo.h"
 #include "TStaticText.h"
-#include "run.h"
+#include "experiment.h"
 
 class QAction;
 class QFrame;
@@ -20,7 +21,7 @@ class TSpinEdit;
 
 // The program's one window: the puzzle, the four method buttons, the
 // sample list with its diagram, and the texts around them.
-class TForm1 : public QWidget, private hq::RunHost {
+class TForm1 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm1(QWidget* parent = nullptr);
@@ -29,9 +30,12 @@ class TForm1 : public QWidget, private hq::RunHost {
   // The runs are experiments of the engine: each with a fresh seed, or,
   // with a seed S (--seed), the k-th run (k = 0, 1, ...) on block k of S.
   void SetSeed(std::optional<std::uint64_t> seed);
-  // Tests put fixed points here: the runs then take them, one trial after
-  // the other (null: the engine again).
-  void SetRandomSource(std::unique_ptr<hq::RandomSource> source);
+  // What carries out a run's plan: hands each sample line to `listed` as
+  // it has it, then returns the counts. The engine (hq::RunExperiment) by
+  // default; tests give their own.
+  using Runner = std::function<hq::ExperimentResult(const hq::ExperimentPlan& plan,
+                                                    const std::function<void(const std::string&)>& listed)>;
+  void SetRunner(Runner runner);  // null: the engine again
 
   // The controls, in the order they are created.
   TStaticText* StaticText1;  // the credit line: a link that reads as text
@@ -85,13 +89,10 @@ class TForm1 : public QWidget, private hq::RunHost {
   static bool Blocked();
 
   // What a run reads and writes of the window.
-  int ReadPointCount() override;
-  void ClearSamples() override;
-  void AddSample(const std::string& line) override;
-  void AddSummary(std::int32_t SuccessCount) override;  // in the user's language
-  std::string DecimalSeparator() const override;
+  int ReadPointCount();
+  void AddSample(const std::string& line);
 
-  std::unique_ptr<hq::RandomSource> random_;  // null: the engine
+  Runner runner_;
   std::optional<std::uint64_t> seed_;
   std::uint64_t seededRuns_ = 0;
 };

@@ -6,9 +6,12 @@
 // window's layout.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <exception>
+#include <new>
 
 class QWidget;
 
@@ -43,14 +46,6 @@ QString ApplicationTitle();
 void ShowMessage(QWidget* parent, const QString& text);
 // What an error escaping a handler shows before the program goes on.
 void ShowException(QWidget* parent, const QString& text);
-
-}  // namespace hq
-
-#include <QCoreApplication>
-#include <exception>
-#include <new>
-
-namespace hq {
 
 // Runs a handler's body; an exception that escapes it is shown with its
 // message, and the program goes on.
