@@ -16,7 +16,7 @@ void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n
 }  // namespace
 
 int OpenChart(const Invocation& inv, const char* command, Streams& io, ChartTarget* target) {
-  const std::string path = inv.plot.file.toStdString();
+  const std::string& path = inv.plot.path;
   if (path == "-") return target->toStdout = true, 0;
   const auto format = chart::FormatOfName(inv.plot.file);
   if (!format) {
@@ -51,7 +51,7 @@ int WriteChart(const Invocation& inv, const char* command, const chart::Drawing&
   }
   if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
   Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: the chart could not be written to \"%2\": %3"))
-              .arg(QLatin1String(command), QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
+              .arg(QLatin1String(command), QString::fromStdString(Escaped(inv.plot.path)), why));
   return kFailed;
 }
 

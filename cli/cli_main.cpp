@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,18 @@
 #include "texts.h"
 
 namespace hq::cli {
+namespace {
+
+// --plot's file as the bytes typed, not as the text they decode to: a name
+// that is no UTF-8 names no other file.
+std::string PlotBytes(const QStringList& args, char* argv[], const PlotOptions& plot) {
+  const char* word = argv[plot.word];
+  if (args[plot.word] == plot.file) return word;
+  const char* value = std::strchr(word, '=');  // --plot=FILE
+  return value ? value + 1 : word;
+}
+
+}  // namespace
 
 int Main(int argc, char* argv[]) {
   QStringList args;
@@ -35,6 +48,7 @@ int Main(int argc, char* argv[]) {
     std::cerr << e.Message().toStdString() << '\n';
     return kBadUsage;
   }
+  if (inv.plot.word > 0 && inv.plot.word < argc) inv.plot.path = PlotBytes(args, argv, inv.plot);
   switch (inv.command) {
     case Command::Help:
     case Command::Version: {

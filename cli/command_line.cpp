@@ -14,6 +14,7 @@ namespace {
 struct Given {
   const OptionSpec* entry;
   QString value;
+  qsizetype word;  // the argument that holds the value
 };
 
 struct Walk {
@@ -87,7 +88,7 @@ class Walker {
       if (++at_ >= args_.size()) Fail(UsageProblem::MissingValue, option);
       value = args_[at_];
     }
-    walk_.given.push_back({entry, value});
+    walk_.given.push_back({entry, value, at_});
   }
 
   // A single dash: one of Qt's options, for the window only; or one of
@@ -122,6 +123,7 @@ void ReadValues(const Walk& walk, Command command, Invocation& inv) {
   for (const Given& g : walk.given) {
     const std::string value = g.value.toStdString();
     if (!g.entry->read(value, inv)) throw UsageError(UsageProblem::BadValue, command, Dashed(g.entry->name), g.value);
+    if (std::string_view(g.entry->name) == "plot") inv.plot.word = g.word;
   }
 }
 
