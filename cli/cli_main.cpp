@@ -72,11 +72,14 @@ int Main(int argc, char* argv[]) {
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : ClockSeed();
   try {
+    int status = 0;
     switch (inv.command) {
-      case Command::Run: return RunCommand(inv, seed, io);
-      case Command::Table: return TableCommand(inv, seed, io);
-      default: return RunConverge(inv, seed, io);
+      case Command::Run: status = RunCommand(inv, seed, io); break;
+      case Command::Table: status = TableCommand(inv, seed, io); break;
+      default: status = RunConverge(inv, seed, io); break;
     }
+    // Stopped by a signal: the status a shell gives for that signal.
+    return status == kInterrupted ? InterruptedStatus() : status;
   } catch (const std::bad_alloc&) {
     std::cerr << QCoreApplication::translate("hq::cli", "hemiquest: out of memory").toStdString() << '\n';
   } catch (const std::exception& e) {
