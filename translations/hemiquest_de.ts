@@ -453,10 +453,6 @@
         <translation>es ist die Standardfehlerausgabe</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>sein Ordner ist nicht zu finden</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>sein Ordner lässt sich nicht öffnen: %1</translation>
     </message>
@@ -531,6 +527,26 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Führt jede Methode einmal bis T Versuche aus und meldet ihre laufende Schätzung an Messpunkten, die auf einer logarithmischen Skala gleichmäßig verteilt sind, zehn pro Dekade ab 100 Versuchen (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) und bei T selbst, in den Spalten von table; das Diagramm zeichnet ±2 Standardfehler um die Antwort. Jede Methode läuft mit dem Startwert der Zeile von table für diese Methode und Punkteanzahl, sodass run mit dem Startwert der letzten Zeile diese Zeile wiederholt. Dieselben Argumente mit demselben Wert von --seed ergeben dieselbe Ausgabe, unabhängig von --threads.</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>es ist ein Ordner, der nicht existiert</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>ein Ordner auf seinem Pfad ist ein symbolischer Link in einem geteilten Ordner, der einem anderen Benutzer gehört; geben Sie stattdessen den Ordner an, auf den er zeigt</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>es hat sich geändert, während es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>es wurde während des Laufs entfernt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>es wurde während des Laufs durch eine andere Datei ersetzt; diese Datei bleibt unberührt</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@
         <translation>es la salida de error estándar</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>no se encuentra su carpeta</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>no se puede abrir su carpeta: %1</translation>
     </message>
@@ -531,6 +527,26 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Ejecuta cada método una vez hasta T ensayos e indica su estimación en curso en puntos de control espaciados uniformemente en escala logarítmica, diez por década a partir de 100 ensayos (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) y en el propio T, en las columnas de table; el gráfico dibuja ±2 errores estándar alrededor de la respuesta. Cada método se ejecuta con la semilla de la fila de table para ese método y ese número de puntos, de modo que run con la semilla de la última fila repite esa fila. Los mismos argumentos con el mismo valor de --seed dan la misma salida, sea cual sea --threads.</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>es una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>una carpeta de su ruta es un enlace simbólico en una carpeta compartida que pertenece a otro usuario; indique en su lugar la carpeta a la que apunta</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>se eliminó durante la ejecución</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>otro archivo lo reemplazó durante la ejecución; ese archivo no se toca</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@
         <translation>c’est la sortie d’erreur standard</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>son dossier est introuvable</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>son dossier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
@@ -531,6 +527,26 @@
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
         <translation>Exécute chaque méthode une fois jusqu’à T essais et donne son estimation courante à des points de contrôle régulièrement espacés sur une échelle logarithmique, dix par décade à partir de 100 essais (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) et à T lui-même, dans les colonnes de table&#xa0;; le graphique trace ±2 erreurs types autour de la réponse. Chaque méthode tourne avec la graine de la ligne de table pour cette méthode et ce nombre de points, de sorte que run avec la graine de la dernière ligne reproduit cette ligne. Les mêmes arguments avec la même valeur de --seed donnent la même sortie, quel que soit --threads.</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>c’est un dossier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>un dossier de son chemin est un lien symbolique dans un dossier partagé qui appartient à un autre utilisateur&#xa0;; donnez plutôt le dossier vers lequel il pointe</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>il a changé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>il a été supprimé pendant l’exécution</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>il a été remplacé par un autre fichier pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
     </message>
 </context>
 <context>
