@@ -202,19 +202,27 @@ TEST(SharedFolder, ALinkAnotherUserPlantedAsAFolderOnThePathIsRefused) {
   }
 }
 
-// Another user flips name between missing and a link to target, as fast
-// as it can, until killed.
-pid_t Flipper(const std::string& name, const std::string& target) {
-  const pid_t pid = fork();
-  if (pid == 0) {
+// Another user who flips name between missing and a link to target, as
+// fast as it can, for as long as this lives.
+class Flipper {
+ public:
+  Flipper(const std::string& name, const std::string& target) : pid_(fork()) {
+    if (pid_ != 0) return;
     BecomeNobody();
     for (;;) {
       symlink(target.c_str(), name.c_str());
       unlink(name.c_str());
     }
   }
-  return pid;
-}
+  ~Flipper() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  bool Started() const { return pid_ > 0; }
+
+ private:
+  pid_t pid_;
+};
 
 TEST(SharedFolder, ALinkFlippingAttackerReplacesNothing) {
   if (geteuid() != 0) GTEST_SKIP() << "another user's attack needs root to stage";
@@ -226,8 +234,8 @@ TEST(SharedFolder, ALinkFlippingAttackerReplacesNothing) {
   chmod((top + "/shared").c_str(), 01777);
   Put(victim, "precious");
   const ino_t inode = Lstat(victim).st_ino;
-  const pid_t attacker = Flipper(race, "../victim/target.svg");
-  ASSERT_GT(attacker, 0);
+  const Flipper attacker(race, "../victim/target.svg");
+  ASSERT_TRUE(attacker.Started());
   // Each run that won makes our file: it goes, so that the next one races
   // again.
   const auto clear = [&] {
@@ -252,8 +260,6 @@ TEST(SharedFolder, ALinkFlippingAttackerReplacesNothing) {
     clear();
     ASSERT_EQ(Contents(victim), "precious") << "program run " << i;
   }
-  kill(attacker, SIGKILL);
-  waitpid(attacker, nullptr, 0);
   EXPECT_EQ(Lstat(victim).st_ino, inode);
   EXPECT_EQ(Entries(dir.filePath("victim")), QStringList{"target.svg"});
 }
@@ -443,11 +449,19 @@ TEST(Stop, ASignalDuringTheChartsDrawingEndsItWithTheSignalsStatus) {
     QTemporaryDir dir;
     const std::string chart = Bytes(dir.filePath("chart.png"));
     Put(chart, "old chart");
-    const pid_t pid = Spawn(LongRender(chart), -1, -1);
-    // Into the drawing: its image takes 225 MB.
-    ASSERT_TRUE(WaitUntil(pid, [pid] { return ResidentMb(pid) > 150; }));
+    int table[2];
+    ASSERT_EQ(pipe2(table, O_CLOEXEC), 0);
+    const pid_t pid = Spawn(LongRender(chart), table[1], -1);
+    close(table[1]);
+    // The table is out, the drawing next; into it, its image takes 225 MB.
+    QByteArray out;
+    char buf[4096];
+    for (ssize_t n; out.count('\n') < 2 && (n = read(table[0], buf, sizeof buf)) > 0;) out.append(buf, n);
+    const long before = ResidentMb(pid);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return ResidentMb(pid) > before + 150; }));
     kill(pid, signal);
     EXPECT_EQ(Wait(pid), status);
+    close(table[0]);
     EXPECT_EQ(Contents(chart), "old chart");
     EXPECT_EQ(Entries(dir.path()), QStringList{"chart.png"});
   }
