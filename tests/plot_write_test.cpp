@@ -210,8 +210,7 @@ class Flipper {
     if (pid_ != 0) return;
     BecomeNobody();
     for (;;) {
-      symlink(target.c_str(), name.c_str());
-      unlink(name.c_str());
+      if (symlink(target.c_str(), name.c_str()) == 0) unlink(name.c_str());
     }
   }
   ~Flipper() {
@@ -350,8 +349,8 @@ TEST(PlotTarget, AFullDiskLeavesTheOldContentWhole) {
   const QByteArray precious = QByteArray("precious ").repeated(1000);
   // In place (other names, another owner) and replaced (ours).
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"hard-linked", [&] { link(chart.c_str(), (top + "/other.png").c_str()); }},
-      {"another user's", [&] { chown(chart.c_str(), kNobody, kNobody); }},
+      {"hard-linked", [&] { ASSERT_EQ(link(chart.c_str(), (top + "/other.png").c_str()), 0); }},
+      {"another user's", [&] { ASSERT_EQ(chown(chart.c_str(), kNobody, kNobody), 0); }},
       {"ours", [] {}},
   };
   for (const auto& [kind, make] : cases) {
@@ -396,11 +395,12 @@ TEST(PlotTarget, ATargetRemovedOrReplacedDuringTheRunIsLeftAloneWithStatusOne) {
   };
   std::vector<Kind> kinds = {
       {"ours", [](const std::string&, const std::string&) {}},
-      {"hard-linked", [](const std::string& chart, const std::string& other) { link(chart.c_str(), other.c_str()); }},
+      {"hard-linked",
+       [](const std::string& chart, const std::string& other) { ASSERT_EQ(link(chart.c_str(), other.c_str()), 0); }},
   };
   if (geteuid() == 0)
     kinds.push_back({"another user's", [](const std::string& chart, const std::string&) {
-                       chown(chart.c_str(), kNobody, kNobody);
+                       ASSERT_EQ(chown(chart.c_str(), kNobody, kNobody), 0);
                      }});
   for (const Kind& kind : kinds) {
     for (const bool replaced : {false, true}) {
