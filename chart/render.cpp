@@ -22,6 +22,23 @@ constexpr double kMaxPixels = 32768;
 // The texts are marked for lupdate where they are written.
 QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
 
+// A buffer that takes no more bytes once a stop is asked for, so that a
+// long encoding (a large PNG) ends at its next write.
+class StoppableBuffer : public QBuffer {
+ public:
+  StoppableBuffer(QByteArray* bytes, const std::atomic<bool>* stop) : QBuffer(bytes), stop_(stop) {}
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    return stop_ && stop_->load() ? -1 : QBuffer::writeData(data, length);
+  }
+
+ private:
+  const std::atomic<bool>* stop_;
+};
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
+
 // Paints the chart scaled into target (in the device's coordinates),
 // centred, on white.
 void PaintInto(QPainter& p, const Drawing& d, const QRectF& target) {
@@ -54,7 +71,7 @@ QByteArray Svg(const Drawing& d, QSizeF inches) {
   return bytes;
 }
 
-QByteArray Png(const Drawing& d, QSizeF inches, int dpi) {
+QByteArray Png(const Drawing& d, QSizeF inches, int dpi, const std::atomic<bool>* stop) {
   const double w = std::round(inches.width() * dpi), h = std::round(inches.height() * dpi);
   if (w < 1 || h < 1 || w > kMaxPixels || h > kMaxPixels) return {};
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
@@ -69,9 +86,9 @@ QByteArray Png(const Drawing& d, QSizeF inches, int dpi) {
     PaintInto(p, d, QRectF(0, 0, w, h));
   }
   QByteArray bytes;
-  QBuffer buffer(&bytes);
+  StoppableBuffer buffer(&bytes, stop);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return {};
+  if (Stopped(stop) || !image.save(&buffer, "PNG") || Stopped(stop)) return {};
   return bytes;
 }
 
@@ -105,11 +122,13 @@ std::optional<ImageFormat> FormatOfName(const QString& fileName) {
 QByteArray Render(const Drawing& drawing, ImageFormat format, const RenderOptions& options, QString* why) {
   const QSizeF inches = options.inches.isEmpty() ? QSizeF(drawing.size) / kChartDpi : options.inches;
   QByteArray bytes;
+  if (Stopped(options.stop)) return bytes;
   switch (format) {
     case ImageFormat::Svg: bytes = Svg(drawing, inches); break;
-    case ImageFormat::Png: bytes = Png(drawing, inches, options.dpi); break;
+    case ImageFormat::Png: bytes = Png(drawing, inches, options.dpi, options.stop); break;
     case ImageFormat::Pdf: bytes = Pdf(drawing, inches); break;
   }
+  if (Stopped(options.stop)) return {};
   if (bytes.isEmpty() && why) *why = Tr(QT_TRANSLATE_NOOP("hq::chart", "the chart could not be drawn at this size"));
   return bytes;
 }

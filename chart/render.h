@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,7 @@ Drawing DrawingOf(const Chart& chart, QString title) {
 struct RenderOptions {
   QSizeF inches;  // empty: the chart's own size at 96 per inch
   int dpi = kDefaultDpi;  // PNG only: pixels per inch
+  const std::atomic<bool>* stop = nullptr;  // once set, the drawing stops and gives nothing
 };
 
 // The file's bytes; the chart is scaled to the size and centred, the rest

@@ -16,7 +16,7 @@ void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n
 }  // namespace
 
 int OpenChart(const Invocation& inv, const char* command, Streams& io, ChartTarget* target) {
-  const std::string path = inv.plot.file.toStdString();
+  const std::string& path = inv.plot.path;
   if (path == "-") return target->toStdout = true, 0;
   const auto format = chart::FormatOfName(inv.plot.file);
   if (!format) {
@@ -41,17 +41,23 @@ int WriteChart(const Invocation& inv, const char* command, const chart::Drawing&
   chart::RenderOptions options;
   if (inv.plot.size) options.inches = QSizeF(inv.plot.size->width, inv.plot.size->height);
   options.dpi = inv.plot.dpi;
+  options.stop = io.cancel;
   QString why;
   const QByteArray bytes = chart::Render(drawing, target.format, options, &why);
+  // A stop asked for now ends the drawing and the write: the target stays
+  // as it was.
+  const auto stopped = [&io] { return io.cancel && io.cancel->load(); };
+  if (stopped()) return kInterrupted;
   if (target.toStdout) {
     if (bytes.isEmpty())
       return Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: %2")).arg(QLatin1String(command), why)), kFailed;
     io.out.write(bytes.constData(), bytes.size());
     return Emit(io, {});
   }
-  if (!bytes.isEmpty() && target.file->Write(bytes, &why)) return 0;
+  if (!bytes.isEmpty() && target.file->Write(bytes, &why, io.cancel)) return 0;
+  if (stopped()) return kInterrupted;
   Say(io, Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest %1: the chart could not be written to \"%2\": %3"))
-              .arg(QLatin1String(command), QString::fromStdString(Escaped(inv.plot.file.toStdString())), why));
+              .arg(QLatin1String(command), QString::fromStdString(Escaped(inv.plot.path)), why));
   return kFailed;
 }
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,18 @@
 #include "texts.h"
 
 namespace hq::cli {
+namespace {
+
+// --plot's file as the bytes typed, not as the text they decode to: a name
+// that is no UTF-8 names no other file.
+std::string PlotBytes(const QStringList& args, char* argv[], const PlotOptions& plot) {
+  const char* word = argv[plot.word];
+  if (args[plot.word] == plot.file) return word;
+  const char* value = std::strchr(word, '=');  // --plot=FILE
+  return value ? value + 1 : word;
+}
+
+}  // namespace
 
 int Main(int argc, char* argv[]) {
   QStringList args;
@@ -36,6 +49,7 @@ int Main(int argc, char* argv[]) {
     std::cerr << e.Message().toStdString() << '\n';
     return kBadUsage;
   }
+  if (inv.plot.word > 0 && inv.plot.word < argc) inv.plot.path = PlotBytes(args, argv, inv.plot);
   switch (inv.command) {
     case Command::Help:
     case Command::Version: {
@@ -59,11 +73,14 @@ int Main(int argc, char* argv[]) {
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {
+    int status = 0;
     switch (inv.command) {
-      case Command::Run: return RunCommand(inv, seed, io);
-      case Command::Table: return TableCommand(inv, seed, io);
-      default: return RunConverge(inv, seed, io);
+      case Command::Run: status = RunCommand(inv, seed, io); break;
+      case Command::Table: status = TableCommand(inv, seed, io); break;
+      default: status = RunConverge(inv, seed, io); break;
     }
+    // Stopped by a signal: the status a shell gives for that signal.
+    return status == kInterrupted ? InterruptedStatus() : status;
   } catch (const std::bad_alloc&) {
     std::cerr << QCoreApplication::translate("hq::cli", "hemiquest: out of memory").toStdString() << '\n';
   } catch (const std::exception& e) {

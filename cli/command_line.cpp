@@ -15,6 +15,7 @@ namespace {
 struct Given {
   const OptionSpec* entry;
   QString value;
+  qsizetype word;  // the argument that holds the value
 };
 
 struct Walk {
@@ -88,7 +89,7 @@ class Walker {
       if (++at_ >= args_.size()) Fail(UsageProblem::MissingValue, option);
       value = args_[at_];
     }
-    walk_.given.push_back({entry, value});
+    walk_.given.push_back({entry, value, at_});
   }
 
   // A single dash: one of Qt's options, for the window only; or one of
@@ -135,7 +136,10 @@ QString ReversedRange(const QString& list) {
 void ReadValues(const Walk& walk, Command command, Invocation& inv) {
   for (const Given& g : walk.given) {
     const std::string value = g.value.toStdString();
-    if (g.entry->read(value, inv)) continue;
+    if (g.entry->read(value, inv)) {
+      if (std::string_view(g.entry->name) == "plot") inv.plot.word = g.word;
+      continue;
+    }
     const QString option = Dashed(g.entry->name);
     if (std::string_view(g.entry->valueName) == "RANGE")
       if (const QString reversed = ReversedRange(g.value); !reversed.isEmpty())

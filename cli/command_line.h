@@ -34,6 +34,8 @@ constexpr std::uint64_t kMinConvergeTrials = 100;  // the first checkpoint
 // The chart of table or converge.
 struct PlotOptions {
   QString file;                  // empty: no chart; "-": standard output
+  std::string path;              // file as the bytes given, for the system
+  qsizetype word = 0;            // the argument that holds it
   std::optional<PlotSize> size;  // none: the chart's own
   int dpi = kDefaultDpi;         // a PNG's pixels per inch
   bool logScale = false;         // table: the probability axis on a log scale

@@ -7,21 +7,45 @@ namespace hq::cli {
 namespace {
 
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+std::atomic<int> caught{0};  // the first signal's number
+std::atomic<int> deferred{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "set from a signal handler");
 
-void OnInterrupt(int) { interrupted.store(true); }
+void OnSignal(int number) {
+  if (interrupted.load() && deferred.load() == 0) {
+    // The second: the signal's own action, as if it had not been caught.
+    signal(number, SIG_DFL);
+    raise(number);
+    return;
+  }
+  int none = 0;
+  caught.compare_exchange_strong(none, number);
+  interrupted.store(true);
+}
 
 }  // namespace
 
 const std::atomic<bool>& CatchInterrupt() {
-  struct sigaction before {};
-  if (sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return interrupted;
-  struct sigaction action {};
-  action.sa_handler = &OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  sigaction(SIGINT, &action, nullptr);
+  for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction before {};
+    if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = &OnSignal;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a write that waits (on a FIFO without a reader that
+    // reads) returns, so that it can stop.
+    sigaction(number, &action, nullptr);
+  }
   return interrupted;
 }
+
+int InterruptedStatus() {
+  const int number = caught.load();
+  return 128 + (number ? number : SIGINT);
+}
+
+StopDeferred::StopDeferred() { deferred.fetch_add(1); }
+StopDeferred::~StopDeferred() { deferred.fetch_sub(1); }
 
 }  // namespace hq::cli

@@ -5,10 +5,27 @@
 
 namespace hq::cli {
 
-// From now on Ctrl+C (SIGINT) sets the flag instead of ending the program,
-// so that a run stops cleanly; a second Ctrl+C ends it at once. A SIGINT
-// that was ignored when the program started (nohup, trap '' INT) stays
-// ignored: whoever started it asked for that.
+// From now on Ctrl+C (SIGINT), SIGTERM and SIGHUP set the flag instead of
+// ending the program, so that a run, its chart's drawing and the chart's
+// writing stop cleanly; a second one ends it at once. A signal that was
+// ignored when the program started (nohup, trap '' INT) stays ignored:
+// whoever started it asked for that.
 const std::atomic<bool>& CatchInterrupt();
+
+// The exit status of a program that a caught signal stopped, as a shell
+// gives it for that signal: 130 for Ctrl+C, 143 for SIGTERM, 129 for
+// SIGHUP (130 where none was caught).
+int InterruptedStatus();
+
+// While one lives, a second signal too only sets the flag: for the few
+// calls that give a written file its name, which a stop cut in two would
+// leave under a temporary name.
+class StopDeferred {
+ public:
+  StopDeferred();
+  ~StopDeferred();
+  StopDeferred(const StopDeferred&) = delete;
+  StopDeferred& operator=(const StopDeferred&) = delete;
+};
 
 }  // namespace hq::cli

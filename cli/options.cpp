@@ -50,6 +50,7 @@ bool ReadFormat(std::string_view v, Invocation& inv) {
 bool ReadPlot(std::string_view v, Invocation& inv) {
   if (v.empty()) return false;
   inv.plot.file = QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+  inv.plot.path = v;
   return true;
 }
 bool ReadSize(std::string_view v, Invocation& inv) {

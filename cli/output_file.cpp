@@ -2,16 +2,26 @@
 #include "output_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/ioctl.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <deque>
 #include <random>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "interrupt.h"
 
 namespace hq::cli {
 namespace {
@@ -21,45 +31,248 @@ QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", tex
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 bool Fail(QString* why, const QString& text) { return *why = text, false; }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+QString IsAFolder() { return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder")); }
+QString IsALoop() { return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links")); }
+QString TakesNoFiles(int error) {
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not take new files: %1")).arg(SystemError(error));
 }
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+QString FolderClosed(int error) {
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder cannot be opened: %1")).arg(SystemError(error));
+}
+
+// A descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Reset(); }
+  Descriptor(Descriptor&& other) noexcept : fd_(other.Release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    Reset(other.Release());
+    return *this;
+  }
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string ProcPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
 bool IsDevNull(const struct stat& st) { return S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3); }
+bool IsDevTty(const struct stat& st) { return S_ISCHR(st.st_mode) && st.st_rdev == makedev(5, 0); }
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Whether following the link at path could send the write where its
-// planter wants: a link in a sticky folder that others may write to,
-// belonging neither to us nor to the folder's owner (the kernel's rule for
-// protected symbolic links, kept here also where the system does not).
-bool Planted(const std::string& path, const struct stat& link) {
-  struct stat folder {};
-  if (stat(FolderOf(path).c_str(), &folder) != 0) return false;
-  return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) && link.st_uid != geteuid() &&
-         link.st_uid != folder.st_uid;
+// A folder that anyone may write to but only owners may delete from, such
+// as /tmp.
+bool SharedSticky(const struct stat& folder) { return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH); }
+
+// Whether following link, which lies in folder, could send the write where
+// its planter wants: a link in a shared sticky folder, belonging neither to
+// us nor to the folder's owner (the kernel's rule for protected symbolic
+// links, kept here also where the system does not).
+bool Planted(const struct stat& folder, const struct stat& link) {
+  return SharedSticky(folder) && link.st_uid != geteuid() && link.st_uid != folder.st_uid;
 }
 
-// Walks the chain of symbolic links at path as far as it names files;
-// *end is where it ends: the target, or the missing file a link names.
-bool CheckLinks(const std::string& path, std::string* end, QString* why) {
-  std::string p = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    *end = p;
-    struct stat link {};
-    if (lstat(p.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return true;
-    if (Planted(p, link))
-      return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli",
-                                            "it is a symbolic link in a shared folder that belongs to another user; "
-                                            "give the file it points to instead")));
-    char target[PATH_MAX];
-    const ssize_t n = readlink(p.c_str(), target, sizeof target);
-    if (n <= 0 || n == sizeof target) return true;  // the kernel's walk decides
-    const std::string next(target, static_cast<std::size_t>(n));
-    p = next.front() == '/' ? next : FolderOf(p) + '/' + next;
+// In /proc the links are the kernel's own: /proc/self/fd/N names an open
+// file (a pipe, a terminal, a file since removed), which no path names.
+bool OnProc(int folder) {
+  struct statfs fs {};
+  return fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+std::deque<std::string> PartsOf(std::string_view path) {
+  std::deque<std::string> parts;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t end = std::min(path.find('/', at), path.size());
+    if (end > at) parts.emplace_back(path.substr(at, end - at));
+    at = end + 1;
   }
-  return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links")));
+  return parts;
+}
+
+// What a walk found: the folder the last part is in and the file that
+// part names, none where the name is free.
+struct Found {
+  Descriptor folder;  // none where the kernel's own link led to an open file
+  std::string name;
+  Descriptor file;  // opened as a path only (O_PATH)
+  struct stat st {};
+};
+
+// Goes along a path a part at a time, each part opened in the folder
+// before it without following links; a link's text is walked the same way
+// in its place.
+class Walk {
+ public:
+  explicit Walk(int depth = 0) : depth_(depth) {}
+  bool Run(std::string_view path, Found* found, QString* why);
+
+ private:
+  bool Step(const std::string& part, bool last, Found* found, QString* why, bool* done);
+  bool Follow(int link, bool last, QString* why);
+  bool ThroughKernelLink(const std::string& part, bool last, Found* found, QString* why, bool* done);
+
+  int depth_;
+  Descriptor folder_;
+  std::deque<std::string> rest_;
+  bool mustBeFolder_ = false;  // the path, or the last link's text, ends in '/'
+  int links_ = 0;
+};
+
+bool Walk::Run(std::string_view path, Found* found, QString* why) {
+  if (path.empty()) return Fail(why, SystemError(ENOENT));
+  folder_.Reset(open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder_.Get() < 0) return Fail(why, FolderClosed(errno));
+  rest_ = PartsOf(path);
+  mustBeFolder_ = path.back() == '/';
+  while (!rest_.empty()) {
+    const std::string part = std::move(rest_.front());
+    rest_.pop_front();
+    bool done = false;
+    if (!Step(part, rest_.empty(), found, why, &done)) return false;
+    if (done) return true;
+  }
+  // "/", or a link to it.
+  return Fail(why, IsAFolder());
+}
+
+bool Walk::Step(const std::string& part, bool last, Found* found, QString* why, bool* done) {
+  Descriptor file(openat(folder_.Get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (file.Get() < 0 && errno == ENOENT && last) {
+    if (mustBeFolder_) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder that does not exist")));
+    found->folder = std::move(folder_);
+    found->name = part;
+    return *done = true;
+  }
+  if (file.Get() < 0)
+    return Fail(why, errno == ENOENT ? Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not exist"))
+                     : errno == EACCES ? FolderClosed(errno)
+                                       : SystemError(errno));
+  struct stat st {}, folder {};
+  if (fstat(file.Get(), &st) != 0 || fstat(folder_.Get(), &folder) != 0) return Fail(why, SystemError(errno));
+  if (S_ISLNK(st.st_mode)) {
+    if (++links_ > 40) return Fail(why, IsALoop());  // as many as the kernel follows
+    if (OnProc(folder_.Get())) return ThroughKernelLink(part, last, found, why, done);
+    if (Planted(folder, st))
+      return Fail(why, last ? Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                                   "it is a symbolic link in a shared folder that belongs to another "
+                                                   "user; give the file it points to instead"))
+                            : Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                                   "a folder on its path is a symbolic link in a shared folder that "
+                                                   "belongs to another user; give the folder it points to instead")));
+    return Follow(file.Get(), last, why);
+  }
+  if (!S_ISDIR(st.st_mode) && (!last || mustBeFolder_)) return Fail(why, SystemError(ENOTDIR));
+  if (!last) {
+    folder_ = std::move(file);
+    return true;
+  }
+  found->folder = std::move(folder_);
+  found->name = part;
+  found->file = std::move(file);
+  found->st = st;
+  return *done = true;
+}
+
+// Puts the link's text before the rest of the path, from the top for an
+// absolute one.
+bool Walk::Follow(int link, bool last, QString* why) {
+  char text[PATH_MAX];
+  const ssize_t n = readlinkat(link, "", text, sizeof text);
+  if (n <= 0 || n >= static_cast<ssize_t>(sizeof text)) return Fail(why, SystemError(n < 0 ? errno : ENAMETOOLONG));
+  const std::string_view target(text, static_cast<std::size_t>(n));
+  if (target.front() == '/') {
+    folder_.Reset(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder_.Get() < 0) return Fail(why, FolderClosed(errno));
+  }
+  if (last && target.back() == '/') mustBeFolder_ = true;
+  const std::deque<std::string> parts = PartsOf(target);
+  rest_.insert(rest_.begin(), parts.begin(), parts.end());
+  return true;
+}
+
+// The kernel follows its own link. Where the open file it leads to is a
+// regular file that its path (as the link shows it) still leads to, that
+// path is taken, so that the rules for a file's name apply; else the open
+// file is written as it is.
+bool Walk::ThroughKernelLink(const std::string& part, bool last, Found* found, QString* why, bool* done) {
+  Descriptor end(openat(folder_.Get(), part.c_str(), O_PATH | O_CLOEXEC));
+  struct stat st {};
+  if (end.Get() < 0 || fstat(end.Get(), &st) != 0) return Fail(why, SystemError(errno));
+  if (!S_ISDIR(st.st_mode) && (!last || mustBeFolder_)) return Fail(why, SystemError(ENOTDIR));
+  if (!last) {
+    folder_ = std::move(end);
+    return true;
+  }
+  char text[PATH_MAX];
+  const ssize_t n = readlinkat(folder_.Get(), part.c_str(), text, sizeof text);
+  if (S_ISREG(st.st_mode) && depth_ == 0 && n > 0 && n < static_cast<ssize_t>(sizeof text) && text[0] == '/') {
+    Found byPath;
+    QString ignored;
+    if (Walk(depth_ + 1).Run(std::string_view(text, static_cast<std::size_t>(n)), &byPath, &ignored) &&
+        byPath.file.Get() >= 0 && SameFile(byPath.st, st)) {
+      *found = std::move(byPath);
+      return *done = true;
+    }
+  }
+  found->file = std::move(end);
+  found->st = st;
+  return *done = true;
+}
+
+bool KindTakesChart(const struct stat& st, QString* why) {
+  if (S_ISDIR(st.st_mode)) return Fail(why, IsAFolder());
+  if (S_ISBLK(st.st_mode)) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a disk (a block device)")));
+  if (S_ISSOCK(st.st_mode)) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a socket")));
+  if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is neither a file nor a device nor a FIFO")));
+  return true;
+}
+
+// Why the file found cannot be opened for writing, from open's errno.
+QString OpenError(const struct stat& st, int error) {
+  if (error == ENXIO && S_ISFIFO(st.st_mode))
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a FIFO that no program reads; start its reader first"));
+  if (error == EISDIR) return IsAFolder();
+  if (error == ELOOP) return IsALoop();
+  if (error == EACCES || error == EPERM || error == EROFS)
+    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is not writable: %1")).arg(SystemError(error));
+  return SystemError(error);
+}
+
+// The file found, opened for writing: that very file, whatever its name
+// holds by now. Not blocking: a FIFO without a reader fails now instead of
+// hanging.
+int OpenFound(const Found& found, QString* why) {
+  constexpr int kFlags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = open(ProcPath(found.file.Get()).c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT && found.folder.Get() >= 0 && access("/proc/self/fd", F_OK) != 0) {
+    // Without /proc: by its name, and only where that is still the file.
+    fd = openat(found.folder.Get(), found.name.c_str(), kFlags | O_NOFOLLOW);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !SameFile(st, found.st))) {
+      close(fd);
+      return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it changed while it was being opened"))), -1;
+    }
+  }
+  if (fd < 0) Fail(why, OpenError(found.st, errno));
+  return fd;
+}
+
+// Whether st is the file that fd already writes to; /dev/tty is the
+// terminal that fd is when that is the program's own (its controlling
+// terminal).
+bool IsOutput(int fd, const struct stat& st) {
+  struct stat other {};
+  if (fstat(fd, &other) == 0 && SameFile(other, st)) return true;
+  pid_t session = 0;
+  return IsDevTty(st) && isatty(fd) && ioctl(fd, TIOCGSID, &session) == 0;
 }
 
 // A name for a temporary file that no one has guessed.
@@ -81,29 +294,82 @@ int CreateTemporary(int folder, std::string* name) {
   return -1;
 }
 
+// Gives the unnamed file fd a name in folder; EEXIST where it is taken.
+bool LinkAs(int fd, int folder, const std::string& name) {
+  if (linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+  if (errno != ENOENT && errno != EPERM) return false;
+  // AT_EMPTY_PATH may need a capability that /proc's link does not.
+  return linkat(AT_FDCWD, ProcPath(fd).c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool LinkAsTemporary(int fd, int folder, std::string* name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *name = TemporaryName();
+    if (LinkAs(fd, folder, *name)) return true;
+    if (errno != EEXIST) break;
+  }
+  name->clear();
+  return false;
+}
+
 // Whether folder takes a temporary file now (tried, and removed).
 bool FolderTakesFiles(int folder, QString* why) {
   std::string name;
   const int fd = CreateTemporary(folder, &name);
-  if (fd < 0)
-    return Fail(why,
-                Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not take new files: %1")).arg(SystemError(errno)));
+  if (fd < 0) return Fail(why, TakesNoFiles(errno));
   close(fd);
   unlinkat(folder, name.c_str(), 0);
   return true;
 }
 
-bool WriteAll(int fd, const QByteArray& bytes) {
+// Writes bytes whole. Where stop is given, a stop asked for ends it (a
+// write that waits returns then, with EINTR).
+bool WriteAll(int fd, const QByteArray& bytes, const std::atomic<bool>* stop) {
   const char* data = bytes.constData();
   std::size_t left = static_cast<std::size_t>(bytes.size());
   while (left > 0) {
+    if (stop && stop->load()) return errno = EINTR, false;
     const ssize_t n = write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return errno = n == 0 ? EIO : errno, false;
     data += n;
     left -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// Room on the disk for the first size bytes of fd, taken before a byte of
+// its old content goes, so that a full disk fails while the file is still
+// whole. Returns 0 or the error.
+int Reserve(int fd, off_t oldSize, off_t size) {
+  if (size == 0 || fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  // posix_fallocate may lengthen the file to make the room: its old length
+  // back where it fails.
+  const int error = posix_fallocate(fd, 0, size);
+  if (error != 0 && ftruncate(fd, oldSize) != 0) return errno;
+  return error;
+}
+
+// Gives the new file to what the old file from has besides its bytes:
+// its group, ACL and other extended attributes, and its mode. False where
+// one of them cannot be given.
+bool TakeOver(int from, int to) {
+  struct stat old {};
+  if (fstat(from, &old) != 0 || fchown(to, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
+  ssize_t size = flistxattr(from, nullptr, 0);
+  if (size < 0 && errno != ENOTSUP) return false;
+  std::vector<char> names(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+  size = names.empty() ? 0 : flistxattr(from, names.data(), names.size());
+  if (size < 0) return false;
+  for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
+    std::vector<char> value(static_cast<std::size_t>(std::max<ssize_t>(fgetxattr(from, name, nullptr, 0), 0)));
+    const ssize_t length = fgetxattr(from, name, value.data(), value.size());
+    if (length < 0 || fsetxattr(to, name, value.data(), static_cast<std::size_t>(length), 0) != 0) return false;
+  }
+  // Last, as giving the group clears set-ID bits; the mode's group bits
+  // are an ACL's mask, the same as the old file's.
+  return fchmod(to, old.st_mode & 07777) == 0;
 }
 
 // A reader that goes away gives EPIPE instead of ending the program
@@ -122,171 +388,160 @@ class PipeSignalIgnored {
   struct sigaction previous_ {};
 };
 
-// Why path cannot be opened for writing, from open's errno.
-QString OpenError(const std::string& path, int error) {
-  struct stat st {};
-  if (error == ENXIO && stat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
-    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a FIFO that no program reads; start its reader first"));
-  if (error == ENXIO) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a socket"));
-  if (error == EISDIR) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"));
-  if (error == ELOOP) return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links"));
-  if (error == EACCES || error == EPERM || error == EROFS)
-    return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is not writable: %1")).arg(SystemError(error));
-  return SystemError(error);
-}
-
-// Whether st is the file that fd already writes to.
-bool SameAs(int fd, const struct stat& st) {
-  struct stat other {};
-  return fstat(fd, &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
-}
-
-// The folder and name the kernel found fd at, symbolic links resolved.
-bool RealLocation(int fd, const std::string& path, std::string* real) {
-  char buf[PATH_MAX];
-  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), buf, sizeof buf);
-  if (n > 0 && n < static_cast<ssize_t>(sizeof buf) && buf[0] == '/') {
-    *real = std::string(buf, static_cast<std::size_t>(n));
-    return true;
-  }
-  if (!realpath(path.c_str(), buf)) return false;
-  *real = buf;
-  return true;
-}
-
 }  // namespace
 
 OutputFile::~OutputFile() {
-  if (fd_ >= 0) close(fd_);
-  if (folder_ >= 0) close(folder_);
+  for (const int fd : {fd_, folder_, unnamed_})
+    if (fd >= 0) close(fd);
 }
 
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* why) {
+  Found found;
+  if (!Walk().Run(path, &found, why)) return nullptr;
   std::unique_ptr<OutputFile> file(new OutputFile);
-  if (path.empty() || path.back() == '/') return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"))), nullptr;
-  std::string end;
-  if (!CheckLinks(path, &end, why)) return nullptr;
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISSOCK(st.st_mode))) {
-    Fail(why, S_ISDIR(st.st_mode)   ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder"))
-              : S_ISBLK(st.st_mode) ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a disk (a block device)"))
-                                    : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a socket")));
-    return nullptr;
-  }
-  // Not blocking: a FIFO without a reader fails now instead of hanging.
-  file->fd_ = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (file->fd_ < 0) {
-    const int error = errno;
-    struct stat link {};
-    if (error != ENOENT) return Fail(why, OpenError(path, error)), nullptr;
-    // A new file; where a link names it, the file the link names.
-    if (lstat(end.c_str(), &link) == 0) return Fail(why, SystemError(error)), nullptr;
+  file->folder_ = found.folder.Release();
+  file->name_ = found.name;
+  if (found.file.Get() < 0) {
     file->mode_ = Mode::Create;
-    file->folder_ = open(FolderOf(end).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (file->folder_ < 0) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not exist"))), nullptr;
-    file->name_ = NameOf(end);
-    return FolderTakesFiles(file->folder_, why) ? std::move(file) : nullptr;
+    return file->TakeUnnamed(why) ? std::move(file) : nullptr;
   }
-  fstat(file->fd_, &file->stat_);
-  const struct stat& target = file->stat_;
-  if (!S_ISREG(target.st_mode) && !S_ISCHR(target.st_mode) && !S_ISFIFO(target.st_mode))
-    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is neither a file nor a device nor a FIFO"))), nullptr;
-  if (!IsDevNull(target) && (SameAs(STDOUT_FILENO, target) || SameAs(STDERR_FILENO, target))) {
-    Fail(why, SameAs(STDOUT_FILENO, target)
-                  ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard output; --plot - writes the chart there alone"))
-                  : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard error output")));
-    return nullptr;
+  if (!KindTakesChart(found.st, why)) return nullptr;
+  file->fd_ = OpenFound(found, why);
+  if (file->fd_ < 0 || !file->Settle(why)) return nullptr;
+  return file;
+}
+
+bool OutputFile::Settle(QString* why) {
+  fstat(fd_, &stat_);
+  if (!IsDevNull(stat_) && (IsOutput(STDOUT_FILENO, stat_) || IsOutput(STDERR_FILENO, stat_))) {
+    return Fail(why, IsOutput(STDOUT_FILENO, stat_)
+                         ? Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                                "it is the standard output; --plot - writes the chart there alone"))
+                         : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard error output")));
   }
-  fcntl(file->fd_, F_SETFL, fcntl(file->fd_, F_GETFL) & ~O_NONBLOCK);
-  file->mode_ = Mode::InPlace;
-  if (!S_ISREG(target.st_mode)) return file;
-  return file->SettleRegular(path, why) ? std::move(file) : nullptr;
+  fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  mode_ = Mode::InPlace;
+  return !S_ISREG(stat_.st_mode) || SettleRegular(why);
 }
 
 // A regular file: replaced where it is ours with one name, else written
 // in place.
-bool OutputFile::SettleRegular(const std::string& path, QString* why) {
-  std::string real;
-  if (!RealLocation(fd_, path, &real)) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder cannot be found")));
-  folder_ = open(FolderOf(real).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  name_ = NameOf(real);
+bool OutputFile::SettleRegular(QString* why) {
+  if (folder_ < 0) return true;  // an open file that no name leads to
   struct stat folder {};
-  if (folder_ < 0 || fstat(folder_, &folder) != 0)
-    return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder cannot be opened: %1")).arg(SystemError(errno)));
+  if (fstat(folder_, &folder) != 0) return Fail(why, FolderClosed(errno));
   // Anyone may have made a second name in a shared sticky folder, for a
   // file anywhere else on the disk: writing through it could hit that.
-  if (stat_.st_nlink > 1 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH))
+  if (stat_.st_nlink > 1 && SharedSticky(folder))
     return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it has other names (hard links) and lies in a shared folder")));
   if (stat_.st_nlink > 1 || stat_.st_uid != geteuid()) return true;
   mode_ = Mode::Replace;
-  return FolderTakesFiles(folder_, why);
+  return TakeUnnamed(why);
 }
 
-bool OutputFile::Write(const QByteArray& bytes, QString* why) {
+// Opens the new file in its folder, without a name until it is written;
+// where the file system has no unnamed files, checks that the folder
+// takes a temporary one.
+bool OutputFile::TakeUnnamed(QString* why) {
+  unnamed_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (unnamed_ >= 0) return true;
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return FolderTakesFiles(folder_, why);
+  return Fail(why, TakesNoFiles(errno));
+}
+
+// Whether the name still holds the file checked before the run; if not,
+// says what became of it.
+bool OutputFile::NameHolds(QString* why) const {
+  struct stat now {};
+  if (fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+    return Fail(why, errno == ENOENT ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it was removed during the run"))
+                                     : SystemError(errno));
+  if (SameFile(now, stat_)) return true;
+  return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                        "it was replaced by another file during the run; that file is left alone")));
+}
+
+bool OutputFile::Write(const QByteArray& bytes, QString* why, const std::atomic<bool>* stop) {
+  stop_ = stop;
+  if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
   const PipeSignalIgnored ignored;
   return mode_ == Mode::InPlace ? WriteInPlace(bytes, why) : WriteThroughTemporary(bytes, why);
 }
 
 bool OutputFile::WriteInPlace(const QByteArray& bytes, QString* why) {
-  const bool regular = S_ISREG(stat_.st_mode);
-  bool done = (!regular || ftruncate(fd_, 0) == 0) && WriteAll(fd_, bytes);
-  if (done && regular && fsync(fd_) != 0 && errno != EINVAL) done = false;
+  Descriptor fd(std::exchange(fd_, -1));
+  if (!S_ISREG(stat_.st_mode)) {
+    // A device or a FIFO, which may wait for its reader.
+    bool done = WriteAll(fd.Get(), bytes, stop_);
+    int error = errno;
+    if (close(fd.Release()) != 0 && done) done = false, error = errno;
+    return done || Fail(why, SystemError(error));
+  }
+  if (folder_ >= 0 && !NameHolds(why)) return false;
+  const auto size = static_cast<off_t>(bytes.size());
+  if (const int error = Reserve(fd.Get(), stat_.st_size, size)) return Fail(why, SystemError(error));
+  if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
+  // From here on the old content goes: the new one is written whole,
+  // whatever is asked meanwhile.
+  bool done = WriteAll(fd.Get(), bytes, nullptr) && ftruncate(fd.Get(), size) == 0;
+  if (done && fsync(fd.Get()) != 0 && errno != EINVAL) done = false;
   int error = errno;
-  if (close(fd_) != 0 && done) done = false, error = errno;
-  fd_ = -1;
+  if (close(fd.Release()) != 0 && done) done = false, error = errno;
   return done || Fail(why, SystemError(error));
 }
 
-// Gives the written temporary file the target's name: over the file that
-// was checked, or, for a new file, only where no file took the name.
-bool OutputFile::Publish(const std::string& temporary, int* error) {
-  if (mode_ == Mode::Replace) {
-    struct stat now {};
-    if (fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != stat_.st_dev ||
-        now.st_ino != stat_.st_ino)
-      return *error = EEXIST, false;
-    if (renameat(folder_, temporary.c_str(), folder_, name_.c_str()) == 0) return true;
-    return *error = errno, false;
+bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
+  std::string temporary;  // the new file's name until it has its own; none while it has none
+  Descriptor fd(std::exchange(unnamed_, -1));
+  if (fd.Get() < 0) fd.Reset(CreateTemporary(folder_, &temporary));
+  if (fd.Get() < 0) return Fail(why, TakesNoFiles(errno));
+  bool done = WriteAll(fd.Get(), bytes, stop_);
+  int error = errno;
+  if (done && mode_ == Mode::Replace && !TakeOver(fd_, fd.Get())) {
+    // What the old file has cannot be given to a new one: written in place,
+    // it keeps it.
+    fd.Reset();
+    if (!temporary.empty()) unlinkat(folder_, temporary.c_str(), 0);
+    mode_ = Mode::InPlace;
+    return WriteInPlace(bytes, why);
   }
-  if (renameat2(folder_, temporary.c_str(), folder_, name_.c_str(), RENAME_NOREPLACE) == 0) return true;
-  *error = errno;
-  if (*error != EINVAL) return false;
-  // Where the file system cannot rename without replacing, a hard link
-  // does the same.
-  if (linkat(folder_, temporary.c_str(), folder_, name_.c_str(), 0) != 0) return *error = errno, false;
-  unlinkat(folder_, temporary.c_str(), 0);
-  return true;
+  if (done && fsync(fd.Get()) != 0) done = false, error = errno;
+  if (!done) Fail(why, SystemError(error));
+  if (done && !Publish(fd.Get(), &temporary, why)) done = false;
+  fd.Reset();
+  if (!temporary.empty()) unlinkat(folder_, temporary.c_str(), 0);
+  return done;
 }
 
-bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
-  std::string temporary;
-  const int fd = CreateTemporary(folder_, &temporary);
-  if (fd < 0)
-    return Fail(why,
-                Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not take new files: %1")).arg(SystemError(errno)));
-  bool done = WriteAll(fd, bytes);
-  if (done && mode_ == Mode::Replace) {
-    // The old file's group and mode; a group we cannot give means the old
-    // file is written in place, so that it keeps it.
-    if (fchown(fd, static_cast<uid_t>(-1), stat_.st_gid) != 0) {
-      close(fd);
-      unlinkat(folder_, temporary.c_str(), 0);
-      return WriteInPlace(bytes, why);
-    }
-    done = fchmod(fd, stat_.st_mode & 07777) == 0;
+// Gives the written file fd (named temporary, if it has a name) the
+// target's name: over the file that was checked, or, for a new file, only
+// where no file took the name. Not cut in two by a stop: asked for before,
+// it leaves the target as it was; after, it finds the file named.
+bool OutputFile::Publish(int fd, std::string* temporary, QString* why) {
+  const StopDeferred deferred;
+  if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
+  if (mode_ == Mode::Replace) {
+    if (!NameHolds(why)) return false;
+    if (temporary->empty() && !LinkAsTemporary(fd, folder_, temporary)) return Fail(why, TakesNoFiles(errno));
+    if (renameat(folder_, temporary->c_str(), folder_, name_.c_str()) != 0) return Fail(why, SystemError(errno));
+    temporary->clear();
+    return true;
   }
-  done = done && fsync(fd) == 0;
-  int error = errno;
-  if (close(fd) != 0 && done) done = false, error = errno;
-  if (done && !Publish(temporary, &error)) done = false;
-  if (!done) {
-    unlinkat(folder_, temporary.c_str(), 0);
-    return Fail(why, error == EEXIST
-                         ? Tr(QT_TRANSLATE_NOOP("hq::cli",
-                                                "another file took its name during the run; that file is left alone"))
-                         : SystemError(error));
+  bool done = false;
+  if (temporary->empty()) {
+    done = LinkAs(fd, folder_, name_);
+  } else if (renameat2(folder_, temporary->c_str(), folder_, name_.c_str(), RENAME_NOREPLACE) == 0) {
+    done = true;
+    temporary->clear();
+  } else if (errno == EINVAL) {
+    // Where the file system cannot rename without replacing, a hard link
+    // does the same.
+    done = linkat(folder_, temporary->c_str(), folder_, name_.c_str(), 0) == 0;
   }
-  return true;
+  if (done) return true;
+  return Fail(why, errno == EEXIST ? Tr(QT_TRANSLATE_NOOP(
+                                         "hq::cli", "another file took its name during the run; that file is left alone"))
+                                   : SystemError(errno));
 }
 
 }  // namespace hq::cli

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Drives the bash completion as bash does on Tab, for a few prefixes, and
+# Drives the bash completion as bash does on Tab, for a few prefixes and
+# file names with blanks and glob characters (each one word), and
 # holds the options of all three completions (bash, zsh, fish) to what each
 # command's --help lists; zsh and fish check their files' syntax where
 # installed.
@@ -48,6 +49,24 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/chart.svg" "$scratch/other.png"
 expect "$scratch/chart.svg" hemiquest table --plot "$scratch/ch"
+# A file's name is one word, whatever blanks or glob characters it holds.
+touch "$scratch/a b.svg" "$scratch/g*.svg" "$scratch/gg.svg"
+entries() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMPREPLY=()
+  _hemiquest
+  printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+for case in "a:$scratch/a b.svg" "g:$scratch/g*.svg"$'\n'"$scratch/gg.svg"; do
+  prefix=${case%%:*} want=${case#*:}
+  for option in --plot -stylesheet; do
+    words=(hemiquest table "$option" "$scratch/$prefix")
+    [ "$option" = -stylesheet ] && words=(hemiquest "$option" "$scratch/$prefix")
+    got=$(entries "${words[@]}")
+    [ "$got" = "$want" ] || fail "bash: '$option $scratch/$prefix' offers '${got//$'\n'/|}', not '${want//$'\n'/|}'"
+  done
+done
 
 # Each command's options, as its --help lists them.
 help_options() {
@@ -90,6 +109,7 @@ if command -v fish >/dev/null; then
   [ "$(fish_offers 'hemiquest run --me')" = --method ] || fail "fish: 'run --me' offers '$(fish_offers 'hemiquest run --me')'"
   [ "$(fish_offers 'hemiquest table --format ')" = "csv json text" ] || fail "fish: '--format ' offers the wrong values"
   [ "$(fish_offers 'hemiquest run -st')" = "" ] || fail "fish: run offers Qt's options"
+  [ "$(fish_offers "hemiquest table --plot $scratch/a")" = "$scratch/a b.svg" ] || fail "fish: splits 'a b.svg'"
 else
   skipped+=(fish)
 fi

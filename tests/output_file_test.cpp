@@ -189,6 +189,8 @@ TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
       {fifo, "FIFO"},
       {loop, "loop"},
       {dir.path(), "folder"},
+      {dir.path() + "/", "it is a folder"},
+      {dir.filePath("missing/"), "it is a folder that does not exist"},
   };
   if (geteuid() == 0) {
     // A link planted in a shared sticky folder by another user.

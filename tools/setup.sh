@@ -18,9 +18,11 @@ PACKAGES=(
   dpkg-dev
   locales
   desktop-file-utils appstream
+  acl attr
 )
 # desktop-file-utils and appstream validate the installed desktop entry and
-# metainfo (InstalledTree). Extra packages for the CI pass: the fuzz build,
+# metainfo (InstalledTree); acl and attr set the ACL and the extended
+# attributes that a replaced chart must keep (hq_output_tests). Extra packages for the CI pass: the fuzz build,
 # lintian for the package, zsh and fish for the syntax and a few completions
 # of theirs (tests/completion_check.sh), and the arm64 pass
 # (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch libraries).

@@ -471,10 +471,6 @@
         <translation>es ist die Standardfehlerausgabe</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>sein Ordner ist nicht zu finden</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>sein Ordner lässt sich nicht öffnen: %1</translation>
     </message>
@@ -580,6 +576,26 @@
     <message>
         <source>%1: the range %2 is reversed; write %3</source>
         <translation>%1: die Grenzen des Bereichs %2 sind vertauscht; schreiben Sie %3</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>es ist ein Ordner, der nicht existiert</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>ein Ordner auf seinem Pfad ist ein symbolischer Link in einem geteilten Ordner, der einem anderen Benutzer gehört; geben Sie stattdessen den Ordner an, auf den er zeigt</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>es hat sich geändert, während es geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>es wurde während des Laufs entfernt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>es wurde während des Laufs durch eine andere Datei ersetzt; diese Datei bleibt unberührt</translation>
     </message>
 </context>
 <context>

@@ -471,10 +471,6 @@
         <translation>es la salida de error estándar</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>no se encuentra su carpeta</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>no se puede abrir su carpeta: %1</translation>
     </message>
@@ -580,6 +576,26 @@
     <message>
         <source>%1: the range %2 is reversed; write %3</source>
         <translation>%1: el intervalo %2 está invertido; escriba %3</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>es una carpeta que no existe</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>una carpeta de su ruta es un enlace simbólico en una carpeta compartida que pertenece a otro usuario; indique en su lugar la carpeta a la que apunta</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>cambió mientras se abría</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>se eliminó durante la ejecución</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>otro archivo lo reemplazó durante la ejecución; ese archivo no se toca</translation>
     </message>
 </context>
 <context>

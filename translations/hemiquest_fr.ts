@@ -471,10 +471,6 @@
         <translation>c’est la sortie d’erreur standard</translation>
     </message>
     <message>
-        <source>its folder cannot be found</source>
-        <translation>son dossier est introuvable</translation>
-    </message>
-    <message>
         <source>its folder cannot be opened: %1</source>
         <translation>son dossier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
@@ -580,6 +576,26 @@
     <message>
         <source>%1: the range %2 is reversed; write %3</source>
         <translation>%1&#xa0;: l’intervalle %2 est inversé&#xa0;; écrivez %3</translation>
+    </message>
+    <message>
+        <source>it is a folder that does not exist</source>
+        <translation>c’est un dossier qui n’existe pas</translation>
+    </message>
+    <message>
+        <source>a folder on its path is a symbolic link in a shared folder that belongs to another user; give the folder it points to instead</source>
+        <translation>un dossier de son chemin est un lien symbolique dans un dossier partagé qui appartient à un autre utilisateur&#xa0;; donnez plutôt le dossier vers lequel il pointe</translation>
+    </message>
+    <message>
+        <source>it changed while it was being opened</source>
+        <translation>il a changé pendant son ouverture</translation>
+    </message>
+    <message>
+        <source>it was removed during the run</source>
+        <translation>il a été supprimé pendant l’exécution</translation>
+    </message>
+    <message>
+        <source>it was replaced by another file during the run; that file is left alone</source>
+        <translation>il a été remplacé par un autre fichier pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
     </message>
 </context>
 <context>

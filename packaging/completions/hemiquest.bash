@@ -20,8 +20,10 @@ _hemiquest() {
     -platform) COMPREPLY=($(compgen -W "xcb wayland offscreen" -- "$cur")); return ;;
     -style) COMPREPLY=($(compgen -W "fusion windows" -- "$cur")); return ;;
     --plot | -stylesheet)
+      # A name a line, neither split at blanks nor globbed: "a b.svg" and
+      # "c*.svg" stay whole, and bash quotes them on the line.
       compopt -o filenames 2>/dev/null
-      COMPREPLY=($(compgen -f -- "$cur"))
+      mapfile -t COMPREPLY < <(compgen -f -- "$cur")
       return
       ;;
     --methods | --points | --trials | --seed | --threads | --dpi | -session | -display | -geometry | \
