@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a long pasted line costs in each text box of the window: from the
 // paste to the box painted with the line laid out. Runs without a display.
+// Lines without blanks, words joined by no-break spaces (no place to break
+// a row at all), and one letter carrying a run of combining marks.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,10 +26,21 @@ QString LongLine(qsizetype size) {
   return line;
 }
 
-void BM_PasteLine(benchmark::State& state) {
-  TMemo* memos[] = {form->Memo1, form->Memo2, form->Memo3, form->Memo4};
-  TMemo* memo = memos[state.range(0)];
-  QGuiApplication::clipboard()->setText(LongLine(state.range(1)));
+// Words of one to nine letters joined by `joiner`.
+QString JoinedWords(qsizetype size, QChar joiner) {
+  QString line;
+  line.reserve(size + 10);
+  for (int word = 0; line.size() < size; ++word) {
+    if (word > 0) line += joiner;
+    line += QStringLiteral("abcdefghi").left(1 + word % 9);
+  }
+  return line;
+}
+
+QString CombiningMarks(qsizetype size) { return QStringLiteral("a") + QString(size - 1, QChar(0x0301)); }
+
+void PasteInto(benchmark::State& state, TMemo* memo, const QString& line) {
+  QGuiApplication::clipboard()->setText(line);
   memo->raise();
   for (auto _ : state) {
     state.PauseTiming();
@@ -39,13 +52,49 @@ void BM_PasteLine(benchmark::State& state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(memo->document()->firstBlock().layout()->lineCount());
   }
+  state.SetBytesProcessed(state.iterations() * line.size());
+}
+
+TMemo* Memo(std::int64_t i) {
+  TMemo* memos[] = {form->Memo1, form->Memo2, form->Memo3, form->Memo4};
+  return memos[i];
+}
+
+void BM_PasteLine(benchmark::State& state) {
+  TMemo* memo = Memo(state.range(0));
+  PasteInto(state, memo, LongLine(state.range(1)));
   state.SetLabel(memo->accessibleName().toStdString());
-  state.SetBytesProcessed(state.iterations() * state.range(1));
+}
+
+// Joined by U+00A0 (no-break space) or U+202F (narrow no-break space).
+void BM_PasteNoBreakWords(benchmark::State& state) {
+  TMemo* memo = Memo(state.range(0));
+  const QChar joiner(static_cast<char16_t>(state.range(2)));
+  PasteInto(state, memo, JoinedWords(state.range(1), joiner));
+  state.SetLabel(memo->accessibleName().toStdString() + (joiner == QChar(0x00A0) ? " U+00A0" : " U+202F"));
+}
+
+void BM_PasteCombiningMarks(benchmark::State& state) {
+  TMemo* memo = Memo(state.range(0));
+  PasteInto(state, memo, CombiningMarks(state.range(1)));
+  state.SetLabel(memo->accessibleName().toStdString());
 }
 
 // Memo1, Memo2, Memo3, Memo4; 100 KB to 3 MB.
 BENCHMARK(BM_PasteLine)
     ->ArgsProduct({{0, 1, 2, 3}, {100'000, 300'000, 1'000'000, 3'000'000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Memo1, Memo2, Memo3, Memo4; 64K to 3M characters; either joiner.
+BENCHMARK(BM_PasteNoBreakWords)
+    ->ArgsProduct({{0, 1, 2, 3}, {64 << 10, 512 << 10, 3 << 20}, {0x00A0, 0x202F}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Qt shapes one cluster as a whole, whatever the box: 64K and 512K marks.
+BENCHMARK(BM_PasteCombiningMarks)
+    ->ArgsProduct({{0, 1, 2, 3}, {64 << 10, 512 << 10}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,9 +11,14 @@ TCanvas::TCanvas(QImage& image) : image_(image), painter_(&image) {
   painter_.setPen(Qt::NoPen);
 }
 
+void TCanvas::Fill(long long x1, long long x2, long long y, const QColor& c) {
+  if (observer_) observer_(x1, x2, y, c);
+  painter_.fillRect(QRect(static_cast<int>(x1), static_cast<int>(y), static_cast<int>(x2 - x1 + 1), 1), c);
+}
+
 void TCanvas::Pixel(long long x, long long y, const QColor& c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  painter_.fillRect(QRect(static_cast<int>(x), static_cast<int>(y), 1, 1), c);
+  Fill(x, x, y, c);
 }
 
 void TCanvas::Span(long long x1, long long x2, long long y, const QColor& c) {
@@ -21,7 +26,7 @@ void TCanvas::Span(long long x1, long long x2, long long y, const QColor& c) {
   x1 = std::max<long long>(x1, 0);
   x2 = std::min<long long>(x2, image_.width() - 1);
   if (x1 > x2) return;
-  painter_.fillRect(QRect(static_cast<int>(x1), static_cast<int>(y), static_cast<int>(x2 - x1 + 1), 1), c);
+  Fill(x1, x2, y, c);
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {

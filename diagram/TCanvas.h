@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 // Drawing on an image with the conventions of the diagram's code: whole
 // pixels, no antialiasing, a one-pixel solid pen; a rectangle or ellipse
@@ -25,12 +26,21 @@ class TCanvas {
   // whatever the coordinates (also beyond int's range).
   void Pixel(long long x, long long y, const QColor& c);
 
+  // Told of every row of pixels the canvas fills, x1..x2 inclusive on row
+  // y, before the painter clips it: the painter hides a fill that passes
+  // the image's edge, so the fuzz targets check the canvas's own bounds
+  // here. Nothing is told when no observer is set.
+  using WriteObserver = std::function<void(long long x1, long long x2, long long y, const QColor& c)>;
+  void SetWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }
+
  private:
   void Span(long long x1, long long x2, long long y, const QColor& c);  // x1..x2 inclusive
+  void Fill(long long x1, long long x2, long long y, const QColor& c);
 
   QImage& image_;
   QPainter painter_;
   QColor brush_ = Qt::white;
   QColor pen_ = Qt::black;
   long long penX_ = 0, penY_ = 0;
+  WriteObserver observer_;
 };

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <climits>
@@ -11,10 +12,13 @@
 namespace hq {
 namespace {
 
-// Where the first blank at or after `from` is; the end of the text if none.
-qsizetype NextBlank(const QString& text, qsizetype from) {
-  while (from < text.size() && !text.at(from).isSpace()) ++from;
-  return from;
+// The first place after `from` where a row may end (Unicode's line-break
+// rules, which Qt's own wrapping follows): a blank ends a word there, a
+// no-break space does not. The end of the text if there is none.
+qsizetype NextBreak(QTextBoundaryFinder& breaks, qsizetype from) {
+  breaks.setPosition(from);
+  const qsizetype next = breaks.toNextBoundary();
+  return next < 0 ? breaks.string().size() : next;
 }
 
 constexpr int kKeepGlyphsFrom = 10000;
@@ -29,8 +33,7 @@ WordWrapLayout::WordWrapLayout(QTextDocument* document) : QPlainTextDocumentLayo
 
 QRectF WordWrapLayout::blockBoundingRect(const QTextBlock& block) const {
   // The base lays out a block that has no rows yet; lay it out first.
-  if (block.isValid() && block.layout()->lineCount() == 0)
-    const_cast<WordWrapLayout*>(this)->LayoutBlock(block);
+  if (block.isValid() && block.layout()->lineCount() == 0) LayoutBlock(block);
   return QPlainTextDocumentLayout::blockBoundingRect(block);
 }
 
@@ -55,7 +58,7 @@ void WordWrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
   blockCount_ = doc->blockCount();
 }
 
-void WordWrapLayout::LayoutBlock(const QTextBlock& block) {
+void WordWrapLayout::LayoutBlock(const QTextBlock& block) const {
   QTextDocument* doc = document();
   QTextOption option = doc->defaultTextOption();
   const bool wrapsWords = WrapsWords(option);
@@ -71,39 +74,52 @@ void WordWrapLayout::LayoutBlock(const QTextBlock& block) {
   const qsizetype longWord = static_cast<qsizetype>(std::min(availableWidth, qreal(INT_MAX / 2))) * 2;
 
   QTextLayout* layout = block.layout();
-  const QString text = wrapsWords ? block.text() : QString();
+  QTextBoundaryFinder breaks;
+  if (wrapsWords) breaks = QTextBoundaryFinder(QTextBoundaryFinder::Line, block.text());
   // Without its glyphs a layout shapes its whole text again for every
   // caret position asked of it (each blink of the caret): for a long line
   // keeping them costs less.
   layout->setCacheEnabled(block.length() > kKeepGlyphsFrom);
   const int lineCountBefore = doc->lineCount();
-  qsizetype blank = -1;
+  qsizetype nextBreak = -1;
   qreal height = 0;
+  const auto setWrapMode = [&](QTextOption::WrapMode mode) {
+    if (mode == option.wrapMode()) return;
+    option.setWrapMode(mode);
+    layout->setTextOption(option);
+  };
   layout->setTextOption(option);
   layout->beginLayout();
   for (;;) {
     QTextLine line = layout->createLine();
     if (!line.isValid()) break;
+    line.setLeadingIncluded(true);
     if (wrapsWords) {
       const qsizetype rowStart = line.textStart();
-      if (blank < rowStart) blank = NextBlank(text, rowStart);
-      const QTextOption::WrapMode mode = blank - rowStart > longWord ? QTextOption::WrapAnywhere
-                                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere;
-      if (mode != option.wrapMode()) {
-        option.setWrapMode(mode);
-        layout->setTextOption(option);
-      }
+      if (nextBreak <= rowStart) nextBreak = NextBreak(breaks, rowStart);
+      setWrapMode(nextBreak - rowStart > longWord ? QTextOption::WrapAnywhere
+                                                  : QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
-    line.setLeadingIncluded(true);
     line.setLineWidth(availableWidth);
+    // Characters without width (marks, joiners) can make a long run that
+    // fits on the row after all: a row that runs past the run's end is
+    // laid out again, to break where a line may break.
+    if (option.wrapMode() == QTextOption::WrapAnywhere && wrapsWords &&
+        line.textStart() + line.textLength() > nextBreak) {
+      setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      line.setLineWidth(availableWidth);
+    }
     line.setPosition(QPointF(margin, height));
     height += line.height();
     if (line.leading() < 0) height += std::ceil(line.leading());
   }
   layout->endLayout();
   layout->setTextOption(doc->defaultTextOption());
-  const_cast<QTextBlock&>(block).setLineCount(block.isVisible() ? layout->lineCount() : 0);
-  if (doc->lineCount() != lineCountBefore) emit documentSizeChanged(documentSize());
+  // A block is a handle to the document's own; a copy sets the count.
+  QTextBlock laidOut = block;
+  laidOut.setLineCount(block.isVisible() ? layout->lineCount() : 0);
+  // The document hands out its layout, this one, to be told of the change.
+  if (doc->lineCount() != lineCountBefore) emit doc->documentLayout()->documentSizeChanged(documentSize());
 }
 
 }  // namespace hq

@@ -6,15 +6,17 @@
 namespace hq {
 
 // The layout of a text box's document. With the document's wrap mode at
-// QTextOption::WrapAtWordBoundaryOrAnywhere it wraps at blanks and breaks a
-// word only where the word is longer than the row, as Qt does, but in time
-// linear in the length of the line: Qt measures a word to its end before it
-// breaks it, once for every row, so a pasted line of a megabyte without a
-// blank takes a minute. Here a row that starts in a run of more characters
-// without a blank than the row has pixels is filled to the edge, as
-// WrapAnywhere fills it: such a run cannot fit on a row anyway. Every other
-// row is Qt's. Other wrap modes lay out as Qt does. A long line keeps its
-// glyphs, so that the caret does not shape it anew.
+// QTextOption::WrapAtWordBoundaryOrAnywhere it ends a row only where a line
+// may break by Unicode's line-break rules (at a blank or after a hyphen,
+// never at a no-break space), and breaks a run without such a place only
+// where the run is longer than the row, as Qt does, but in time linear in
+// the length of the line: Qt measures a run to its end before it breaks
+// it, once for every row, so a pasted megabyte without a place to break
+// takes a minute. Here a row that starts in a run of more characters than
+// the row has pixels is filled to the edge, as WrapAnywhere fills it: such
+// a run cannot fit on a row anyway. Every other row is Qt's. Other wrap
+// modes lay out as Qt does. A long line keeps its glyphs, so that the
+// caret does not shape it anew.
 class WordWrapLayout : public QPlainTextDocumentLayout {
   Q_OBJECT
  public:
@@ -26,7 +28,7 @@ class WordWrapLayout : public QPlainTextDocumentLayout {
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
  private:
-  void LayoutBlock(const QTextBlock& block);
+  void LayoutBlock(const QTextBlock& block) const;
 
   // The document's block count when the base layout last saw a change;
   // the base lays out a block in place only while it has not changed.
