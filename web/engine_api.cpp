@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "experiment.h"
+#include "lanes.h"
 #include "run.h"
 
 namespace {
@@ -62,6 +63,12 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
 
 extern "C" {
 
+// Whether the runs draw several streams side by side in Highway's lanes
+// (1) or one stream at a time (0); the results are the same either way.
+// Lanes by default: without a 64-bit multiply to 128 bits, one stream at a
+// time costs WebAssembly more than the lanes' 32-bit partial products.
+void hq_lanes(int on) { hq::lanes::Force(on ? hq::lanes::Targets().front() : 0); }
+
 // One run as `hemiquest run --method M --points N --trials T --seed S
 // --samples` makes it; block k of the seed is press k of a seeded window.
 // Numbers of 64 bits come as decimal text. The text returned stays valid
@@ -95,3 +102,8 @@ int hq_window_trials(int method) {
 }
 
 }
+
+namespace {
+// The default, set as the module starts.
+[[maybe_unused]] const bool kLanesByDefault = (hq_lanes(1), true);
+}  // namespace

@@ -62,6 +62,8 @@
       });
       button.disabled = false;
     });
+    // For the benchmark: from navigation to a page that takes a press.
+    document.body.dataset.readyMs = performance.now().toFixed(0);
     document.body.dataset.state = 'idle';
   }
 

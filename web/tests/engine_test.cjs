@@ -45,9 +45,12 @@ function web(run, c) {
 
 require(enginePath)().ready.then((engine) => {
   const run = engine.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string']);
+  const lanes = engine.cwrap('hq_lanes', null, ['number']);
   let failures = 0;
-  const table = cases();
+  // Every run twice: in the lanes (the default), and one stream at a time.
+  const table = cases().flatMap((c) => [{ ...c, lanes: 1 }, { ...c, lanes: 0 }]);
   for (const c of table) {
+    lanes(c.lanes);
     const expected = desktop(c), actual = web(run, c);
     if (actual !== expected) {
       ++failures;
