@@ -10,7 +10,9 @@
 
 #include "experiment.h"
 #include "lanes.h"
+#include "pixel_canvas.h"
 #include "run.h"
+#include "sample_picture.h"
 
 namespace {
 
@@ -59,6 +61,12 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
   return out + "}";
 }
 
+// The last drawing's pixels.
+std::vector<std::uint8_t>& Rgba() {
+  static std::vector<std::uint8_t> pixels;
+  return pixels;
+}
+
 }  // namespace
 
 extern "C" {
@@ -82,6 +90,22 @@ const char* hq_run(int method, int points, const char* trials, const char* seed,
   }
   return out.c_str();
 }
+
+// Draws a sample line as the window's diagram draws it, on a picture of
+// width x height pixels; hq_pixels() then holds its pixels as RGBA bytes,
+// row after row, for a canvas. Returns 0 where a value too large for a
+// 32-bit float stopped the drawing, else 1.
+int hq_draw(const char* line, int pointCount, int width, int height) {
+  hq::PixelImage image(width, height, hq::kWhitePixel);
+  const bool whole = hq::DrawSampleOn(image, line ? line : "", pointCount);
+  Rgba().clear();
+  for (const hq::Rgb p : image.Pixels())
+    Rgba().insert(Rgba().end(), {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                 static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+  return whole ? 1 : 0;
+}
+
+const std::uint8_t* hq_pixels() { return Rgba().data(); }
 
 // The caption of method M's button, untranslated.
 const char* hq_caption(int method) {

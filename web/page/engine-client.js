@@ -46,11 +46,12 @@ const HemiquestEngineClient = (() => {
             }),
             run: (method, points, seed, block, trials) =>
               ask({ kind: 'run', method, points, seed: String(seed), block: String(block), trials }),
+            draw: (line, points, width, height) => ask({ kind: 'draw', line, points, width, height }),
           });
         } else if (m.kind === 'captions') {
           waiting.get('captions')(m.captions);
           waiting.delete('captions');
-        } else if (m.kind === 'run') {
+        } else if (m.kind === 'run' || m.kind === 'draw') {
           waiting.get(m.id)(m);
           waiting.delete(m.id);
         }

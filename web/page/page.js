@@ -31,12 +31,33 @@
     return value;
   }
 
+  // The line of the caret. The window reads the displayed line, which a
+  // long sample line wraps onto several; here the memo's text line.
+  function caretLine(memo) {
+    const before = memo.value.slice(0, memo.selectionStart);
+    const first = before.lastIndexOf('\n') + 1;
+    const end = memo.value.indexOf('\n', first);
+    return memo.value.slice(first, end < 0 ? undefined : end);
+  }
+
+  // Memo2's click: the caret's line on Image1, pixel for pixel as the
+  // window draws it.
+  function drawCaretLine(engine, memo, field, image) {
+    engine.draw(caretLine(memo), pointCount(field), image.width, image.height).then((reply) => {
+      const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
+      image.getContext('2d').putImageData(picture, 0, 0);
+      document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
+    });
+  }
+
   function start(engine, captions) {
+    const image = document.getElementById('Image1');
     const seed = seedFromAddress();
     let presses = 0n;
     const memo = document.getElementById('Memo2');
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
+    memo.addEventListener('click', () => drawCaretLine(engine, memo, field, image));
     buttons.forEach((button, i) => {
       button.textContent = captions[i];
       button.addEventListener('click', () => {

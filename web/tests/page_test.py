@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: MIT
 """The page in headless Chromium against the desktop program.
 
-page_test.py PAGE_FOLDER HEMIQUEST [--screenshot PNG]
+page_test.py PAGE_FOLDER HEMIQUEST HQ_DIAGRAM_DIGEST [--screenshot PNG]
 
 Served from 127.0.0.1 and opened from the folder (file://), the page's
 sample lines, summary line and result message after a press of a method
-button equal `hemiquest run --samples` for the same seed, byte for byte;
-it logs no console error and loads nothing from another origin.
+button equal `hemiquest run --samples` for the same seed, byte for byte; a
+click in the sample list draws the caret's line with the window's pixels;
+the page logs no console error and loads nothing from another origin.
 """
 import argparse
 import os
@@ -67,7 +68,35 @@ def press(driver, address, method, points, seed):
     return lines + '\n' + message + '\n'
 
 
-def check(driver, address, cases, hemiquest):
+def fnv1a(words):
+    """The digest hq_diagram_digest writes: FNV-1a over 0xAARRGGBB words."""
+    h = 2166136261
+    for w in words:
+        h = ((h ^ w) * 16777619) & 0xFFFFFFFF
+    return f'{h:08x}'
+
+
+def click_draws_like_the_window(driver, address, points, digest_tool):
+    """Clicks the sample list and holds Image1's pixels to the window's."""
+    drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
+    driver.find_element(By.ID, 'Memo2').click()
+    WebDriverWait(driver, 30).until(
+        lambda d: (d.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0') != drawn)
+    line, rgba = driver.execute_script(
+        'const m = document.getElementById("Memo2"), c = document.getElementById("Image1");'
+        'const line = m.value.slice(0, m.selectionStart).split("\\n").length - 1;'
+        'return [m.value.split("\\n")[line], Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data)];')
+    shown = fnv1a((rgba[i + 3] << 24) | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]
+                  for i in range(0, len(rgba), 4))
+    expected = subprocess.run([digest_tool], input=f'{points}\t{line}\n', capture_output=True, text=True,
+                              check=True).stdout.split()[0]
+    if shown != expected or not line:
+        print(f'{address}: the clicked line {line!r} drawn as {shown}, the window draws {expected}')
+        return 1
+    return 0
+
+
+def check(driver, address, cases, hemiquest, digest_tool):
     failures = 0
     for method, points, seed in cases:
         shown, expected = press(driver, address, method, points, seed), desktop(hemiquest, method, points, seed)
@@ -77,6 +106,7 @@ def check(driver, address, cases, hemiquest):
             i = next(i for i in range(max(len(a), len(e))) if i >= len(a) or i >= len(e) or a[i] != e[i])
             print(f'{address} Method {method}, {points} points, seed {seed}: line {i + 1} is '
                   f'{a[i] if i < len(a) else None!r}, the desktop\'s {e[i] if i < len(e) else None!r}')
+    failures += click_draws_like_the_window(driver, address, cases[-1][1], digest_tool)
     origin = driver.execute_script('return location.origin')
     foreign = driver.execute_script(
         'return performance.getEntriesByType("resource").map(e => e.name)'
@@ -95,6 +125,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('page')
     parser.add_argument('hemiquest')
+    parser.add_argument('digest_tool')
     parser.add_argument('--screenshot')
     args = parser.parse_args()
     page = pathlib.Path(args.page).resolve()
@@ -105,10 +136,10 @@ def main():
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(profile)
         try:
-            failures += check(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', CASES, args.hemiquest)
+            failures += check(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', CASES, args.hemiquest, args.digest_tool)
             if args.screenshot:
                 driver.save_screenshot(args.screenshot)
-            failures += check(driver, (page / 'index.html').as_uri(), FILE_CASES, args.hemiquest)
+            failures += check(driver, (page / 'index.html').as_uri(), FILE_CASES, args.hemiquest, args.digest_tool)
         finally:
             driver.quit()
             httpd.shutdown()
