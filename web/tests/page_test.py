@@ -29,13 +29,17 @@ import serve  # noqa: E402
 
 # Method, point count, seed: both right methods, the ends of the field and
 # of the seeds.
-CASES = [(4, 10, 18446744073709551615), (3, 7, 0), (4, 1, 29), (3, 3, 1)]  # the screenshot shows the last
+# Method 1 takes three points whatever the field says, and lists nothing,
+# as Method 2.
+CASES = [(4, 10, 18446744073709551615), (3, 7, 0), (4, 1, 29), (1, 7, 5), (2, 6, 7),
+         (3, 3, 1)]  # the screenshot shows the last
 FILE_CASES = [(3, 3, 1), (4, 10, 5)]
 BUTTONS = {1: 'ErrorBtn1', 2: 'ErrBtn2', 3: 'SearchBtn3', 4: 'SearchBtn4'}
 
 
 def desktop(hemiquest, method, points, seed):
     env = {**os.environ, 'LC_ALL': 'C', 'LANG': 'C', 'LANGUAGE': ''}
+    points = 3 if method == 1 else points
     return subprocess.run([hemiquest, 'run', '--method', str(method), '--points', str(points), '--seed', str(seed),
                            '--samples'], env=env, check=True, capture_output=True).stdout.decode('ascii')
 
@@ -65,7 +69,7 @@ def press(driver, address, method, points, seed):
     message = alert.text
     alert.accept()  # the page is out of reach while its message is open
     lines = driver.find_element(By.ID, 'Memo2').get_property('value')
-    return lines + '\n' + message + '\n'
+    return (lines + '\n' if lines else '') + message + '\n'
 
 
 def fnv1a(words):
