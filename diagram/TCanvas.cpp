@@ -1,112 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TCanvas.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <utility>
-
-TCanvas::TCanvas(QImage& image) : image_(image), painter_(&image) {
+TCanvas::TCanvas(QImage& image) : PixelCanvas(image.width(), image.height()), painter_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setPen(Qt::NoPen);
 }
 
-void TCanvas::Fill(long long x1, long long x2, long long y, const QColor& c) {
-  if (observer_) observer_(x1, x2, y, c);
-  painter_.fillRect(QRect(static_cast<int>(x1), static_cast<int>(y), static_cast<int>(x2 - x1 + 1), 1), c);
-}
-
-void TCanvas::Pixel(long long x, long long y, const QColor& c) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  Fill(x, x, y, c);
-}
-
-void TCanvas::Span(long long x1, long long x2, long long y, const QColor& c) {
-  if (y < 0 || y >= image_.height()) return;
-  x1 = std::max<long long>(x1, 0);
-  x2 = std::min<long long>(x2, image_.width() - 1);
-  if (x1 > x2) return;
-  Fill(x1, x2, y, c);
-}
-
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  const long long l = std::min(x1, x2), r = std::max(x1, x2) - 1LL;
-  const long long t = std::min(y1, y2), b = std::max(y1, y2) - 1LL;
-  if (l > r || t > b) return;
-  for (long long y = t; y <= b; ++y) {
-    if (y == t || y == b) {
-      Span(l, r, y, pen_);
-    } else {
-      Span(l, l, y, pen_);
-      Span(l + 1, r - 1, y, brush_);
-      Span(r, r, y, pen_);
-    }
-  }
-}
-
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const long long l = std::min(x1, x2), r = std::max(x1, x2);
-  const long long t = std::min(y1, y2), b = std::max(y1, y2);
-  if (l >= r || t >= b) return;
-  // The pixels whose centres lie inside the ellipse inscribed in [l, r) x
-  // [t, b): one span per row.
-  const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
-  const double a = (r - l) / 2.0, bb = (b - t) / 2.0;
-  const auto span = [&](long long y, long long& from, long long& to) {
-    if (y < t || y >= b) return false;
-    const double dy = (y + 0.5 - cy) / bb;
-    if (std::fabs(dy) > 1) return false;
-    const double half = a * std::sqrt(1 - dy * dy);
-    from = static_cast<long long>(std::ceil(cx - half - 0.5));
-    to = static_cast<long long>(std::floor(cx + half - 0.5));
-    return from <= to;
-  };
-  // Only rows that can reach the image matter.
-  const long long firstRow = std::max<long long>(t, -1), lastRow = std::min<long long>(b - 1, image_.height());
-  for (long long y = firstRow; y <= lastRow; ++y) {
-    long long from, to;
-    if (!span(y, from, to)) continue;
-    Span(from, to, y, brush_);
-    // The outline: pixels of this row with an outside neighbour above or
-    // below, and the row's two ends.
-    long long af = 0, at = -1, bf = 0, bt = -1;
-    if (!span(y - 1, af, at)) at = af - 1;
-    if (!span(y + 1, bf, bt)) bt = bf - 1;
-    const long long coveredFrom = std::max(af, bf), coveredTo = std::min(at, bt);
-    if (coveredFrom > coveredTo) {
-      Span(from, to, y, pen_);
-    } else {
-      Span(from, std::min(to, coveredFrom - 1), y, pen_);
-      Span(std::max(from, coveredTo + 1), to, y, pen_);
-      Pixel(from, y, pen_);
-      Pixel(to, y, pen_);
-    }
-  }
-}
-
-void TCanvas::MoveTo(int x, int y) {
-  penX_ = x;
-  penY_ = y;
-}
-
-void TCanvas::LineTo(int x, int y) {
-  // Bresenham from the pen position, the end point left out.
-  long long x0 = penX_, y0 = penY_;
-  const long long dx = std::llabs(x - x0), dy = -std::llabs(y - y0);
-  const int sx = x0 < x ? 1 : -1, sy = y0 < y ? 1 : -1;
-  long long err = dx + dy;
-  while (x0 != x || y0 != y) {
-    Pixel(x0, y0, pen_);
-    const long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-  penX_ = x;
-  penY_ = y;
+void TCanvas::FillRow(int x1, int x2, int y, hq::Rgb c) {
+  const QColor colour = QColor::fromRgba(c);
+  if (observer_) observer_(x1, x2, y, colour);
+  painter_.fillRect(QRect(x1, y, x2 - x1 + 1, 1), colour);
 }

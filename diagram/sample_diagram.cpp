@@ -2,92 +2,24 @@
 #include "sample_diagram.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cmath>
 #include <charconv>
-#include <cstdint>
+#include <cmath>
 #include <stdexcept>
 
 #include "TCanvas.h"
-#include "ascii.h"
-#include "strtofloatdef.h"
 
 namespace hq {
-namespace {
-
-constexpr long double kTwoPi = 6.283185307179586477L;
-
-// Sine and cosine give 0 for an angle too large to reduce.
-long double Cos(long double a) { return std::fabs(a) < 0x1p63L ? std::cos(a) : 0.0L; }
-long double Sin(long double a) { return std::fabs(a) < 0x1p63L ? std::sin(a) : 0.0L; }
-
-int Trunc(long double v) { return static_cast<int>(static_cast<std::int64_t>(v)); }
-
-}  // namespace
 
 QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r) {
-  const long double theta = (static_cast<long double>(val) - turnOffset) * kTwoPi;
-  return QPoint(cx + Trunc(Cos(theta) * r), cy + Trunc(Sin(theta) * r));
+  const PixelPoint p = PointAt(val, turnOffset, cx, cy, r);
+  return QPoint(p.x, p.y);
 }
-
-SampleValues ReadSample(std::string_view s) {
-  SampleValues read;
-  std::size_t m = 0;
-  for (;;) {
-    const std::size_t n = s.find(',', m);
-    if (n == std::string_view::npos || !IsDigit(s[m])) break;
-    const long double value = strtofloatdef(s.substr(m, n - m), 0, '.');
-    const float val = static_cast<float>(value);
-    if (std::isinf(val)) {
-      read.overflow = true;
-      break;
-    }
-    read.values.push_back(val);
-    m = n + 1;
-    if (m >= s.size()) break;
-  }
-  return read;
-}
-
-namespace {
-
-// Dots and diameters go with the values in order: the diameter through a
-// dot is drawn while fewer dots than the point count have been drawn.
-std::size_t Diameters(std::size_t dots, int pointCount) {
-  return pointCount <= 1 ? 0 : std::min(dots, static_cast<std::size_t>(pointCount - 1));
-}
-
-}  // namespace
 
 void DrawSample(QImage& image, std::string_view s, int pointCount) {
-  const int cx = image.width() / 2;
-  const int cy = image.height() / 2;
-  const int r = cx;
   TCanvas canvas(image);
-
-  canvas.SetBrushColor(Qt::white);
-  canvas.SetPenColor(Qt::black);
-  canvas.Rectangle(0, 0, image.width(), image.height());
-  canvas.SetPenColor(Qt::red);
-  canvas.Ellipse(0, 0, image.width(), image.height());
-  canvas.Ellipse(cx + 2, cy + 2, cx - 2, cy - 2);
-  canvas.SetBrushColor(Qt::black);
-  canvas.SetPenColor(Qt::black);
-
-  const SampleValues read = ReadSample(s);
-  const std::size_t diameters = Diameters(read.values.size(), pointCount);
-  for (std::size_t i = 0; i < read.values.size(); ++i) {
-    const float val = read.values[i];
-    const QPoint p = PointOnCircle(val, 0.25L, cx, cy, r);
-    canvas.Ellipse(p.x() - 3, p.y() - 3, p.x() + 3, p.y() + 3);
-    if (i < diameters) {
-      const QPoint q = PointOnCircle(val, 0.75L, cx, cy, r);
-      canvas.MoveTo(p.x(), p.y());
-      canvas.LineTo(q.x(), q.y());
-    }
-  }
   // English, as every error's text; the window shows its translation.
-  if (read.overflow) throw std::overflow_error(QT_TRANSLATE_NOOP("hq::errors", "Floating point overflow."));
+  if (!DrawSampleOn(canvas, s, pointCount))
+    throw std::overflow_error(QT_TRANSLATE_NOOP("hq::errors", "Floating point overflow."));
 }
 
 std::string DescribeSample(std::string_view s, int pointCount) {

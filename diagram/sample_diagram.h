@@ -4,19 +4,10 @@
 #include <QImage>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "sample_picture.h"
 
 namespace hq {
-
-// The values of a sample line as the diagram reads them: each starts with
-// a digit and ends with a comma, with a point as the decimal separator;
-// the first item that does not stops the reading. A value too large for a
-// 32-bit float stops it too, and is marked as an overflow.
-struct SampleValues {
-  std::vector<float> values;
-  bool overflow = false;
-};
-SampleValues ReadSample(std::string_view s);
 
 // Draws one sample line on the image: a red circle filling it with a
 // centre mark, a black dot for each value, and a black diameter through
@@ -32,8 +23,7 @@ void DrawSample(QImage& image, std::string_view s, int pointCount);
 // example "3 points at 0.000, 0.250, 0.500; diameters through the first 2".
 std::string DescribeSample(std::string_view s, int pointCount);
 
-// Where a value v is drawn: clockwise from the top, on a circle of radius
-// r around (cx, cy).
+// PointAt as a Qt point.
 QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r);
 
 }  // namespace hq

@@ -197,12 +197,15 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
                                const ExperimentProgress& progress) {
   Check(plan);
   unsigned threads = plan.threads ? plan.threads : std::thread::hardware_concurrency();
-  threads = std::max(threads, 1u);
+  threads = plan.callingThread ? 1 : std::max(threads, 1u);
   Shared s(plan, cancel, threads);
   threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, s.work.Units()));
 
   Workers workers(s);
-  {
+  if (plan.callingThread) {
+    s.running = 1;
+    Work(s);
+  } else {
     std::unique_lock lock(s.mutex);
     for (unsigned t = 0; t < threads; ++t) workers.Start();
     while (!s.finished.wait_for(lock, kProgressInterval, [&] { return s.running == 0; })) {

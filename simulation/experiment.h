@@ -34,6 +34,9 @@ struct ExperimentPlan {
   bool samples = false;         // list the first 100 trials of block 0
   bool lanes = true;            // several streams at once where that is faster; the
                                 // results are the same either way
+  bool callingThread = false;   // all the work on the calling thread, without progress
+                                // calls, for a build that cannot start threads; the
+                                // results are the same
 };
 
 struct ExperimentResult {
@@ -52,7 +55,8 @@ struct ExperimentResult {
 using ExperimentProgress = std::function<void(std::uint64_t done)>;
 
 // Runs the experiment on plan.threads threads (the calling thread waits,
-// calling `progress` at most every 100 ms). Setting *cancel makes it stop
+// calling `progress` at most every 100 ms), or with plan.callingThread on
+// the calling thread alone. Setting *cancel makes it stop
 // within a few milliseconds. Throws std::invalid_argument for a plan out of
 // range; an exception from a worker (a thread that cannot start, memory) or
 // from `progress` stops every worker and passes on.

@@ -15,14 +15,29 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "strategies.h"
 
 namespace hq::kernels {
 
 using Bits = std::int64_t;
-inline Bits ToBits(double x) { return std::bit_cast<Bits>(x); }
-inline double FromBits(Bits b) { return std::bit_cast<double>(b); }
+// std::bit_cast where the library has it; a copy of the same bytes where it
+// does not (older libc++, as in the WebAssembly build), which compilers
+// turn into the same move.
+template <class To, class From>
+inline To BitCast(From from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+#endif
+}
+inline Bits ToBits(double x) { return BitCast<Bits>(x); }
+inline double FromBits(Bits b) { return BitCast<double>(b); }
 
 struct Extremes {
   double lo, hi;          // smallest and largest point

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fixed_chars.h"
 #include "kernels.h"
 #include "strategies.h"
 
@@ -164,7 +165,7 @@ bool LineAfterSamples(const MethodParams& m, std::size_t listed) {
 
 std::string FormatFixed(double v, int decimals, std::string_view separator) {
   char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  const auto [end, ec] = FixedChars(buf, buf + sizeof buf, v, decimals);
   if (ec != std::errc()) throw std::runtime_error("Number too long to format");
   std::string s(buf, end);
   if (const auto dot = s.find('.'); dot != std::string::npos) s.replace(dot, 1, separator);

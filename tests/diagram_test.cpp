@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "colors.h"
+#include "pixel_canvas.h"
 #include "sample_diagram.h"
 
 namespace {
@@ -175,6 +176,33 @@ TEST(SampleDiagram, ItsDescriptionAndDrawingReadTheSameValues) {
     for (const QPoint& d : dots) EXPECT_TRUE(HasDot(img, d.x(), d.y())) << line;
     EXPECT_EQ(hq::DescribeSample(line, 1).rfind(std::to_string(read.values.size()) + " point", 0), 0u) << line;
   }
+}
+
+TEST(SampleDiagram, APixelImageHoldsTheWindowsPixels) {
+  // The same drawing for a front end without Qt: every pixel, for the
+  // diagram's size and another shape, what overflows included.
+  const char* lines[] = {"0.000,0.250,0.500,Success,", "0.100,", "0.999,", "0.812,0.145,0.477,Fail,",
+                         "0.5x,0.2,", "0,123,", "There are 57 successes in 100 trials, P=0.57", "",
+                         "0.250,1e39,0.5,", "1.25,3e30,0.0005,"};
+  for (const QSize size : {QSize(129, 129), QSize(37, 23)})
+    for (const char* line : lines)
+      for (int pointCount : {1, 3, 10}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        bool overflow = false;
+        try {
+          hq::DrawSample(image, line, pointCount);
+        } catch (const std::overflow_error&) {
+          overflow = true;
+        }
+        hq::PixelImage pixels(size.width(), size.height(), qRgb(0, 255, 0));
+        EXPECT_EQ(hq::DrawSampleOn(pixels, line, pointCount), !overflow) << line;
+        std::vector<hq::Rgb> expected;
+        for (int y = 0; y < size.height(); ++y)
+          for (int x = 0; x < size.width(); ++x) expected.push_back(image.pixel(x, y));
+        EXPECT_EQ(pixels.Pixels(), expected) << line << " at " << pointCount << " points, " << size.width() << " x "
+                                             << size.height();
+      }
 }
 
 }  // namespace

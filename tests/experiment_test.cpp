@@ -229,6 +229,30 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   EXPECT_GE(r.trials, seen.back());
 }
 
+TEST(Experiment, OnTheCallingThreadAloneGivesTheSameResultsWithoutProgressCalls) {
+  // A build without threads runs this way; 1.5 blocks, the lanes where
+  // they pay and the listed trials included.
+  const std::uint64_t trials = hq::kBlockTrials + hq::kBlockTrials / 2 + 3;
+  for (int method = 1; method <= 4; ++method) {
+    const int points = method == 1 ? 3 : 10;
+    ExperimentPlan alone = Plan(method, points, trials, 7, 4);
+    alone.callingThread = true;
+    int calls = 0;
+    const ExperimentResult a = RunExperiment(alone, nullptr, [&](std::uint64_t) { ++calls; });
+    const ExperimentResult threaded = RunExperiment(Plan(method, points, trials, 7, 4));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(a.trials, trials);
+    EXPECT_EQ(a.successes, threaded.successes) << "Method " << method;
+    EXPECT_EQ(a.sampleLines, threaded.sampleLines) << "Method " << method;
+    EXPECT_EQ(a.sampleSuccesses, threaded.sampleSuccesses) << "Method " << method;
+  }
+  // The cancel flag still stops it.
+  std::atomic<bool> cancel{true};
+  ExperimentPlan stopped = Plan(3, 3, 1000, 5, 1);
+  stopped.callingThread = true;
+  EXPECT_TRUE(RunExperiment(stopped, &cancel).cancelled);
+}
+
 TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
   EXPECT_THROW(RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 4), nullptr,
                              [](std::uint64_t) { throw std::runtime_error("stop"); }),

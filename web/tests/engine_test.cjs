@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+// The engine compiled for the page against the desktop program: for a
+// table of methods, point counts, trial counts and seeds, the sample lines,
+// Method 4's summary line and the result message, joined as
+// `hemiquest run --samples` prints them, must be the same bytes.
+//   node --no-experimental-fetch engine_test.cjs ENGINE.js HEMIQUEST
+'use strict';
+const { execFileSync } = require('node:child_process');
+const assert = require('node:assert/strict');
+
+const [enginePath, hemiquest] = process.argv.slice(2);
+if (!enginePath || !hemiquest) {
+  console.error('usage: engine_test.cjs ENGINE.js HEMIQUEST');
+  process.exit(2);
+}
+
+const seeds = ['0', '1', '29', '1234567890123', '9223372036854775808', '18446744073709551615'];
+// Around the listed trials, a window's run, and past one and three blocks.
+const trials = ['8', '100', '101', '1000000', '1048577', '3145729'];
+
+function cases() {
+  const table = [];
+  let k = 0;
+  for (const method of [3, 4])
+    for (let points = 1; points <= 10; ++points, ++k)
+      table.push({ method, points, trials: trials[k % trials.length], seed: seeds[k % seeds.length] });
+  table.push({ method: 1, points: 3, trials: '100000', seed: '5' });
+  table.push({ method: 1, points: 3, trials: '1048577', seed: '18446744073709551615' });
+  for (const points of [1, 6, 10]) table.push({ method: 2, points, trials: '1000000', seed: String(points * 7) });
+  return table;
+}
+
+// What the desktop prints, in English whatever the user's locale.
+function desktop(c) {
+  return execFileSync(hemiquest, ['run', '--method', String(c.method), '--points', String(c.points),
+                                  '--trials', c.trials, '--seed', c.seed, '--samples'],
+                      { env: { ...process.env, LC_ALL: 'C', LANG: 'C', LANGUAGE: '' }, encoding: 'latin1' });
+}
+
+function web(run, c) {
+  const r = JSON.parse(run(c.method, c.points, c.trials, c.seed, '0'));
+  assert.equal(r.error, undefined, JSON.stringify(c));
+  return [...r.samples, ...(r.summary === null ? [] : [r.summary]), r.message].map((l) => l + '\n').join('');
+}
+
+require(enginePath)().ready.then((engine) => {
+  const run = engine.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string']);
+  const lanes = engine.cwrap('hq_lanes', null, ['number']);
+  let failures = 0;
+  // Every run twice: in the lanes (the default), and one stream at a time.
+  const table = cases().flatMap((c) => [{ ...c, lanes: 1 }, { ...c, lanes: 0 }]);
+  for (const c of table) {
+    lanes(c.lanes);
+    const expected = desktop(c), actual = web(run, c);
+    if (actual !== expected) {
+      ++failures;
+      const a = actual.split('\n'), e = expected.split('\n');
+      const i = a.findIndex((line, j) => line !== e[j]);
+      console.error(`${JSON.stringify(c)}: line ${i + 1} is ${JSON.stringify(a[i])}, the desktop's ${JSON.stringify(e[i])}`);
+    }
+  }
+  // Plans the desktop refuses are refused here too, as an error, not a crash.
+  for (const [method, points, t, seed] of [[1, 4, '10', '1'], [3, 11, '10', '1'], [3, 3, '0', '1'], [3, 3, '10', '-1'],
+                                           [3, 3, '10', '18446744073709551616'], [5, 3, '10', '1']])
+    assert.ok(JSON.parse(run(method, points, t, seed, '0')).error, `${method} ${points} ${t} ${seed}`);
+  console.log(`${table.length} runs, ${failures} with another output`);
+  process.exit(failures ? 1 : 0);
+});
