@@ -19,6 +19,7 @@
 #include "progress.h"
 #include "random_source.h"
 #include "texts.h"
+#include "tr.h"
 
 namespace hq::cli {
 
@@ -59,13 +60,9 @@ int Main(int argc, char* argv[]) {
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {
-    switch (inv.command) {
-      case Command::Run: return RunCommand(inv, seed, io);
-      case Command::Table: return TableCommand(inv, seed, io);
-      default: return RunConverge(inv, seed, io);
-    }
+    return RunCommandOf(inv, seed, io);
   } catch (const std::bad_alloc&) {
-    std::cerr << QCoreApplication::translate("hq::cli", "hemiquest: out of memory").toStdString() << '\n';
+    std::cerr << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: out of memory")).toStdString() << '\n';
   } catch (const std::exception& e) {
     std::cerr << "hemiquest: " << e.what() << '\n';
   }

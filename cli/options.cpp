@@ -224,6 +224,4 @@ const QtOptionSpec* FindQtOption(std::string_view word) {
   return nullptr;
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate(kTextContext, text); }
-
 }  // namespace hq::cli
