@@ -60,7 +60,7 @@ int Main(int argc, char* argv[]) {
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {
-    return RunCommandOf(inv, seed, io);
+    return ExecuteCommand(inv, seed, io);
   } catch (const std::bad_alloc&) {
     std::cerr << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: out of memory")).toStdString() << '\n';
   } catch (const std::exception& e) {

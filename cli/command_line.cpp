@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart_style.h"
 #include "escape.h"
 #include "options.h"
 #include "run.h"

@@ -3,7 +3,7 @@
 
 namespace hq::cli {
 
-int RunCommandOf(const Invocation& inv, std::uint64_t seed, Streams& io) {
+int ExecuteCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   switch (inv.command) {
     case Command::Run: return RunCommand(inv, seed, io);
     case Command::Table: return TableCommand(inv, seed, io);

@@ -15,6 +15,6 @@
 namespace hq::cli {
 
 // Runs inv.command (Run, Table or Converge) and returns its exit status.
-int RunCommandOf(const Invocation& inv, std::uint64_t seed, Streams& io);
+int ExecuteCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
 
 }  // namespace hq::cli

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "arguments.h"
-#include "chart_style.h"
 #include "render.h"
 
 namespace hq::cli {
 
 enum class Command { Window, Run, Table, Converge, Help, Version };
 
-using chart::kDefaultDpi;
+using chart::kDefaultDpi;  // a PNG's pixels per inch without --dpi
 constexpr int kMinDpi = 24;
 constexpr int kMaxDpi = 1200;
 // A PNG chart's width and height, each, at most: 10000 x 10000 pixels

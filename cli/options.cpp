@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "options.h"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "run.h"
