@@ -27,9 +27,8 @@ class ConvergeChart {
   // button captions.
   ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions, QString subtitle);
 
-  // A 16:9 slide at 96 per inch.
-  static constexpr int kWidth = 1280;
-  static constexpr int kHeight = 720;
+  static constexpr int kWidth = kChartWidth;
+  static constexpr int kHeight = kChartHeight;
 
   // "N = 3, 10,000,000 trials per method, seed 2026", in the user's
   // language and grouping.

@@ -38,9 +38,8 @@ class TableChart {
   TableChart(std::vector<ChartPoint> estimates, std::array<QString, 4> captions, QString subtitle,
              TableChartOptions options = {});
 
-  // A 16:9 slide at 96 per inch.
-  static constexpr int kWidth = 1280;
-  static constexpr int kHeight = 720;
+  static constexpr int kWidth = kChartWidth;
+  static constexpr int kHeight = kChartHeight;
   static constexpr double kMarkerRadius = 7.5;
 
   // "1,000,000 trials per estimate (Method 1: 100,000), table seed 2026",

@@ -16,6 +16,11 @@ class QPainter;
 
 namespace hq::chart {
 
+// The charts' own size in their coordinates, at kChartDpi per inch: a 16:9
+// slide of 13.33 x 7.5 inches. A file of another size scales them.
+constexpr int kChartWidth = 1280, kChartHeight = 720;
+constexpr double kChartDpi = 96;
+
 // A text of the charts in the user's language; the texts are marked for
 // lupdate where they are written.
 QString Tr(const char* text);

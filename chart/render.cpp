@@ -12,15 +12,13 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "chart_style.h"
+
 namespace hq::chart {
 namespace {
 
-constexpr double kChartDpi = 96;  // the chart's coordinates per inch
 // A PNG larger than this (pixels per side) would need gigabytes.
 constexpr double kMaxPixels = 32768;
-
-// The texts are marked for lupdate where they are written.
-QString Tr(const char* text) { return QCoreApplication::translate("hq::chart", text); }
 
 // A buffer that takes no more bytes once a stop is asked for, so that a
 // long encoding (a large PNG) ends at its next write.

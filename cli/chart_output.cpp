@@ -5,11 +5,10 @@
 #include <QSizeF>
 
 #include "escape.h"
+#include "tr.h"
 
 namespace hq::cli {
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 
 void Say(Streams& io, const QString& line) { io.err << line.toStdString() << '\n' << std::flush; }
 

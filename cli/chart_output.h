@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "command_line.h"
-#include "commands.h"
+#include "invocation.h"
 #include "output_file.h"
 #include "render.h"
+#include "streams.h"
 
 namespace hq::cli {
 

@@ -20,6 +20,7 @@
 #include "progress.h"
 #include "random_source.h"
 #include "texts.h"
+#include "tr.h"
 
 namespace hq::cli {
 namespace {
@@ -73,16 +74,11 @@ int Main(int argc, char* argv[]) {
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {
-    int status = 0;
-    switch (inv.command) {
-      case Command::Run: status = RunCommand(inv, seed, io); break;
-      case Command::Table: status = TableCommand(inv, seed, io); break;
-      default: status = RunConverge(inv, seed, io); break;
-    }
+    const int status = ExecuteCommand(inv, seed, io);
     // Stopped by a signal: the status a shell gives for that signal.
     return status == kInterrupted ? InterruptedStatus() : status;
   } catch (const std::bad_alloc&) {
-    std::cerr << QCoreApplication::translate("hq::cli", "hemiquest: out of memory").toStdString() << '\n';
+    std::cerr << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: out of memory")).toStdString() << '\n';
   } catch (const std::exception& e) {
     std::cerr << "hemiquest: " << e.what() << '\n';
   }

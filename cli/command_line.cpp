@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "chart_style.h"
 #include "escape.h"
 #include "options.h"
 #include "run.h"
+#include "tr.h"
 
 namespace hq::cli {
 namespace {
@@ -175,7 +177,8 @@ void CheckPlot(const Walk& walk, Command command, const PlotOptions& plot) {
   if (!plot.file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return;
   // Without --size the chart keeps its own size, which --dpi alone can
   // make as large.
-  const PlotSize size = plot.size.value_or(PlotSize{kChartWidth / 96.0, kChartHeight / 96.0});
+  const PlotSize size =
+      plot.size.value_or(PlotSize{chart::kChartWidth / chart::kChartDpi, chart::kChartHeight / chart::kChartDpi});
   const double most = std::max(size.width, size.height) * plot.dpi;
   if (most > kMaxPlotPixels)
     throw UsageError(UsageProblem::TooManyPixels, command, plot.size ? QStringLiteral("--size") : QStringLiteral("--dpi"));

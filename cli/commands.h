@@ -1,47 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
-#include <atomic>
-#include <cstdint>
-#include <functional>
-#include <ostream>
-#include <string>
-#include <vector>
+// The commands run, table and converge, each in its own file; this hub
+// runs the one an invocation names.
 
-#include "command_line.h"
-#include "table.h"
+#include <cstdint>
+
+#include "converge_command.h"
+#include "invocation.h"
+#include "run_command.h"
+#include "streams.h"
+#include "table_command.h"
 
 namespace hq::cli {
 
-// Exit statuses besides 0.
-constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
-constexpr int kInterrupted = 130;
-
-// Where a command writes: its result only once the whole of it is known,
-// so that an interrupted or failed command leaves stdout empty.
-struct Streams {
-  std::ostream& out;
-  std::ostream& err;
-  bool progress = false;  // err is a terminal: show a progress line
-  bool plainProgress = false;  // the terminal takes no escape sequences
-  bool showSeed = false;  // say the clock's seed on err, so that the run can be repeated
-  const std::atomic<bool>* cancel = nullptr;
-  std::string separator = ".";  // the locale's decimal separator
-};
-
-// Writes text to io.out; a failed write is an error, not a success.
-int Emit(Streams& io, const std::string& text);
-
-// "seed S, repeat with --seed S", for err.
-std::string SeedLine(std::uint64_t seed);
-
-int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
-int TableCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
-int RunConverge(const Invocation& inv, std::uint64_t seed, Streams& io);
-
-// The rows of a table, run one after the other; empty when cancelled.
-std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Streams& io);
+// Runs inv.command (Run, Table or Converge) and returns its exit status.
+int ExecuteCommand(const Invocation& inv, std::uint64_t seed, Streams& io);
 
 }  // namespace hq::cli

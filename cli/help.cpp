@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "options.h"
+#include "tr.h"
 
 namespace hq::cli {
 namespace {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "options.h"
 
-#include <QCoreApplication>
 #include <array>
 
 #include "run.h"
@@ -224,7 +223,5 @@ const QtOptionSpec* FindQtOption(std::string_view word) {
     if (word == q.name) return &q;
   return nullptr;
 }
-
-QString Tr(const char* text) { return QCoreApplication::translate(kTextContext, text); }
 
 }  // namespace hq::cli

@@ -8,7 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "command_line.h"
+#include "invocation.h"
+#include "tr.h"
 
 namespace hq::cli {
 
@@ -55,9 +56,5 @@ struct QtOptionSpec {
 std::span<const QtOptionSpec> QtOptions();
 // "-style", "-style=fusion" or "-reverse": the Qt option named, or null.
 const QtOptionSpec* FindQtOption(std::string_view word);
-
-// The context of every user-visible string of the command line.
-inline constexpr char kTextContext[] = "hq::cli";
-QString Tr(const char* text);
 
 }  // namespace hq::cli

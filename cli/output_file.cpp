@@ -23,11 +23,11 @@
 
 #include "interrupt.h"
 
+#include "tr.h"
+
 namespace hq::cli {
 namespace {
 
-// The texts are marked for lupdate where they are written.
-QString Tr(const char* text) { return QCoreApplication::translate("hq::cli", text); }
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 bool Fail(QString* why, const QString& text) { return *why = text, false; }
 

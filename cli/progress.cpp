@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "progress.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "numbers.h"
+#include "tr.h"
 
 namespace hq::cli {
 namespace {
@@ -15,12 +15,6 @@ namespace {
 constexpr auto kQuiet = std::chrono::seconds(1);
 constexpr auto kInterval = std::chrono::milliseconds(100);
 constexpr const char* kErase = "\r\033[K";
-
-// The texts are marked for lupdate where they are written.
-QString Tr(const char* text, const QString& a, const QString& b = {}) {
-  const QString s = QCoreApplication::translate("hq::cli", text).arg(a);
-  return b.isEmpty() ? s : s.arg(b);
-}
 
 // Qt picks a plural form from a whole number. A number shown with decimals
 // takes the form of its whole part from 2 on, and below that the form of 0,
@@ -34,14 +28,13 @@ int PluralOf(double shown) {
 // "812.3 million trials/s", the number and its words in the language.
 QString Rate(double perSecond) {
   const auto words = [](const char* text, double shown, int decimals) {
-    return QCoreApplication::translate("hq::cli", text, nullptr, PluralOf(shown))
-        .arg(texts::FormatNumber(shown, decimals));
+    return Tr(text, PluralOf(shown)).arg(texts::FormatNumber(shown, decimals));
   };
   // What would round up to the next word takes that word: "1.0 million",
   // never "1,000,000" or "1,000.0 million".
   if (perSecond >= 999.95e6) return words(QT_TRANSLATE_N_NOOP("hq::cli", "%1 billion trials/s"), perSecond / 1e9, 2);
   if (perSecond >= 999'999.5) return words(QT_TRANSLATE_N_NOOP("hq::cli", "%1 million trials/s"), perSecond / 1e6, 1);
-  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials/s"), texts::FormatNumber(perSecond));
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials/s")).arg(texts::FormatNumber(perSecond));
 }
 
 QString Duration(double seconds) {
@@ -51,10 +44,11 @@ QString Duration(double seconds) {
     std::snprintf(buf, sizeof buf, "%02lld", v);
     return QString::fromLatin1(buf);
   };
-  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s"), QString::number(s));
-  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s"), QString::number(s / 60), two(s % 60));
-  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"), texts::FormatNumber(static_cast<double>(s / 3600)),
-            two(s / 60 % 60));
+  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s")).arg(QString::number(s));
+  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s")).arg(QString::number(s / 60)).arg(two(s % 60));
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"))
+      .arg(texts::FormatNumber(static_cast<double>(s / 3600)))
+      .arg(two(s / 60 % 60));
 }
 
 }  // namespace
@@ -69,8 +63,9 @@ std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds
     const double rate = static_cast<double>(done) / seconds;
     //: The progress line after its percentage: %1 the rate ("812.3 million
     //: trials/s"), %2 the time left ("7 s").
-    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1  %2 left"), Rate(rate),
-               Duration(static_cast<double>(total - done) / rate))
+    text += Tr(QT_TRANSLATE_NOOP("hq::cli", "  %1  %2 left"))
+                .arg(Rate(rate))
+                .arg(Duration(static_cast<double>(total - done) / rate))
                 .toStdString();
   }
   return text;

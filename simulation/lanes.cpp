@@ -8,24 +8,17 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "lanes_dispatch.h"
 #include "lanes_exact.h"
 #include "run.h"
 
 namespace hq::lanes {
-namespace detail {
-std::vector<std::int64_t> Compiled();  // as the processor runs them now
-int Width();
-std::int64_t Current();
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits);
-void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane);
-}  // namespace detail
-
 namespace {
 
 std::atomic<std::int64_t> forced{0};
 
 const std::vector<std::int64_t>& Runnable() {
-  static const std::vector<std::int64_t> targets = detail::Compiled();  // before any Force
+  static const std::vector<std::int64_t> targets = detail::Compiled();
   return targets;
 }
 
@@ -71,11 +64,8 @@ void Force(std::int64_t target) {
     bool known = false;
     for (std::int64_t t : Runnable()) known |= t == target;
     if (!known) throw std::invalid_argument("This processor cannot run " + TargetName(target));
-  } else {
-    Runnable();
   }
-  hwy::SetSupportedTargetsForTest(target);
-  hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+  detail::Choose(target != 0 ? target : Runnable().front());
   forced.store(target);
 }
 

@@ -25,9 +25,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
 #include <utility>
 
 #include "lanes.h"
+#include "lanes_dispatch.h"
 #include "lanes_exact.h"
 
 HWY_BEFORE_NAMESPACE();
@@ -297,20 +301,49 @@ HWY_EXPORT(CountDrawnOf);
 HWY_EXPORT(CountGivenOf);
 
 namespace detail {
+namespace {
+
+// The entry of HWY_EXPORT's tables that holds `target`'s kernel: where
+// HWY_DYNAMIC_DISPATCH would look if the processor ran `target` alone.
+// Our own choice, so that another target can be chosen without touching
+// Highway's process-wide one.
+std::size_t EntryOf(std::int64_t target) {
+#if HWY_IDE || ((HWY_TARGETS & (HWY_TARGETS - 1)) == 0)
+  static_cast<void>(target);
+  return 0;  // a table of one entry
+#else
+  return static_cast<std::size_t>(std::countr_zero(static_cast<std::uint64_t>(
+      (HWY_CHOSEN_TARGET_SHIFT(target) | HWY_CHOSEN_TARGET_MASK_SCALAR) & HWY_CHOSEN_TARGET_MASK_TARGETS)));
+#endif
+}
+
+std::atomic<std::size_t>& Chosen() {
+  static std::atomic<std::size_t> entry{EntryOf(Compiled().front())};
+  return entry;
+}
+
+template <class Kernel>
+Kernel Pick(Kernel const* table) {
+  return table[Chosen().load(std::memory_order_relaxed)];
+}
+
+}  // namespace
+
 std::vector<std::int64_t> Compiled() {
   std::vector<std::int64_t> targets;
   for (std::int64_t t = hwy::SupportedTargets() & HWY_TARGETS; t != 0; t &= t - 1) targets.push_back(t & -t);
   return targets;
 }
 
-// The kernels of the current target.
-int Width() { return HWY_DYNAMIC_DISPATCH(WidthOf)(); }
-std::int64_t Current() { return HWY_DYNAMIC_DISPATCH(TargetOf)(); }
+void Choose(std::int64_t target) { Chosen().store(EntryOf(target)); }
+
+int Width() { return Pick(HWY_DISPATCH_TABLE(WidthOf))(); }
+std::int64_t Current() { return Pick(HWY_DISPATCH_TABLE(TargetOf))(); }
 std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits) {
-  return HWY_DYNAMIC_DISPATCH(CountDrawnOf)(method, n, &states, trials, limits);
+  return Pick(HWY_DISPATCH_TABLE(CountDrawnOf))(method, n, &states, trials, limits);
 }
 void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {
-  HWY_DYNAMIC_DISPATCH(CountGivenOf)(method, n, outputs, trials, perLane);
+  Pick(HWY_DISPATCH_TABLE(CountGivenOf))(method, n, outputs, trials, perLane);
 }
 }  // namespace detail
 

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The frame of the commands that may draw a chart (table, converge): the
+// chart's target opened before the run, so that a long run does not end
+// in a target it cannot write; the run, with its progress line, stopped by
+// Ctrl+C; the rows on stdout, unless the chart goes there; then the chart.
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "chart_output.h"
+#include "chart_style.h"
+#include "invocation.h"
+#include "render.h"
+#include "streams.h"
+#include "table.h"
+#include "tr.h"
+
+namespace hq::cli {
+
+// The methods' captions for a chart's legend.
+inline std::array<QString, 4> LegendCaptions() {
+  return {chart::LegendCaption(1), chart::LegendCaption(2), chart::LegendCaption(3), chart::LegendCaption(4)};
+}
+
+// run() gives the result, or nothing when interrupted; rowsOf(result) the
+// rows to print and chartOf(result) the chart, whose file is titled
+// `title` (marked for lupdate where it is written).
+template <class RunFn, class RowsFn, class ChartFn>
+int ChartCommand(const Invocation& inv, const char* command, std::uint64_t seed, Streams& io, RunFn run,
+                 RowsFn rowsOf, ChartFn chartOf, const char* title) {
+  ChartTarget target;
+  if (!inv.plot.file.isEmpty())
+    if (const int status = OpenChart(inv, command, io, &target)) return status;
+  if (io.showSeed) io.err << SeedLine(seed) << std::flush;
+  const auto result = run();
+  if (!result) return kInterrupted;
+
+  int status = target.toStdout ? 0 : Emit(io, FormatRows(rowsOf(*result), inv.format, io.separator));
+  if (!inv.plot.file.isEmpty()) {
+    const auto chart = chartOf(*result);
+    status = std::max(status, WriteChart(inv, command, chart::DrawingOf(chart, Tr(title)), target, io));
+  }
+  return status;
+}
+
+}  // namespace hq::cli

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#include "converge_command.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ConvergeChart.h"
+#include "chart_command.h"
+#include "convergence.h"
+#include "progress.h"
+#include "run.h"
+
+namespace hq::cli {
+namespace {
+
+ConvergencePlan PlanOf(const Invocation& inv, std::uint64_t seed) {
+  ConvergencePlan plan;
+  plan.methods = inv.methods;
+  plan.points = inv.points.at(0);
+  plan.trials = inv.trials.value_or(kConvergeTrials);
+  plan.seed = seed;
+  plan.threads = inv.threads;
+  return plan;
+}
+
+// A row per checkpoint in the table's columns, so that a method's last row
+// is the row that run gives with the method's seed.
+std::vector<TableRow> RowsOf(const ConvergenceResult& result) {
+  std::vector<TableRow> rows;
+  for (const ConvergenceSeries& s : result.series)
+    for (const ConvergencePoint& c : s.checkpoints)
+      rows.push_back(MakeRow(s.method, s.points, c.trials, c.successes, s.seed));
+  return rows;
+}
+
+}  // namespace
+
+int ConvergeCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
+  const ConvergencePlan plan = PlanOf(inv, seed);
+  const auto run = [&]() -> std::optional<ConvergenceResult> {
+    ProgressMeter meter(ConvergenceWork(plan), io.progress, io.plainProgress);
+    ConvergenceResult result = RunConvergence(plan, io.cancel, [&](std::uint64_t done) {
+      if (const std::string line = meter.Update(done); !line.empty()) io.err << line << std::flush;
+    });
+    io.err << meter.Finish() << std::flush;
+    if (result.cancelled) return std::nullopt;
+    return result;
+  };
+  const auto chartOf = [&](const ConvergenceResult& result) {
+    return chart::ConvergeChart(result.series, plan.points, LegendCaptions(),
+                                chart::ConvergeChart::Subtitle(plan.points, plan.trials, plan.seed));
+  };
+  return ChartCommand(inv, "converge", seed, io, run, RowsOf, chartOf,
+                      QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: how the estimates settle"));
+}
+
+}  // namespace hq::cli

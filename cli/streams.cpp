@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "streams.h"
+
+#include "tr.h"
+
+namespace hq::cli {
+
+int Emit(Streams& io, const std::string& text) {
+  io.out << text << std::flush;
+  if (!io.out) {
+    io.err << Tr(QT_TRANSLATE_NOOP("hq::cli", "hemiquest: the output could not be written")).toStdString() << '\n';
+    return kFailed;
+  }
+  return 0;
+}
+
+std::string SeedLine(std::uint64_t seed) {
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "seed %1, repeat with --seed %1")).arg(seed).toStdString() + '\n';
+}
+
+}  // namespace hq::cli
