@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "cli_main.h"
+#include "cli/cli_main.h"
 
 int main(int argc, char* argv[]) { return hq::cli::Main(argc, argv); }

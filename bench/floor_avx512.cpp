@@ -6,7 +6,7 @@
 #include <immintrin.h>
 #pragma GCC diagnostic pop
 
-#include "floor.h"
+#include "bench/floor.h"
 
 namespace hq::bench {
 namespace {

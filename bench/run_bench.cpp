@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "experiment.h"
-#include "fake_host.h"
-#include "floor.h"
-#include "lanes.h"
-#include "random_source.h"
-#include "run.h"
+#include "simulation/experiment.h"
+#include "tests/fake_host.h"
+#include "bench/floor.h"
+#include "simulation/lanes.h"
+#include "simulation/random_source.h"
+#include "simulation/run.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "TForm1.h"
-#include "TMemo.h"
+#include "window/TForm1.h"
+#include "window/TMemo.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "ConvergeChart.h"
+#include "chart/ConvergeChart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "run.h"
+#include "simulation/run.h"
 
 namespace hq::chart {
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "chart_style.h"
-#include "convergence.h"
+#include "chart/chart_style.h"
+#include "simulation/convergence.h"
 
 class QPainter;
 

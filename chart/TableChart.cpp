@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "TableChart.h"
+#include "chart/TableChart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "run.h"
+#include "simulation/run.h"
 
 namespace hq::chart {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart_style.h"
+#include "chart/chart_style.h"
 
 class QPainter;
 

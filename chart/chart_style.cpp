@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "chart_style.h"
+#include "chart/chart_style.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -9,7 +9,7 @@
 #include <array>
 #include <cmath>
 
-#include "numbers.h"
+#include "texts/numbers.h"
 
 namespace hq::chart {
 namespace {

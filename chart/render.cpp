@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "render.h"
+#include "chart/render.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
-#include "chart_style.h"
+#include "chart/chart_style.h"
 
 namespace hq::chart {
 namespace {

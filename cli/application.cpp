@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "cli/application.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "TForm1.h"
-#include "language.h"
+#include "window/TForm1.h"
+#include "translations/language.h"
 
 namespace hq::cli {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "arguments.h"
+#include "cli/arguments.h"
 
 #include <algorithm>
 #include <charconv>
 #include <set>
 
-#include "experiment.h"
-#include "run.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {

@@ -11,13 +11,13 @@
 #include <array>
 #include <cstdint>
 
-#include "chart_output.h"
-#include "chart_style.h"
-#include "invocation.h"
-#include "render.h"
-#include "streams.h"
-#include "table.h"
-#include "tr.h"
+#include "cli/chart_output.h"
+#include "chart/chart_style.h"
+#include "cli/invocation.h"
+#include "chart/render.h"
+#include "cli/streams.h"
+#include "cli/table.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "chart_output.h"
+#include "cli/chart_output.h"
 
 #include <QCoreApplication>
 #include <QSizeF>
 
-#include "escape.h"
-#include "tr.h"
+#include "cli/escape.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

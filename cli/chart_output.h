@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "invocation.h"
-#include "output_file.h"
-#include "render.h"
-#include "streams.h"
+#include "cli/invocation.h"
+#include "cli/output_file.h"
+#include "chart/render.h"
+#include "cli/streams.h"
 
 namespace hq::cli {
 

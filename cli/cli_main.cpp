@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli_main.h"
+#include "cli/cli_main.h"
 
 #include <unistd.h>
 
@@ -12,15 +12,15 @@
 #include <memory>
 #include <new>
 
-#include "application.h"
-#include "command_line.h"
-#include "commands.h"
-#include "help.h"
-#include "interrupt.h"
-#include "progress.h"
-#include "random_source.h"
-#include "texts.h"
-#include "tr.h"
+#include "cli/application.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/help.h"
+#include "cli/interrupt.h"
+#include "cli/progress.h"
+#include "simulation/random_source.h"
+#include "texts/texts.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

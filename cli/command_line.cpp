@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "chart_style.h"
-#include "escape.h"
-#include "options.h"
-#include "run.h"
-#include "tr.h"
+#include "chart/chart_style.h"
+#include "cli/escape.h"
+#include "cli/options.h"
+#include "simulation/run.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

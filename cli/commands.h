@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "converge_command.h"
-#include "invocation.h"
-#include "run_command.h"
-#include "streams.h"
-#include "table_command.h"
+#include "cli/converge_command.h"
+#include "cli/invocation.h"
+#include "cli/run_command.h"
+#include "cli/streams.h"
+#include "cli/table_command.h"
 
 namespace hq::cli {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "converge_command.h"
+#include "cli/converge_command.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ConvergeChart.h"
-#include "chart_command.h"
-#include "convergence.h"
-#include "progress.h"
-#include "run.h"
+#include "chart/ConvergeChart.h"
+#include "cli/chart_command.h"
+#include "simulation/convergence.h"
+#include "cli/progress.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "invocation.h"
-#include "streams.h"
+#include "cli/invocation.h"
+#include "cli/streams.h"
 
 namespace hq::cli {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "escape.h"
+#include "cli/escape.h"
 
 #include <cstdio>
 

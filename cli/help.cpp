@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "help.h"
+#include "cli/help.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "options.h"
-#include "tr.h"
+#include "cli/options.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

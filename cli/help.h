@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "invocation.h"
+#include "cli/invocation.h"
 
 namespace hq::cli {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
-#include "render.h"
+#include "cli/arguments.h"
+#include "chart/render.h"
 
 namespace hq::cli {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "options.h"
+#include "cli/options.h"
 
 #include <array>
 
-#include "run.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {

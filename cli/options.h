@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "invocation.h"
-#include "tr.h"
+#include "cli/invocation.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 

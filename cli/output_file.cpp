@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "output_file.h"
+#include "cli/output_file.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -21,9 +21,9 @@
 #include <utility>
 #include <vector>
 
-#include "interrupt.h"
+#include "cli/interrupt.h"
 
-#include "tr.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

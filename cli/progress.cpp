@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "progress.h"
+#include "cli/progress.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "numbers.h"
-#include "tr.h"
+#include "texts/numbers.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

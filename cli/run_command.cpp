@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "run_command.h"
+#include "cli/run_command.h"
 
 #include <string>
 #include <vector>
 
-#include "messages.h"
-#include "run.h"
-#include "table.h"
-#include "texts.h"
+#include "texts/messages.h"
+#include "simulation/run.h"
+#include "cli/table.h"
+#include "texts/texts.h"
 
 namespace hq::cli {
 

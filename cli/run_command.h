@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "experiment.h"
-#include "invocation.h"
-#include "progress.h"
-#include "streams.h"
+#include "simulation/experiment.h"
+#include "cli/invocation.h"
+#include "cli/progress.h"
+#include "cli/streams.h"
 
 namespace hq::cli {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "streams.h"
+#include "cli/streams.h"
 
-#include "tr.h"
+#include "cli/tr.h"
 
 namespace hq::cli {
 

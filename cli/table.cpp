@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "table.h"
+#include "cli/table.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "experiment.h"
-#include "run.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {

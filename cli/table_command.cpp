@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "table_command.h"
+#include "cli/table_command.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "TableChart.h"
-#include "chart_command.h"
-#include "experiment.h"
-#include "progress.h"
-#include "run.h"
-#include "run_command.h"
+#include "chart/TableChart.h"
+#include "cli/chart_command.h"
+#include "simulation/experiment.h"
+#include "cli/progress.h"
+#include "simulation/run.h"
+#include "cli/run_command.h"
 
 namespace hq::cli {
 namespace {

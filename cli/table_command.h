@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "invocation.h"
-#include "streams.h"
-#include "table.h"
+#include "cli/invocation.h"
+#include "cli/streams.h"
+#include "cli/table.h"
 
 namespace hq::cli {
 

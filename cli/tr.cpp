@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tr.h"
+#include "cli/tr.h"
 
 #include <QCoreApplication>
 

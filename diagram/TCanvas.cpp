@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TCanvas.h"
+#include "diagram/TCanvas.h"
 
 TCanvas::TCanvas(QImage& image) : PixelCanvas(image.width(), image.height()), painter_(&image) {
   painter_.setRenderHint(QPainter::Antialiasing, false);

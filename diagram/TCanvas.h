@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <functional>
 
-#include "pixel_canvas.h"
+#include "diagram/pixel_canvas.h"
 
 // The diagram's drawing (PixelCanvas) on a Qt image, in Qt's colours.
 class TCanvas : public hq::PixelCanvas {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pixel_canvas.h"
+#include "diagram/pixel_canvas.h"
 
 #include <algorithm>
 #include <cmath>

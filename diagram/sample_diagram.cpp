@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "sample_diagram.h"
+#include "diagram/sample_diagram.h"
 
 #include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
-#include "TCanvas.h"
+#include "diagram/TCanvas.h"
 
 namespace hq {
 

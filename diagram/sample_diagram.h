@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "sample_picture.h"
+#include "diagram/sample_picture.h"
 
 namespace hq {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "sample_picture.h"
+#include "diagram/sample_picture.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "ascii.h"
-#include "strtofloatdef.h"
+#include "util/ascii.h"
+#include "util/strtofloatdef.h"
 
 namespace hq {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pixel_canvas.h"
+#include "diagram/pixel_canvas.h"
 
 namespace hq {
 

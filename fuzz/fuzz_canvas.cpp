@@ -25,7 +25,7 @@
 #include <limits>
 #include <vector>
 
-#include "TCanvas.h"
+#include "diagram/TCanvas.h"
 
 namespace {
 

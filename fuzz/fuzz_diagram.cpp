@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "diagram_check.h"
-#include "reference_number.h"
-#include "sample_diagram.h"
-#include "strtofloatdef.h"
+#include "fuzz/diagram_check.h"
+#include "fuzz/reference_number.h"
+#include "diagram/sample_diagram.h"
+#include "util/strtofloatdef.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "LineNumberClicked.h"
+#include "util/LineNumberClicked.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "spin_value.h"
+#include "util/spin_value.h"
 
 namespace {
 

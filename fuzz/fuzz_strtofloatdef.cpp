@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "reference_number.h"
-#include "strtofloatdef.h"
+#include "fuzz/reference_number.h"
+#include "util/strtofloatdef.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "convergence.h"
+#include "simulation/convergence.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "run.h"
+#include "simulation/run.h"
 
 namespace hq {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "experiment.h"
+#include "simulation/experiment.h"
 
 namespace hq {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "experiment.h"
+#include "simulation/experiment.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "lanes.h"
-#include "run.h"
-#include "work_plan.h"
+#include "simulation/lanes.h"
+#include "simulation/run.h"
+#include "simulation/work_plan.h"
 
 namespace hq {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "random_source.h"
+#include "simulation/random_source.h"
 
 namespace hq {
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "strategies.h"
+#include "simulation/strategies.h"
 
 namespace hq::kernels {
 

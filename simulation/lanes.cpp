@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Which target's lanes run, and the exact path they fall back on. Built for
 // the baseline processor.
-#include "lanes.h"
+#include "simulation/lanes.h"
 
 #include <hwy/targets.h>
 
 #include <atomic>
 #include <stdexcept>
 
-#include "lanes_dispatch.h"
-#include "lanes_exact.h"
-#include "run.h"
+#include "simulation/lanes_dispatch.h"
+#include "simulation/lanes_exact.h"
+#include "simulation/run.h"
 
 namespace hq::lanes {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lanes.h"
+#include "simulation/lanes.h"
 
 namespace hq::lanes::detail {
 

@@ -19,7 +19,7 @@
 //   decide otherwise where d == H or g == H exactly; a lane that meets such
 //   a trial is counted again through the literal test (lanes_exact.h).
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "lanes_hwy.cpp"
+#define HWY_TARGET_INCLUDE "simulation/lanes_hwy.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
 #include <hwy/highway.h>
 
@@ -30,9 +30,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "lanes.h"
-#include "lanes_dispatch.h"
-#include "lanes_exact.h"
+#include "simulation/lanes.h"
+#include "simulation/lanes_dispatch.h"
+#include "simulation/lanes_exact.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace hq::lanes {

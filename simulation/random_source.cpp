@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "random_source.h"
+#include "simulation/random_source.h"
 
 #include <atomic>
 #include <chrono>

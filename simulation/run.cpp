@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "run.h"
+#include "simulation/run.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "fixed_chars.h"
-#include "kernels.h"
-#include "strategies.h"
+#include "simulation/fixed_chars.h"
+#include "simulation/kernels.h"
+#include "simulation/strategies.h"
 
 namespace hq {
 namespace {

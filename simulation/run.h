@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "random_source.h"
+#include "simulation/random_source.h"
 
 namespace hq {
 

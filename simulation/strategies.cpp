@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "strategies.h"
+#include "simulation/strategies.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "work_plan.h"
+#include "simulation/work_plan.h"
 
 #include <algorithm>
 #include <stdexcept>

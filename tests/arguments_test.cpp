@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "arguments.h"
-#include "command_line.h"
-#include "commands.h"
-#include "help.h"
-#include "options.h"
+#include "cli/arguments.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/help.h"
+#include "cli/options.h"
 
 namespace {
 

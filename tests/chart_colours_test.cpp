@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_style.h"
+#include "chart/chart_style.h"
 
 namespace {
 

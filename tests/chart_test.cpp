@@ -13,10 +13,10 @@
 #include <cmath>
 #include <vector>
 
-#include "ConvergeChart.h"
-#include "TableChart.h"
-#include "language.h"
-#include "run.h"
+#include "chart/ConvergeChart.h"
+#include "chart/TableChart.h"
+#include "translations/language.h"
+#include "simulation/run.h"
 
 namespace {
 

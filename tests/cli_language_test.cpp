@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "program_runner.h"
+#include "tests/program_runner.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <memory>
 #include <set>
 
-#include "TForm1.h"
-#include "TImage.h"
-#include "TSpinEdit.h"
-#include "platform.h"
-#include "sample_diagram.h"
-#include "url_recorder.h"
-#include "window_helpers.h"
+#include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "window/platform.h"
+#include "diagram/sample_diagram.h"
+#include "tests/url_recorder.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

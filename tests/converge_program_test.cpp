@@ -11,9 +11,9 @@
 #include <csignal>
 #include <string>
 
-#include "convergence.h"
-#include "experiment.h"
-#include "program_runner.h"
+#include "simulation/convergence.h"
+#include "simulation/experiment.h"
+#include "tests/program_runner.h"
 
 namespace {
 

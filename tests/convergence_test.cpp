@@ -2,7 +2,7 @@
 // The convergence runs: log-spaced checkpoints, prefix counts of one run
 // each, the engine's result at the last one, where the estimates settle, and
 // the band in which a good estimate lies.
-#include "convergence.h"
+#include "simulation/convergence.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "expected_limits.h"
-#include "experiment.h"
-#include "run.h"
+#include "tests/expected_limits.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
 
 namespace {
 

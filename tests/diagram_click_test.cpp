@@ -8,13 +8,13 @@
 #include <QTextBlock>
 #include <memory>
 
-#include "LineNumberClicked.h"
-#include "TForm1.h"
-#include "TImage.h"
-#include "TSpinEdit.h"
-#include "colors.h"
-#include "sample_diagram.h"
-#include "window_helpers.h"
+#include "util/LineNumberClicked.h"
+#include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "tests/colors.h"
+#include "diagram/sample_diagram.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

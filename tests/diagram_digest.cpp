@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "sample_diagram.h"
+#include "diagram/sample_diagram.h"
 
 int main() {
   std::string row;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "colors.h"
-#include "pixel_canvas.h"
-#include "sample_diagram.h"
+#include "tests/colors.h"
+#include "diagram/pixel_canvas.h"
+#include "diagram/sample_diagram.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lanes.h"
+#include "simulation/lanes.h"
 
 class EveryTarget : public ::testing::TestWithParam<std::int64_t> {
  protected:

@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "every_target.h"
-#include "experiment.h"
-#include "fake_host.h"
-#include "expected_limits.h"
-#include "run.h"
+#include "tests/every_target.h"
+#include "simulation/experiment.h"
+#include "tests/fake_host.h"
+#include "tests/expected_limits.h"
+#include "simulation/run.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "experiment.h"
-#include "run.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
 
 // What FakeHost lists for Method 4's summary line: the run hands the count
 // on, the host's language makes the line.

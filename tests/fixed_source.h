@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "random_source.h"
+#include "simulation/random_source.h"
 
 // Hands out the given values in order, over and over; optionally throws
 // once it has handed out `failAfter` values.

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
-#include "progress.h"
-#include "run.h"
-#include "table.h"
+#include "texts/messages.h"
+#include "cli/progress.h"
+#include "simulation/run.h"
+#include "cli/table.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "every_target.h"
-#include "lanes.h"
-#include "random_source.h"
-#include "run.h"
+#include "tests/every_target.h"
+#include "simulation/lanes.h"
+#include "simulation/random_source.h"
+#include "simulation/run.h"
 
 namespace {
 

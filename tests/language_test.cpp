@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "language.h"
-#include "messages.h"
-#include "numbers.h"
-#include "progress.h"
-#include "run.h"
-#include "sample_diagram.h"
-#include "texts.h"
+#include "translations/language.h"
+#include "texts/messages.h"
+#include "texts/numbers.h"
+#include "cli/progress.h"
+#include "simulation/run.h"
+#include "diagram/sample_diagram.h"
+#include "texts/texts.h"
 
 namespace {
 

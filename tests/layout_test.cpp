@@ -10,9 +10,9 @@
 #include <cmath>
 #include <memory>
 
-#include "TForm1.h"
-#include "TImage.h"
-#include "TSpinEdit.h"
+#include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
 
 namespace {
 

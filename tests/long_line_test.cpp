@@ -11,8 +11,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
-#include "TForm1.h"
-#include "window_helpers.h"
+#include "window/TForm1.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "output_file.h"
-#include "program_runner.h"
+#include "cli/output_file.h"
+#include "tests/program_runner.h"
 
 namespace {
 

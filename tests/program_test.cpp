@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "experiment.h"
-#include "program_runner.h"
-#include "run.h"
+#include "simulation/experiment.h"
+#include "tests/program_runner.h"
+#include "simulation/run.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "TForm1.h"
-#include "TSpinEdit.h"
-#include "application.h"
-#include "experiment.h"
-#include "messages.h"
-#include "program_runner.h"
-#include "window_helpers.h"
+#include "window/TForm1.h"
+#include "window/TSpinEdit.h"
+#include "cli/application.h"
+#include "simulation/experiment.h"
+#include "texts/messages.h"
+#include "tests/program_runner.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

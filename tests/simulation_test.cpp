@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "fake_host.h"
-#include "expected_limits.h"
-#include "fixed_source.h"
-#include "run.h"
+#include "tests/fake_host.h"
+#include "tests/expected_limits.h"
+#include "tests/fixed_source.h"
+#include "simulation/run.h"
 
 namespace {
 

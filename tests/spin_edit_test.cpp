@@ -13,8 +13,8 @@
 #include <cmath>
 #include <vector>
 
-#include "TSpinEdit.h"
-#include "spin_value.h"
+#include "window/TSpinEdit.h"
+#include "util/spin_value.h"
 
 namespace {
 

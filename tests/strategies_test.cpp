@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "fixed_source.h"
-#include "run.h"
-#include "strategies.h"
+#include "tests/fixed_source.h"
+#include "simulation/run.h"
+#include "simulation/strategies.h"
 
 namespace {
 

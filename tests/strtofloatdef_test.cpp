@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "strtofloatdef.h"
+#include "util/strtofloatdef.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTextBlock>
 #include <memory>
 
-#include "TImage.h"
-#include "TSpinEdit.h"
-#include "language.h"
-#include "sample_diagram.h"
-#include "window_helpers.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "translations/language.h"
+#include "diagram/sample_diagram.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "escape.h"
-#include "program_runner.h"
-#include "progress.h"
-#include "table.h"
+#include "cli/escape.h"
+#include "tests/program_runner.h"
+#include "cli/progress.h"
+#include "cli/table.h"
 
 namespace {
 

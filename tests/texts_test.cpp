@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <memory>
 
-#include "TForm1.h"
-#include "TImage.h"
-#include "TSpinEdit.h"
-#include "texts.h"
-#include "url_recorder.h"
-#include "window_helpers.h"
+#include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "texts/texts.h"
+#include "tests/url_recorder.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 // What a modal message box said before it was closed with OK.
 struct ClosedBox {

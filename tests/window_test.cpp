@@ -14,14 +14,14 @@
 #include <memory>
 #include <optional>
 
-#include "TForm1.h"
-#include "TImage.h"
-#include "TSpinEdit.h"
-#include "fixed_source.h"
-#include "platform.h"
-#include "run.h"
-#include "texts.h"
-#include "window_helpers.h"
+#include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "tests/fixed_source.h"
+#include "window/platform.h"
+#include "simulation/run.h"
+#include "texts/texts.h"
+#include "tests/window_helpers.h"
 
 namespace {
 

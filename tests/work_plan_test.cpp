@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "work_plan.h"
+#include "simulation/work_plan.h"
 
 namespace {
 

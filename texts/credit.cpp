@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "credit.h"
+#include "texts/credit.h"
 
 #include "settings.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "messages.h"
+#include "texts/messages.h"
 
 #include <QCoreApplication>
 
-#include "run.h"
+#include "simulation/run.h"
 
 namespace hq::texts {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "numbers.h"
+#include "texts/numbers.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
-#include "language.h"
+#include "translations/language.h"
 
 namespace hq::texts {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "texts.h"
+#include "texts/texts.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
-#include "run.h"
+#include "simulation/run.h"
 
 // Every text goes through Qt's translation in the context "hq::texts"; the
 // English here is the source, shown as it is when no translation is

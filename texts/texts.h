@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <string>
 
-#include "credit.h"
+#include "texts/credit.h"
 
 // The window's explanatory texts, one line of a box per element.
 namespace hq::texts {

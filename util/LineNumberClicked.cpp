@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "LineNumberClicked.h"
+#include "util/LineNumberClicked.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "spin_value.h"
+#include "util/spin_value.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "strtofloatdef.h"
+#include "util/strtofloatdef.h"
 
 #include <clocale>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ascii.h"
+#include "util/ascii.h"
 
 namespace {
 

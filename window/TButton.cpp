@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TButton.h"
+#include "window/TButton.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

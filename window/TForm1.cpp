@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TForm1.h"
+#include "window/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,19 +19,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "LineNumberClicked.h"
-#include "about_box.h"
-#include "TButton.h"
-#include "TImage.h"
-#include "TMemo.h"
-#include "TSpinEdit.h"
-#include "TStaticText.h"
-#include "experiment.h"
-#include "platform.h"
-#include "messages.h"
-#include "run.h"
-#include "sample_diagram.h"
-#include "texts.h"
+#include "util/LineNumberClicked.h"
+#include "window/about_box.h"
+#include "window/TButton.h"
+#include "window/TImage.h"
+#include "window/TMemo.h"
+#include "window/TSpinEdit.h"
+#include "window/TStaticText.h"
+#include "simulation/experiment.h"
+#include "window/platform.h"
+#include "texts/messages.h"
+#include "simulation/run.h"
+#include "diagram/sample_diagram.h"
+#include "texts/texts.h"
 
 namespace hq {
 namespace {

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "TButton.h"
-#include "TMemo.h"
-#include "TStaticText.h"
-#include "experiment.h"
+#include "window/TButton.h"
+#include "window/TMemo.h"
+#include "window/TStaticText.h"
+#include "simulation/experiment.h"
 
 class QAction;
 class QFrame;

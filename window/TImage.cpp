@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TImage.h"
+#include "window/TImage.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TMemo.h"
+#include "window/TMemo.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -11,7 +11,7 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "word_wrap_layout.h"
+#include "window/word_wrap_layout.h"
 
 TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
   auto* doc = new QTextDocument(this);

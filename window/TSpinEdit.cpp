@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TSpinEdit.h"
+#include "window/TSpinEdit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "spin_value.h"
+#include "util/spin_value.h"
 
 namespace hq {
 namespace {

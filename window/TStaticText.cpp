@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TStaticText.h"
+#include "window/TStaticText.h"
 
 #include <QPainter>
 
-#include "platform.h"
+#include "window/platform.h"
 
 TStaticText::TStaticText(const QString& text, QWidget* parent) : QPushButton(text, parent) {
   setFlat(true);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "about_box.h"
+#include "window/about_box.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QStringList>
 
-#include "texts.h"
+#include "texts/texts.h"
 
 #ifndef HEMIQUEST_VERSION
 #error "HEMIQUEST_VERSION is set by the build"

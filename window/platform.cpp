@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform.h"
+#include "window/platform.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "word_wrap_layout.h"
+#include "window/word_wrap_layout.h"
 
 #include <QFontMetrics>
 #include <QTextBlock>

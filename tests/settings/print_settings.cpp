@@ -3,7 +3,7 @@
 // file named by its argument.
 #include <cstdio>
 
-#include "credit.h"
+#include "texts/credit.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
