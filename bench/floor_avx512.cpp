@@ -31,12 +31,13 @@ std::uint64_t Count(__m512i hi, __m512i lo, __m512i incHi, __m512i incLo, std::i
       const __m512i p00 = _mm512_mul_epu32(lo, b0), p01 = _mm512_mul_epu32(lo, b1);
       const __m512i p10 = _mm512_mul_epu32(a1, b0), p11 = _mm512_mul_epu32(a1, b1);
       const __m512i t0 = _mm512_add_epi64(p00, i0);
-      const __m512i mid = _mm512_add_epi64(_mm512_add_epi64(_mm512_srli_epi64(t0, 32), i1),
-                                           _mm512_add_epi64(_mm512_and_si512(p01, low32), _mm512_and_si512(p10, low32)));
+      const __m512i mid =
+          _mm512_add_epi64(_mm512_add_epi64(_mm512_srli_epi64(t0, 32), i1),
+                           _mm512_add_epi64(_mm512_and_si512(p01, low32), _mm512_and_si512(p10, low32)));
       __m512i h = _mm512_add_epi64(_mm512_add_epi64(p11, _mm512_srli_epi64(p01, 32)),
                                    _mm512_add_epi64(_mm512_srli_epi64(p10, 32), _mm512_srli_epi64(mid, 32)));
-      h = _mm512_add_epi64(h, _mm512_add_epi64(_mm512_add_epi64(_mm512_mullo_epi64(lo, mulHi),
-                                                                _mm512_mullo_epi64(hi, mulLo)), incHi));
+      h = _mm512_add_epi64(
+          h, _mm512_add_epi64(_mm512_add_epi64(_mm512_mullo_epi64(lo, mulHi), _mm512_mullo_epi64(hi, mulLo)), incHi));
       lo = _mm512_mask_blend_epi32(0xAAAA, t0, _mm512_slli_epi64(mid, 32));
       hi = h;
       const __m512i out = _mm512_rorv_epi64(_mm512_xor_si512(hi, lo), _mm512_srli_epi64(hi, 58));

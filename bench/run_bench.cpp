@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "simulation/experiment.h"
-#include "tests/fake_host.h"
 #include "bench/floor.h"
+#include "simulation/experiment.h"
 #include "simulation/lanes.h"
 #include "simulation/random_source.h"
 #include "simulation/run.h"
+#include "tests/fake_host.h"
 
 namespace {
 
@@ -104,10 +104,20 @@ void RunArgs(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Engine)->Apply(EngineArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)->Args({3, 1})->Args({10, 1})->Args({3, Cores()})->Args({10, Cores()})->UseRealTime()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(BM_EngineOneStream)->Args({3, 3, 1})->Args({3, 10, 1})->Args({4, 3, 1})->Args({4, 10, 1})->UseRealTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Floor)
+    ->Args({3, 1})
+    ->Args({10, 1})
+    ->Args({3, Cores()})
+    ->Args({10, Cores()})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOneStream)
+    ->Args({3, 3, 1})
+    ->Args({3, 10, 1})
+    ->Args({4, 3, 1})
+    ->Args({4, 10, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)->Args({4, 10, Cores()})->Args({3, 10, Cores()})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -151,7 +151,8 @@ void ConvergeChart::Paint(QPainter& p) const {
 }
 
 void ConvergeChart::PaintTitles(QPainter& p) const {
-  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")), subtitle_);
+  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")),
+                     subtitle_);
 }
 
 void ConvergeChart::PaintAxes(QPainter& p) const {
@@ -280,17 +281,21 @@ std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
            {}});
       continue;
     }
-    entries.push_back({caption, [m](QPainter& p, QPointF c) {
+    entries.push_back({caption,
+                       [m](QPainter& p, QPointF c) {
                          p.setPen(MethodLine(m, 2.4));
                          p.drawLine(c, c + QPointF(34, 0));
                          DrawMarker(p, c + QPointF(17, 0), m, 6);
-                       }, {}});
+                       },
+                       {}});
   }
-  entries.push_back({BandNote(), [](QPainter& p, QPointF c) {
+  entries.push_back({BandNote(),
+                     [](QPainter& p, QPointF c) {
                        p.fillRect(QRectF(c.x(), c.y() - 9, 34, 18), FunnelColour());
                        p.setPen(QPen(Qt::black, 2.5));
                        p.drawLine(c, c + QPointF(34, 0));
-                     }, {}});
+                     },
+                     {}});
   if (labels_.size() > 1)
     entries.push_back({Tr(QT_TRANSLATE_NOOP("hq::chart", "where a bad method settles instead")),
                        [](QPainter& p, QPointF c) {
@@ -298,7 +303,8 @@ std::vector<ConvergeChart::LegendEntry> ConvergeChart::Legend() const {
                          pen.setDashPattern({4, 2.4});
                          p.setPen(pen);
                          p.drawLine(c, c + QPointF(34, 0));
-                       }, {}});
+                       },
+                       {}});
   Place(entries);
   return entries;
 }

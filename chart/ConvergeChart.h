@@ -69,7 +69,7 @@ class ConvergeChart {
   struct LegendEntry {
     QString text;
     std::function<void(QPainter&, QPointF)> key;
-    QRectF box;  // the key's and the text's
+    QRectF box;       // the key's and the text's
     int pixels = 18;  // the text's size
   };
   std::vector<LegendEntry> Legend() const;

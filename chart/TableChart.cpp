@@ -122,7 +122,9 @@ void TableChart::Paint(QPainter& p) const {
 }
 
 void TableChart::PaintTitles(QPainter& p) const {
-  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")), subtitle_);
+  chart::PaintTitles(p, kWidth,
+                     Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")),
+                     subtitle_);
 }
 
 void TableChart::PaintAxes(QPainter& p) const {

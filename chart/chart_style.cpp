@@ -24,7 +24,7 @@ const std::array<QColor, 4> kColours = {QColor(213, 94, 0), QColor(230, 159, 0),
 // In pen widths, as Qt counts dashes: long dashes, dash and dot, solid,
 // short dashes. The two that settle on one value differ most.
 const std::array<QVector<qreal>, 4> kDashes = {QVector<qreal>{5, 2}, QVector<qreal>{1, 2, 4, 2}, QVector<qreal>{},
-                                              QVector<qreal>{2.5, 1.5}};
+                                               QVector<qreal>{2.5, 1.5}};
 
 }  // namespace
 
@@ -91,12 +91,8 @@ void DrawMarker(QPainter& p, QPointF c, int m, double r) {
     case 1:
       p.drawPolygon(QPolygonF({c + QPointF(0, -r * 1.15), c + QPointF(r, r * 0.75), c + QPointF(-r, r * 0.75)}));
       break;
-    case 2:
-      p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7));
-      break;
-    case 3:
-      p.drawEllipse(c, r, r);
-      break;
+    case 2: p.drawRect(QRectF(c.x() - r * 0.85, c.y() - r * 0.85, r * 1.7, r * 1.7)); break;
+    case 3: p.drawEllipse(c, r, r); break;
     default:
       p.drawPolygon(
           QPolygonF({c + QPointF(0, -r * 1.2), c + QPointF(r, 0), c + QPointF(0, r * 1.2), c + QPointF(-r, 0)}));

@@ -41,8 +41,8 @@ Drawing DrawingOf(const Chart& chart, QString title) {
 }
 
 struct RenderOptions {
-  QSizeF inches;  // empty: the chart's own size at 96 per inch
-  int dpi = kDefaultDpi;  // PNG only: pixels per inch
+  QSizeF inches;                            // empty: the chart's own size at 96 per inch
+  int dpi = kDefaultDpi;                    // PNG only: pixels per inch
   const std::atomic<bool>* stop = nullptr;  // once set, the drawing stops and gives nothing
 };
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "window/TForm1.h"
 #include "translations/language.h"
+#include "window/TForm1.h"
 
 namespace hq::cli {
 namespace {

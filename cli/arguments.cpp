@@ -151,9 +151,8 @@ std::optional<double> Inches(std::string_view text) {
 
 std::optional<PlotSize> ParsePlotSize(std::string_view text) {
   static constexpr std::pair<std::string_view, PlotSize> kPresets[] = {
-      {"16:9", {40.0 / 3, 7.5}}, {"4:3", {10, 7.5}},
-      {"a4", {11.69, 8.27}},     {"a4-portrait", {8.27, 11.69}},
-      {"letter", {11, 8.5}},     {"letter-portrait", {8.5, 11}}};
+      {"16:9", {40.0 / 3, 7.5}},      {"4:3", {10, 7.5}},    {"a4", {11.69, 8.27}},
+      {"a4-portrait", {8.27, 11.69}}, {"letter", {11, 8.5}}, {"letter-portrait", {8.5, 11}}};
   for (const auto& [name, size] : kPresets)
     if (text == name) return size;
   const auto x = text.find_first_of("xX");

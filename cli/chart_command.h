@@ -11,10 +11,10 @@
 #include <array>
 #include <cstdint>
 
-#include "cli/chart_output.h"
 #include "chart/chart_style.h"
-#include "cli/invocation.h"
 #include "chart/render.h"
+#include "cli/chart_output.h"
+#include "cli/invocation.h"
 #include "cli/streams.h"
 #include "cli/table.h"
 #include "cli/tr.h"
@@ -30,8 +30,8 @@ inline std::array<QString, 4> LegendCaptions() {
 // rows to print and chartOf(result) the chart, whose file is titled
 // `title` (marked for lupdate where it is written).
 template <class RunFn, class RowsFn, class ChartFn>
-int ChartCommand(const Invocation& inv, const char* command, std::uint64_t seed, Streams& io, RunFn run,
-                 RowsFn rowsOf, ChartFn chartOf, const char* title) {
+int ChartCommand(const Invocation& inv, const char* command, std::uint64_t seed, Streams& io, RunFn run, RowsFn rowsOf,
+                 ChartFn chartOf, const char* title) {
   ChartTarget target;
   if (!inv.plot.file.isEmpty())
     if (const int status = OpenChart(inv, command, io, &target)) return status;

@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "chart/render.h"
 #include "cli/invocation.h"
 #include "cli/output_file.h"
-#include "chart/render.h"
 #include "cli/streams.h"
 
 namespace hq::cli {

@@ -18,9 +18,9 @@
 #include "cli/help.h"
 #include "cli/interrupt.h"
 #include "cli/progress.h"
+#include "cli/tr.h"
 #include "simulation/random_source.h"
 #include "texts/texts.h"
-#include "cli/tr.h"
 
 namespace hq::cli {
 namespace {

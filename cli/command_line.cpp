@@ -7,8 +7,8 @@
 #include "chart/chart_style.h"
 #include "cli/escape.h"
 #include "cli/options.h"
-#include "simulation/run.h"
 #include "cli/tr.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {
@@ -181,7 +181,8 @@ void CheckPlot(const Walk& walk, Command command, const PlotOptions& plot) {
       plot.size.value_or(PlotSize{chart::kChartWidth / chart::kChartDpi, chart::kChartHeight / chart::kChartDpi});
   const double most = std::max(size.width, size.height) * plot.dpi;
   if (most > kMaxPlotPixels)
-    throw UsageError(UsageProblem::TooManyPixels, command, plot.size ? QStringLiteral("--size") : QStringLiteral("--dpi"));
+    throw UsageError(UsageProblem::TooManyPixels, command,
+                     plot.size ? QStringLiteral("--size") : QStringLiteral("--dpi"));
 }
 
 // "--method, --points, ..., --version": every option of command, once.

@@ -7,8 +7,8 @@
 
 #include "chart/ConvergeChart.h"
 #include "cli/chart_command.h"
-#include "simulation/convergence.h"
 #include "cli/progress.h"
+#include "simulation/convergence.h"
 #include "simulation/run.h"
 
 namespace hq::cli {

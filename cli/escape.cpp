@@ -17,10 +17,14 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   const auto lead = static_cast<unsigned char>(text[i]);
   std::size_t n = 0;
   unsigned min = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) n = 2, min = 0x80;
-  else if (lead >= 0xe0 && lead <= 0xef) n = 3, min = 0x800;
-  else if (lead >= 0xf0 && lead <= 0xf4) n = 4, min = 0x10000;
-  else return 0;
+  if (lead >= 0xc2 && lead <= 0xdf)
+    n = 2, min = 0x80;
+  else if (lead >= 0xe0 && lead <= 0xef)
+    n = 3, min = 0x800;
+  else if (lead >= 0xf0 && lead <= 0xf4)
+    n = 4, min = 0x10000;
+  else
+    return 0;
   if (i + n > text.size()) return 0;
   unsigned code = lead & (0x7f >> n);
   for (std::size_t k = 1; k < n; ++k) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
 #include "chart/render.h"
+#include "cli/arguments.h"
 
 namespace hq::cli {
 

@@ -97,14 +97,12 @@ const std::array<OptionSpec, 18> kOptions = {{
                        "also draws the chart in FILE, as SVG, PNG or PDF by its extension; - is standard output"),
      ReadPlot},
     {"size", "WxH", kChartBits, "",
-     QT_TRANSLATE_NOOP(
-         "hq::cli",
-         "a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, "
-         "a4-portrait, letter and letter-portrait"),
-     QT_TRANSLATE_NOOP(
-         "hq::cli",
-         "the chart's size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or "
-         "letter-portrait (default the chart's own)"),
+     QT_TRANSLATE_NOOP("hq::cli",
+                       "a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, "
+                       "a4-portrait, letter and letter-portrait"),
+     QT_TRANSLATE_NOOP("hq::cli",
+                       "the chart's size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or "
+                       "letter-portrait (default the chart's own)"),
      ReadSize},
     {"dpi", "D", kChartBits, "", QT_TRANSLATE_NOOP("hq::cli", "a whole number from 24 to 1200"),
      QT_TRANSLATE_NOOP("hq::cli", "pixels per inch of a PNG chart (default 192)"), ReadDpi},
@@ -144,7 +142,8 @@ const std::array<CommandSpec, 4> kCommands = {{
          "hq::cli",
          "Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a "
          "log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, "
-         "1260, ...) and T itself, in table's columns; the chart draws \u00b1" "2 standard errors around the answer. "
+         "1260, ...) and T itself, in table's columns; the chart draws \u00b1"
+         "2 standard errors around the answer. "
          "Each method runs with the seed of table's row for that method and point count, so that run with the "
          "last row's seed repeats that row. The same arguments with the same --seed give the same output, "
          "whatever --threads is.")},

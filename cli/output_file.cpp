@@ -151,10 +151,11 @@ bool Walk::Step(const std::string& part, bool last, Found* found, QString* why, 
     return *done = true;
   }
   if (file.Get() < 0)
-    return Fail(why, errno == ENOENT ? Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not exist"))
+    return Fail(why, errno == ENOENT   ? Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder does not exist"))
                      : errno == EACCES ? FolderClosed(errno)
                                        : SystemError(errno));
-  struct stat st {}, folder {};
+  struct stat st {
+  }, folder{};
   if (fstat(file.Get(), &st) != 0 || fstat(folder_.Get(), &folder) != 0) return Fail(why, SystemError(errno));
   if (S_ISLNK(st.st_mode)) {
     if (++links_ > 40) return Fail(why, IsALoop());  // as many as the kernel follows
@@ -414,10 +415,10 @@ std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* w
 bool OutputFile::Settle(QString* why) {
   fstat(fd_, &stat_);
   if (!IsDevNull(stat_) && (IsOutput(STDOUT_FILENO, stat_) || IsOutput(STDERR_FILENO, stat_))) {
-    return Fail(why, IsOutput(STDOUT_FILENO, stat_)
-                         ? Tr(QT_TRANSLATE_NOOP("hq::cli",
-                                                "it is the standard output; --plot - writes the chart there alone"))
-                         : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard error output")));
+    return Fail(
+        why, IsOutput(STDOUT_FILENO, stat_)
+                 ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard output; --plot - writes the chart there alone"))
+                 : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is the standard error output")));
   }
   fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   mode_ = Mode::InPlace;
@@ -454,11 +455,11 @@ bool OutputFile::TakeUnnamed(QString* why) {
 bool OutputFile::NameHolds(QString* why) const {
   struct stat now {};
   if (fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-    return Fail(why, errno == ENOENT ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it was removed during the run"))
-                                     : SystemError(errno));
+    return Fail(
+        why, errno == ENOENT ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it was removed during the run")) : SystemError(errno));
   if (SameFile(now, stat_)) return true;
-  return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli",
-                                        "it was replaced by another file during the run; that file is left alone")));
+  return Fail(
+      why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it was replaced by another file during the run; that file is left alone")));
 }
 
 bool OutputFile::Write(const QByteArray& bytes, QString* why, const std::atomic<bool>* stop) {
@@ -539,9 +540,10 @@ bool OutputFile::Publish(int fd, std::string* temporary, QString* why) {
     done = linkat(folder_, temporary->c_str(), folder_, name_.c_str(), 0) == 0;
   }
   if (done) return true;
-  return Fail(why, errno == EEXIST ? Tr(QT_TRANSLATE_NOOP(
-                                         "hq::cli", "another file took its name during the run; that file is left alone"))
-                                   : SystemError(errno));
+  return Fail(
+      why, errno == EEXIST
+               ? Tr(QT_TRANSLATE_NOOP("hq::cli", "another file took its name during the run; that file is left alone"))
+               : SystemError(errno));
 }
 
 }  // namespace hq::cli

@@ -49,12 +49,12 @@
 //   name leaves the target as it was; a write to a FIFO or a device stops
 //   then too, even where it waits for its reader.
 
+#include <sys/stat.h>
 #include <QByteArray>
 #include <QString>
 #include <atomic>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 namespace hq::cli {
 
@@ -86,10 +86,10 @@ class OutputFile {
   bool Publish(int fd, std::string* temporary, QString* why);
 
   Mode mode_ = Mode::Create;
-  int fd_ = -1;        // the existing target, held open from the check on
-  int folder_ = -1;    // the folder the name is in; -1 where none is known
-  int unnamed_ = -1;   // the new file, still without a name
-  std::string name_;   // the name in that folder
+  int fd_ = -1;          // the existing target, held open from the check on
+  int folder_ = -1;      // the folder the name is in; -1 where none is known
+  int unnamed_ = -1;     // the new file, still without a name
+  std::string name_;     // the name in that folder
   struct stat stat_ {};  // the existing target's
   const std::atomic<bool>* stop_ = nullptr;
 };

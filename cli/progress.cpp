@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "texts/numbers.h"
 #include "cli/tr.h"
+#include "texts/numbers.h"
 
 namespace hq::cli {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "texts/messages.h"
-#include "simulation/run.h"
 #include "cli/table.h"
+#include "simulation/run.h"
+#include "texts/messages.h"
 #include "texts/texts.h"
 
 namespace hq::cli {

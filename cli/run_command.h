@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "simulation/experiment.h"
 #include "cli/invocation.h"
 #include "cli/progress.h"
 #include "cli/streams.h"
+#include "simulation/experiment.h"
 
 namespace hq::cli {
 

@@ -18,9 +18,9 @@ constexpr int kInterrupted = 130;
 struct Streams {
   std::ostream& out;
   std::ostream& err;
-  bool progress = false;  // err is a terminal: show a progress line
+  bool progress = false;       // err is a terminal: show a progress line
   bool plainProgress = false;  // the terminal takes no escape sequences
-  bool showSeed = false;  // say the clock's seed on err, so that the run can be repeated
+  bool showSeed = false;       // say the clock's seed on err, so that the run can be repeated
   const std::atomic<bool>* cancel = nullptr;
   std::string separator = ".";  // the locale's decimal separator
 };

@@ -19,7 +19,7 @@ struct TableRow {
   std::uint64_t trials = 0;
   std::uint64_t successes = 0;
   double estimate = 0;     // successes / trials
-  double stdError = 0;    // sqrt(estimate (1 - estimate) / trials)
+  double stdError = 0;     // sqrt(estimate (1 - estimate) / trials)
   double limit = 0;        // what this method's estimate tends to
   double answer = 0;       // the puzzle's answer N/2^(N-1)
   std::uint64_t seed = 0;  // MethodSeed of the table's seed: `run` with it repeats the row

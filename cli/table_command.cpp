@@ -6,10 +6,10 @@
 
 #include "chart/TableChart.h"
 #include "cli/chart_command.h"
-#include "simulation/experiment.h"
 #include "cli/progress.h"
-#include "simulation/run.h"
 #include "cli/run_command.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
 
 namespace hq::cli {
 namespace {

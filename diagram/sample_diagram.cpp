@@ -38,10 +38,10 @@ std::string DescribeSample(std::string_view s, int pointCount) {
   }
   //: The diagram's description for screen readers; %1 the positions of
   //: the points, written with a point as the diagram reads them.
-  const QString points = dots == 1 ? QCoreApplication::translate("hq::diagram", "1 point at %1").arg(values)
-                                   //: %1 the number of points, %2 their positions.
-                                   : QCoreApplication::translate("hq::diagram", "%1 points at %2")
-                                         .arg(QString::number(dots), values);
+  const QString points =
+      dots == 1 ? QCoreApplication::translate("hq::diagram", "1 point at %1").arg(values)
+                //: %1 the number of points, %2 their positions.
+                : QCoreApplication::translate("hq::diagram", "%1 points at %2").arg(QString::number(dots), values);
   // %1 is what the diagram shows of the points.
   const std::size_t diameters = Diameters(dots, pointCount);
   QString text;

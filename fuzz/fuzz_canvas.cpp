@@ -56,8 +56,8 @@ class Bytes {
 // beyond: a narrowing to int would bring those back into the image.
 long long AnyCoordinate(Bytes& b, int side) {
   constexpr long long kMax = std::numeric_limits<long long>::max(), kMin = std::numeric_limits<long long>::min();
-  const long long bases[] = {0, side, side / 2, -1, INT32_MIN, INT32_MAX, 1LL << 31, 1LL << 32,
-                             -(1LL << 32), 5LL << 32, kMin, kMax};
+  const long long bases[] = {0,         side,      side / 2,     -1,        INT32_MIN, INT32_MAX,
+                             1LL << 31, 1LL << 32, -(1LL << 32), 5LL << 32, kMin,      kMax};
   const long long base = bases[b.Next() % std::size(bases)];
   const int offset = static_cast<std::int8_t>(b.Next());
   if (offset > 0 && base > kMax - offset) return kMax;
@@ -233,7 +233,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QColor c = AnyColour(b);
         canvas.Pixel(x, y, c);
         CheckPixel(writes, x, y, c);
-        if (InImage(x, y)) expected[static_cast<std::size_t>((y + kGuard) * kStride + x + kGuard)] = c.rgb() | 0xFF000000u;
+        if (InImage(x, y))
+          expected[static_cast<std::size_t>((y + kGuard) * kStride + x + kGuard)] = c.rgb() | 0xFF000000u;
         if (buffer != expected) Fail("a pixel other than the one asked for written", x, y);
         break;
       }

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/sample_diagram.h"
 #include "fuzz/diagram_check.h"
 #include "fuzz/reference_number.h"
-#include "diagram/sample_diagram.h"
 #include "util/strtofloatdef.h"
 
 namespace {
@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzcheck::Check(image, expected);
 
   fuzzcheck::Expected independent;
-  if (IndependentDrawing(line, pointCount, independent) != overflowed) fuzzcheck::Fail("an overflow where none was read");
+  if (IndependentDrawing(line, pointCount, independent) != overflowed)
+    fuzzcheck::Fail("an overflow where none was read");
   fuzzcheck::Check(image, independent);
   return 0;
 }

@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
+#include "diagram/sample_diagram.h"
 #include "fuzz/diagram_check.h"
 #include "simulation/run.h"
-#include "diagram/sample_diagram.h"
 
 namespace {
 

@@ -88,10 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int value = read.value_or(minValue);
   const int stepped = hq::SpinStep(value, steps, minValue, maxValue);
   if (stepped < minValue || stepped > maxValue) std::abort();
-  const std::int64_t expected =
-      value > maxValue   ? maxValue
-      : value < minValue ? minValue
-                         : std::clamp<std::int64_t>(std::int64_t{value} + steps, minValue, maxValue);
+  const std::int64_t expected = value > maxValue ? maxValue
+                                : value < minValue
+                                    ? minValue
+                                    : std::clamp<std::int64_t>(std::int64_t{value} + steps, minValue, maxValue);
   if (stepped != expected) std::abort();
   return 0;
 }

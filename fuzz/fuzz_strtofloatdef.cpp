@@ -64,9 +64,7 @@ std::string GrammarText(Bytes& b, char separator) {
     switch (b.Next() % 5) {
       case 0:  // no more digits; with no padding, none at all
         break;
-      case 1:
-        t += std::to_string((b.Next() << 8 | b.Next()) % 5000);
-        break;
+      case 1: t += std::to_string((b.Next() << 8 | b.Next()) % 5000); break;
       case 2:  // the cap itself, reached by the third digit
         t += std::to_string(490 + b.Next() % 21);
         break;
@@ -89,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = kSeparators[data[0] & 7];
   const bool grammar = data[0] & 8;
   Bytes bytes(data + 1, size - 1);
-  const std::string text = grammar ? GrammarText(bytes, separator)
-                                   : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
+  const std::string text =
+      grammar ? GrammarText(bytes, separator) : std::string(reinterpret_cast<const char*>(data + 1), size - 1);
 
   const long double nan = std::numeric_limits<long double>::quiet_NaN();
   const long double def = 0.1L;  // not a double: a default passed through a double would show
@@ -102,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected) std::abort();           // a number refused
     return 0;
   }
-  if (!expected) std::abort();            // not a number, or too large, accepted
-  if (!SameBits(v, w)) std::abort();      // the value depends on the default
+  if (!expected) std::abort();        // not a number, or too large, accepted
+  if (!SameBits(v, w)) std::abort();  // the value depends on the default
   if (!std::isfinite(v)) std::abort();
   // Exactly the correctly rounded value, so also the same after narrowing
   // to the float the diagram draws.

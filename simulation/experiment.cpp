@@ -24,19 +24,15 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 void Check(const ExperimentPlan& plan) {
   if (plan.method < 1 || plan.method > 4)
-    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " +
-                                std::to_string(plan.method));
+    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(plan.method));
   if (plan.points < kMinPoints || plan.points > kMaxPoints)
-    throw std::invalid_argument("The point count must lie between 1 and 10, not " +
-                                std::to_string(plan.points));
+    throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
   const MethodParams& m = Method(plan.method);
   if (m.fixedPoints && plan.points != m.fixedPoints)
-    throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " +
-                                std::to_string(m.fixedPoints) + " points only, not " +
-                                std::to_string(plan.points));
+    throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " + std::to_string(m.fixedPoints) +
+                                " points only, not " + std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
-    throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " +
-                                std::to_string(plan.trials));
+    throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
 }
 
 // What the workers share.
@@ -46,8 +42,7 @@ struct Shared {
         m(Method(plan.method)),
         cancel(cancel),
         useLanes(plan.lanes && lanes::Pay()),
-        work(plan.trials, kBlockTrials,
-             plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
+        work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
              useLanes ? lanes::Width() : 1, threads) {}
 
   const ExperimentPlan& plan;

@@ -25,30 +25,30 @@ constexpr std::uint64_t kMaxTrials = 1'000'000'000'000;  // 10^12
 constexpr std::uint64_t kBlockTrials = std::uint64_t{1} << 20;
 
 struct ExperimentPlan {
-  int method = 3;               // 1..4
-  int points = 3;               // 1..10; Method 1 takes 3 only
-  std::uint64_t trials = 0;     // 1..kMaxTrials
+  int method = 3;            // 1..4
+  int points = 3;            // 1..10; Method 1 takes 3 only
+  std::uint64_t trials = 0;  // 1..kMaxTrials
   std::uint64_t seed = 0;
-  std::uint64_t firstBlock = 0; // block 0 draws stream firstBlock of the seed, block 1 the next
-  unsigned threads = 0;         // 0: every hardware thread
-  bool samples = false;         // list the first 100 trials of block 0
-  bool lanes = true;            // several streams at once where that is faster; the
-                                // results are the same either way
-  bool callingThread = false;   // all the work on the calling thread, without progress
-                                // calls, for a build that cannot start threads; the
-                                // results are the same
+  std::uint64_t firstBlock = 0;  // block 0 draws stream firstBlock of the seed, block 1 the next
+  unsigned threads = 0;          // 0: every hardware thread
+  bool samples = false;          // list the first 100 trials of block 0
+  bool lanes = true;             // several streams at once where that is faster; the
+                                 // results are the same either way
+  bool callingThread = false;    // all the work on the calling thread, without progress
+                                 // calls, for a build that cannot start threads; the
+                                 // results are the same
 };
 
 struct ExperimentResult {
   std::uint64_t successes = 0;
-  std::uint64_t trials = 0;     // done: plan.trials, unless cancelled
+  std::uint64_t trials = 0;  // done: plan.trials, unless cancelled
   // With samples: the sample lines of the first min(100, trials) trials of
   // block 0 in order, exactly as the window writes them (a point as the
   // separator; none for Methods 1 and 2, which list nothing), and the
   // successes among those trials (for every method).
   std::vector<std::string> sampleLines;
   std::int32_t sampleSuccesses = 0;
-  bool cancelled = false;       // stopped through `cancel`; the counts are partial
+  bool cancelled = false;  // stopped through `cancel`; the counts are partial
 };
 
 // Called on the calling thread, now and then, with the trials finished so far.

@@ -40,9 +40,9 @@ inline Bits ToBits(double x) { return BitCast<Bits>(x); }
 inline double FromBits(Bits b) { return BitCast<double>(b); }
 
 struct Extremes {
-  double lo, hi;          // smallest and largest point
-  double maxLower;        // largest point below 0.5
-  double minUpper;        // smallest point at or above 0.5
+  double lo, hi;    // smallest and largest point
+  double maxLower;  // largest point below 0.5
+  double minUpper;  // smallest point at or above 0.5
   bool haveLower, haveUpper;
   Bits hiBits, maxLowerBits;
 };
@@ -58,14 +58,14 @@ inline Extremes Scan(const double* X) {
     hi = b > hi ? b : hi;
     // Masks, not selects: the compiler would branch on b < kHalf.
     const Bits isUpper = (kHalf - 1 - b) >> 63;  // all ones when b >= kHalf
-    const Bits lower = b | isUpper;             // b, or -1
-    const Bits upper = b | (~isUpper & kNone);  // b, or kNone
+    const Bits lower = b | isUpper;              // b, or -1
+    const Bits upper = b | (~isUpper & kNone);   // b, or kNone
     maxLower = lower > maxLower ? lower : maxLower;
     minUpper = upper < minUpper ? upper : minUpper;
   }
   // An absent side's value is a NaN; every use of it is masked by its flag.
-  return {FromBits(lo), FromBits(hi), FromBits(maxLower), FromBits(minUpper),
-          maxLower >= 0, minUpper != kNone, hi, maxLower};
+  return {FromBits(lo), FromBits(hi), FromBits(maxLower), FromBits(minUpper), maxLower >= 0, minUpper != kNone,
+          hi,           maxLower};
 }
 
 template <int N>
@@ -128,12 +128,10 @@ struct SemicircleSweep {
     } else {
       const Extremes e = Scan<N>(X);
       const bool allInsideFromLo = (e.lo < 0.5) & (e.hi < e.lo + 0.5);
-      const bool allInsideToHi =
-          (e.hi >= 0.5) & (CountEqual<N>(X, e.hiBits) == 1) & (e.lo >= e.hi - 0.5);
-      const bool noneAfterMaxLower = e.haveLower & (CountEqual<N>(X, e.maxLowerBits) == 1) &
-                                     (!e.haveUpper | (e.minUpper >= e.maxLower + 0.5));
-      const bool noneBeforeMinUpper =
-          e.haveUpper & (!e.haveLower | (e.maxLower < e.minUpper - 0.5));
+      const bool allInsideToHi = (e.hi >= 0.5) & (CountEqual<N>(X, e.hiBits) == 1) & (e.lo >= e.hi - 0.5);
+      const bool noneAfterMaxLower =
+          e.haveLower & (CountEqual<N>(X, e.maxLowerBits) == 1) & (!e.haveUpper | (e.minUpper >= e.maxLower + 0.5));
+      const bool noneBeforeMinUpper = e.haveUpper & (!e.haveLower | (e.maxLower < e.minUpper - 0.5));
       return allInsideFromLo | allInsideToHi | noneAfterMaxLower | noneBeforeMinUpper;
     }
   }

@@ -80,8 +80,7 @@ bool Pay() {
   // 128 bits) one stream at a time, with its 64x64-bit multiply, is
   // taken to be as fast.
   const std::int64_t t = Current();
-  return (t == HWY_AVX3 || t == HWY_AVX3_DL || t == HWY_AVX2 || t == HWY_SVE || t == HWY_SVE2 ||
-          t == HWY_SVE_256) &&
+  return (t == HWY_AVX3 || t == HWY_AVX3_DL || t == HWY_AVX2 || t == HWY_SVE || t == HWY_SVE2 || t == HWY_SVE_256) &&
          Width() >= 4;
 }
 
@@ -101,8 +100,7 @@ std::uint64_t CountDrawn(int method, int n, std::uint64_t hi, std::uint64_t lo, 
   return CountLiteral(method, n, trials, [&] { return stream.Next(); });
 }
 
-std::uint64_t CountGiven(int method, int n, const std::uint64_t* outputs, int lane, int width,
-                         std::int32_t trials) {
+std::uint64_t CountGiven(int method, int n, const std::uint64_t* outputs, int lane, int width, std::int32_t trials) {
   const std::uint64_t* p = outputs + lane;
   return CountLiteral(method, n, trials, [&] {
     const std::uint64_t v = *p;

@@ -42,14 +42,12 @@ int Width();
 // Draws and tests `trials` trials of n points in each of Width() streams,
 // advancing them; lane l counts only its first limits[l] trials (all of
 // them without limits). Returns the successes of all lanes.
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials,
-                    const std::int32_t* limits = nullptr);
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits = nullptr);
 
 // The same tests on given raw outputs: point j of trial t in lane l is
 // outputs[(t * n + j) * Width() + l]. Writes each lane's successes to
 // perLane[0 .. Width() - 1]. For holding the lanes to the literal tests.
-void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials,
-                std::uint64_t* perLane);
+void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane);
 
 // The point PcgRandom makes of a raw output: its top 53 bits as a
 // fraction of a turn.

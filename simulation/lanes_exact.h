@@ -17,7 +17,6 @@ std::uint64_t CountDrawn(int method, int n, std::uint64_t hi, std::uint64_t lo, 
 
 // `trials` trials of lane `lane` of given outputs laid out as CountGiven
 // takes them, `width` lanes wide.
-std::uint64_t CountGiven(int method, int n, const std::uint64_t* outputs, int lane, int width,
-                         std::int32_t trials);
+std::uint64_t CountGiven(int method, int n, const std::uint64_t* outputs, int lane, int width, std::int32_t trials);
 
 }  // namespace hq::lanes::exact

@@ -54,8 +54,7 @@ using VI = hn::Vec<DI>;
 #else
 #define HQ_LANES_AVX3 0
 #endif
-#if HWY_TARGET == HWY_SVE || HWY_TARGET == HWY_SVE2 || HWY_TARGET == HWY_SVE_256 || \
-    HWY_TARGET == HWY_SVE2_128
+#if HWY_TARGET == HWY_SVE || HWY_TARGET == HWY_SVE2 || HWY_TARGET == HWY_SVE_256 || HWY_TARGET == HWY_SVE2_128
 #define HQ_LANES_SVE 1
 #else
 #define HQ_LANES_SVE 0
@@ -63,8 +62,7 @@ using VI = hn::Vec<DI>;
 // 64-bit multiplies and unsigned 64-bit minima in one instruction.
 constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
 // x86 before AVX-512 compares 64-bit lanes as signed only.
-constexpr bool kSignedCompareOnly =
-    HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3;
+constexpr bool kSignedCompareOnly = HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3;
 
 // pcg64's multiplier, in halves and quarters.
 constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
@@ -116,10 +114,9 @@ HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
   const VU a = lo, a1 = hn::ShiftRight<32>(lo);
   const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
   const VU t0 = hn::Add(p00, incLow32);
-  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32),
-                         hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
-  const VU carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)),
-                             hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
+  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32), hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
+  const VU carried =
+      hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)), hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
   const VU cross = hn::Add(MulLow(a, a1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
   hi = hn::Add(hn::Add(carried, cross), incHi);
   lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
@@ -148,8 +145,8 @@ HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitC
 // signed compares exist, the unsigned ones are kept as signed extremes of
 // the outputs with the top bit flipped.
 template <int Method, int N, bool kGiven>
-HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given,
-                      VI& success, VI& doubtful) {
+HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given, VI& success,
+                      VI& doubtful) {
   const DU du;
   const DI di;
   const VI top = hn::Set(di, INT64_MIN);
@@ -241,7 +238,7 @@ void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 }
 
 using Loop = void (*)(LaneStates*, const std::uint64_t*, std::int32_t, const std::int32_t*, std::int64_t*,
-                     std::int64_t*);
+                      std::int64_t*);
 
 template <int Method, bool kGiven, int... N>
 constexpr std::array<Loop, 10> Row(std::integer_sequence<int, N...>) {
@@ -255,7 +252,8 @@ void Dispatch(int method, int n, LaneStates* states, const std::uint64_t* given,
                                                     Row<2, kGiven>(std::make_integer_sequence<int, 10>{}),
                                                     Row<3, kGiven>(std::make_integer_sequence<int, 10>{}),
                                                     Row<4, kGiven>(std::make_integer_sequence<int, 10>{})};
-  if (method == 1) return CountLoop<1, 3, kGiven>(states, given, trials, limits, counts, doubtful);  // three points only
+  if (method == 1)
+    return CountLoop<1, 3, kGiven>(states, given, trials, limits, counts, doubtful);  // three points only
   kRows[method - 1][static_cast<std::size_t>(n - 1)](states, given, trials, limits, counts, doubtful);
 }
 
@@ -265,17 +263,16 @@ int WidthOf() { return static_cast<int>(hn::Lanes(DU())); }
 
 std::int64_t TargetOf() { return HWY_TARGET; }
 
-std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t trials,
-                           const std::int32_t* limits) {
+std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t trials, const std::int32_t* limits) {
   const LaneStates start = *states;
   std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
   Dispatch<false>(method, n, states, nullptr, trials, limits, counts, doubtful);
   std::uint64_t total = 0;
   for (int l = 0; l < WidthOf(); ++l) {
     const std::int32_t counted = limits ? std::min(trials, limits[l]) : trials;
-    total += doubtful[l] ? exact::CountDrawn(method, n, start.hi[l], start.lo[l], start.incHi[l],
-                                             start.incLo[l], counted)
-                         : static_cast<std::uint64_t>(counts[l]);
+    total += doubtful[l]
+                 ? exact::CountDrawn(method, n, start.hi[l], start.lo[l], start.incHi[l], start.incLo[l], counted)
+                 : static_cast<std::uint64_t>(counts[l]);
   }
   return total;
 }

@@ -19,8 +19,8 @@ constexpr std::int32_t kSampleTrials = 100;  // trials listed as sample lines
 class RunHost {
  public:
   virtual ~RunHost() = default;
-  virtual int ReadPointCount() = 0;               // the point-count field
-  virtual void ClearSamples() = 0;                // empty the sample list
+  virtual int ReadPointCount() = 0;  // the point-count field
+  virtual void ClearSamples() = 0;   // empty the sample list
   virtual void AddSample(const std::string& line) = 0;
   virtual std::string DecimalSeparator() const = 0;  // the user's
   // Method 4's line after its 100th sample line, in the host's language.
@@ -35,16 +35,16 @@ using TrialTest = bool (*)(double* X, int n);
 using CountLoop = std::int32_t (*)(RandomSource& rng, double* X, std::int32_t trials);
 
 struct MethodParams {
-  int number;                 // 1..4
-  const char* caption;        // the button's, untranslated
-  std::int32_t total;         // trials per run
-  int fixedPoints;            // 0: read the point-count field
-  int extraSlots;             // elements of X beyond the points
-  bool clearFirst;            // clear the list before anything else
-  bool sampleLines;           // list trials 1..100
-  const char* successWord;    // verdict words of a sample line
+  int number;               // 1..4
+  const char* caption;      // the button's, untranslated
+  std::int32_t total;       // trials per run
+  int fixedPoints;          // 0: read the point-count field
+  int extraSlots;           // elements of X beyond the points
+  bool clearFirst;          // clear the list before anything else
+  bool sampleLines;         // list trials 1..100
+  const char* successWord;  // verdict words of a sample line
   const char* failWord;
-  bool summaryLine;           // after the 100th sample line
+  bool summaryLine;  // after the 100th sample line
   TrialTest test;
   std::array<CountLoop, kMaxPoints + 1> count;  // indexed by point count
 };

@@ -6,8 +6,7 @@
 
 namespace hq {
 
-WorkPlan::WorkPlan(std::uint64_t trials, std::uint64_t blockTrials, std::uint64_t listed, int width,
-                   unsigned threads)
+WorkPlan::WorkPlan(std::uint64_t trials, std::uint64_t blockTrials, std::uint64_t listed, int width, unsigned threads)
     : trials_(trials), blockTrials_(blockTrials), listed_(listed), width_(width) {
   if (width < 1) throw std::invalid_argument("No such work plan");
   const std::uint64_t lanes = static_cast<std::uint64_t>(width) * std::max(threads, 1u) * kUnitsPerThread;

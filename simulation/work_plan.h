@@ -16,8 +16,8 @@
 namespace hq {
 
 struct Piece {
-  std::uint64_t block;      // the stream
-  std::uint64_t first;      // trials of the block before this piece
+  std::uint64_t block;  // the stream
+  std::uint64_t first;  // trials of the block before this piece
   std::int32_t length;
 };
 

@@ -84,19 +84,22 @@ TEST(Arguments, MethodAndPointLists) {
 
 TEST(Arguments, ChartSizesAreInchesOrAPreset) {
   const std::vector<std::pair<const char*, PlotSize>> good = {
-      {"13.33x7.5", {13.33, 7.5}}, {"10X7.5", {10, 7.5}}, {"1x50", {1, 50}},     {"8.125x4.5", {8.125, 4.5}},
-      {"16:9", {40.0 / 3, 7.5}},   {"4:3", {10, 7.5}},    {"a4", {11.69, 8.27}}, {"letter", {11, 8.5}},
-      {"a4-portrait", {8.27, 11.69}}, {"letter-portrait", {8.5, 11}}};
+      {"13.33x7.5", {13.33, 7.5}},   {"10X7.5", {10, 7.5}},     {"1x50", {1, 50}},
+      {"8.125x4.5", {8.125, 4.5}},   {"16:9", {40.0 / 3, 7.5}}, {"4:3", {10, 7.5}},
+      {"a4", {11.69, 8.27}},         {"letter", {11, 8.5}},     {"a4-portrait", {8.27, 11.69}},
+      {"letter-portrait", {8.5, 11}}};
   for (const auto& [text, size] : good) {
     const auto parsed = ParsePlotSize(text);
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_EQ(parsed->width, size.width) << text;
     EXPECT_EQ(parsed->height, size.height) << text;
   }
+  // clang-format off
   for (const char* bad : {"", "13.33", "x7.5", "13.33x", "0.5x7", "51x7", "13,33x7,5", "1.2345x7", "-5x7", "1e1x7",
                           "13.33x7.5x2", "13.x7", ".5x7", " 13x7", "A4", "16:10", "16x9 ",
                           "a4-Portrait", "letter-landscape", "portrait"})
     EXPECT_FALSE(ParsePlotSize(bad).has_value()) << bad;
+  // clang-format on
 }
 
 // --- The parser ------------------------------------------------------------
@@ -163,7 +166,9 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("run --method 3 --trials 1.5"), "--trials", P::BadValue},
       {Line("run --method 3 --trials lots"), "--trials", P::BadValue},
       {Line("run --method 3 --trials 1\n\x1b[2J"), "--trials", P::BadValue},  // echoed on one line, no escape
-      {Line("run --method 3 --seed 1\xc2\x9b" "2J"), "--seed", P::BadValue},  // a C1 CSI, escaped too
+      {Line("run --method 3 --seed 1\xc2\x9b"
+            "2J"),
+       "--seed", P::BadValue},  // a C1 CSI, escaped too
       {Line("run --method 3 --seed x"), "--seed", P::BadValue},
       {Line("run --method 3 --seed 18446744073709551616"), "--seed", P::BadValue},
       {Line("run --method 3 --threads 0"), "--threads", P::BadValue},
@@ -175,7 +180,7 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("table --points 11"), "--points", P::BadValue},
       {Line("table --points 5-2"), "the range 5-2 is reversed; write 2-5", P::ReversedRange},
       {Line("table --points 1,10-3"), "the range 10-3 is reversed; write 3-10", P::ReversedRange},
-      {Line("table --points 11-2"), "--points", P::BadValue},  // out of bounds before reversed
+      {Line("table --points 11-2"), "--points", P::BadValue},    // out of bounds before reversed
       {Line("converge --points 5-2"), "--points", P::BadValue},  // a count, no range
       {Line("table --samples"), "--samples", P::NotForCommand},
       {Line("table --trials 1000 --plot " + folder + "/missing/chart.svg"), "--plot", std::nullopt},
@@ -273,7 +278,8 @@ TEST(CommandLine, AMistypedCommandOrOptionNamesTheNearestOne) {
     else
       EXPECT_FALSE(r.line.contains("did you mean")) << r.line.toStdString();
   }
-  EXPECT_EQ(Refuse(Line("rnu")).line.toStdString(), "hemiquest: unknown command \"rnu\"; did you mean run? (see hemiquest --help)");
+  EXPECT_EQ(Refuse(Line("rnu")).line.toStdString(),
+            "hemiquest: unknown command \"rnu\"; did you mean run? (see hemiquest --help)");
   EXPECT_EQ(Refuse(Line("run --metod 3")).line.toStdString(),
             "hemiquest run: unknown option --metod; did you mean --method? It takes --method, --points, --trials, "
             "--seed, --threads, --samples, --format, --help, --version");

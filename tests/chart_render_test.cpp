@@ -12,8 +12,8 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-#include "tests/program_runner.h"
 #include "chart/render.h"
+#include "tests/program_runner.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "chart/ConvergeChart.h"
 #include "chart/TableChart.h"
-#include "translations/language.h"
 #include "simulation/run.h"
+#include "translations/language.h"
 
 namespace {
 
@@ -209,8 +209,7 @@ TEST(Charts, TheLegendsNameTheMethodsInFull) {
   for (const auto& c : cases) {
     hq::translations::Install(c.language);
     for (int m = 1; m <= 4; ++m)
-      EXPECT_EQ(hq::chart::LegendCaption(m).toStdString(), c.captions[static_cast<std::size_t>(m - 1)])
-          << c.language;
+      EXPECT_EQ(hq::chart::LegendCaption(m).toStdString(), c.captions[static_cast<std::size_t>(m - 1)]) << c.language;
   }
   hq::translations::Install("en");
 }

@@ -31,8 +31,8 @@ const Language kLanguages[] = {
 // The program without a display, in the language's environment.
 Outcome Hemiquest(const Language& language, const QString& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES",
-                           "LC_NUMERIC", "LANG"})
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
     env.remove(name);
   for (const auto& [name, value] : language.environment) env.insert(name, value);
   return Hemiquest(args.split(u' ', Qt::SkipEmptyParts), env);
@@ -110,14 +110,19 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
   } cases[] = {
       {kLanguages[0], "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n", "Usage:\n"},
       // A language without a translation: English, however it is asked for.
-      {{"it", {{"LANGUAGE", "it"}, {"LANG", "it_IT.UTF-8"}}}, "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n",
+      {{"it", {{"LANGUAGE", "it"}, {"LANG", "it_IT.UTF-8"}}},
+       "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n",
        "Usage:\n"},
       // Italian first, then French.
-      {{"it:fr", {{"LANGUAGE", "it:fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
+      {{"it:fr", {{"LANGUAGE", "it:fr"}}},
+       "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
        "Utilisation\u00a0:\n"},
-      {{"fr", {{"LANGUAGE", "fr"}}}, "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
+      {{"fr", {{"LANGUAGE", "fr"}}},
+       "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
        "Utilisation\u00a0:\n"},
-      {{"de", {{"LANG", "de_DE.UTF-8"}}}, "hemiquest run: --method: erwartet wird 1, 2, 3 oder 4, nicht „5“\n", "Aufruf:\n"},
+      {{"de", {{"LANG", "de_DE.UTF-8"}}},
+       "hemiquest run: --method: erwartet wird 1, 2, 3 oder 4, nicht „5“\n",
+       "Aufruf:\n"},
       {{"es", {{"LC_ALL", "es_ES.UTF-8"}}}, "hemiquest run: --method debe ser 1, 2, 3 o 4, no «5»\n", "Uso:\n"},
   };
   for (const auto& c : cases) {

@@ -17,13 +17,13 @@
 #include <memory>
 #include <set>
 
+#include "diagram/sample_diagram.h"
+#include "tests/url_recorder.h"
+#include "tests/window_helpers.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
 #include "window/platform.h"
-#include "diagram/sample_diagram.h"
-#include "tests/url_recorder.h"
-#include "tests/window_helpers.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class ControlsTest : public FormTest {
   QImage Drawn(int block) const {
     QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
     hq::DrawSample(expected, form->Memo2->document()->findBlockByNumber(block).text().toStdString(),
-               form->SpinEdit1->Value());
+                   form->SpinEdit1->Value());
     return expected;
   }
 
@@ -52,9 +52,9 @@ class ControlsTest : public FormTest {
       const int next = row.textStart() + row.textLength();
       const qreal widthWithNext = metrics.horizontalAdvance(text.mid(row.textStart(), row.textLength() + 1));
       if (widthWithNext <= row.width())
-        return ::testing::AssertionFailure() << "row " << i << " ends before \"" << text.mid(next, 8).toStdString()
-                                             << "\" with room left: " << row.naturalTextWidth() << " of "
-                                             << row.width();
+        return ::testing::AssertionFailure()
+               << "row " << i << " ends before \"" << text.mid(next, 8).toStdString()
+               << "\" with room left: " << row.naturalTextWidth() << " of " << row.width();
     }
     return ::testing::AssertionSuccess();
   }
@@ -148,8 +148,8 @@ TEST_F(ControlsTest, AnAccessibilityPressDuringAMessageStartsNothing) {
     first = box;
     boxes.insert(box);
     const QString press = QAccessibleActionInterface::pressAction();
-    QPushButton* buttons[] = {form->SearchBtn4, form->ErrorBtn1, form->ErrBtn2,    form->SearchBtn3,
-                              form->ShowHideBtn, form->StaticText1};
+    QPushButton* buttons[] = {form->SearchBtn4, form->ErrorBtn1,   form->ErrBtn2,
+                              form->SearchBtn3, form->ShowHideBtn, form->StaticText1};
     for (QPushButton* b : buttons) {
       QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(b)->actionInterface();
       ASSERT_TRUE(action->actionNames().contains(press));
@@ -271,9 +271,8 @@ TEST_F(ControlsTest, TheListsContextMenuDrawsTheLineItWasOpenedOn) {
     });
     const QPoint at = PointOnLine(c.menuLine);
     QContextMenuEvent event(c.reason, at, form->Memo2->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(c.reason == QContextMenuEvent::Mouse ? form->Memo2->viewport()
-                                                                  : static_cast<QWidget*>(form->Memo2),
-                            &event);
+    QApplication::sendEvent(
+        c.reason == QContextMenuEvent::Mouse ? form->Memo2->viewport() : static_cast<QWidget*>(form->Memo2), &event);
     EXPECT_TRUE(entries.contains("Draw this sample")) << entries.join(" | ").toStdString();
     EXPECT_EQ(form->Image1->Picture(), Drawn(c.menuLine)) << c.menuLine;
   }
@@ -339,11 +338,11 @@ TEST_F(ControlsTest, TheMarkCoversTheDrawnTextAndGoesWhenItChanges) {
   const QString text = "0.100,0.200,0.300,Fail,\n0.000,0.250,0.500,Success,\n0.700,OK";
   struct Case {
     const char* name;
-    int drawn;     // the line clicked
-    int caret;     // the line of the caret, then where in it (-1: its end)
+    int drawn;  // the line clicked
+    int caret;  // the line of the caret, then where in it (-1: its end)
     int at;
     const char* keys;  // \n is Return, \b Backspace
-    int marked;    // the line marked afterwards; -1: none
+    int marked;        // the line marked afterwards; -1: none
   };
   const Case cases[] = {
       {"a line typed after it", 1, 1, -1, "\n0.9,", 1},
@@ -415,8 +414,7 @@ TEST_F(ControlsTest, NoTooltipRepeatsANameAndTheSpoilerCaptionIsAnnouncedOnce) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     EXPECT_NE(w->toolTip(), a->text(QAccessible::Name)) << w->metaObject()->className();
   }
-  const QString caption =
-      "Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution";
+  const QString caption = "Spoilers - click \"Good\" buttons below, or click here to view/hide analytical solution";
   QAccessibleInterface* spoiler = QAccessible::queryAccessibleInterface(form->ShowHideBtn);
   EXPECT_EQ(spoiler->text(QAccessible::Name), caption);
   EXPECT_EQ(spoiler->childCount(), 0);
@@ -491,4 +489,3 @@ TEST(Palette, TheTextBoxesAndTheCreditLineReadWellOnALightAndADarkDesktop) {
 }
 
 }  // namespace
-

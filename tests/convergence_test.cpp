@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/expected_limits.h"
 #include "simulation/experiment.h"
 #include "simulation/run.h"
+#include "tests/expected_limits.h"
 
 namespace {
 
@@ -166,7 +166,6 @@ TEST(Convergence, BelowABlockItsWorkIsTheTrialsOfEveryCheckpoint) {
   // 100 + 126 + ... + 794 + 1000 trials, twice: each from the first trial.
   EXPECT_EQ(hq::ConvergenceWork(Plan({1, 3}, 3, 1000, 0)), 2u * (3475 + 1000));
 }
-
 
 // Wilson's score interval for x successes in n trials, z standard errors.
 std::pair<double, double> Wilson(double x, double n, double z) {

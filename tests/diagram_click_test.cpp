@@ -8,13 +8,13 @@
 #include <QTextBlock>
 #include <memory>
 
+#include "diagram/sample_diagram.h"
+#include "tests/colors.h"
+#include "tests/window_helpers.h"
 #include "util/LineNumberClicked.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
-#include "tests/colors.h"
-#include "diagram/sample_diagram.h"
-#include "tests/window_helpers.h"
 
 namespace {
 
@@ -32,7 +32,6 @@ class DiagramClickTest : public FormTest {
       for (int x = 1; x < img.width() - 1; ++x) n += img.pixel(x, y) == kBlack;
     return n;
   }
-
 };
 
 TEST(LineNumberClicked, GivesTheLineOfTheCaretOrOfTheSelectionStart) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/colors.h"
 #include "diagram/pixel_canvas.h"
 #include "diagram/sample_diagram.h"
+#include "tests/colors.h"
 
 namespace {
 
@@ -36,8 +36,7 @@ bool OnlyDots(const QImage& img, const std::vector<QPoint>& dots) {
     for (int x = 1; x < img.width() - 1; ++x) {
       if (img.pixel(x, y) != kBlack) continue;
       bool inDot = false;
-      for (const QPoint& d : dots)
-        inDot |= x >= d.x() - 3 && x <= d.x() + 2 && y >= d.y() - 3 && y <= d.y() + 2;
+      for (const QPoint& d : dots) inDot |= x >= d.x() - 3 && x <= d.x() + 2 && y >= d.y() - 3 && y <= d.y() + 2;
       if (!inDot) return false;
     }
   return true;
@@ -45,14 +44,14 @@ bool OnlyDots(const QImage& img, const std::vector<QPoint>& dots) {
 
 TEST(SampleDiagram, ClearsToAFramedWhiteSquareWithARedCircleAndCentreMark) {
   const QImage img = Draw("", 3);
-  EXPECT_EQ(img.pixel(0, 0), kBlack);      // frame corners
+  EXPECT_EQ(img.pixel(0, 0), kBlack);  // frame corners
   EXPECT_EQ(img.pixel(128, 128), kBlack);
-  EXPECT_EQ(img.pixel(64, 0), kRed);       // the circle touches the frame
+  EXPECT_EQ(img.pixel(64, 0), kRed);  // the circle touches the frame
   EXPECT_EQ(img.pixel(0, 64), kRed);
   EXPECT_EQ(img.pixel(128, 64), kRed);
   EXPECT_EQ(img.pixel(64, 128), kRed);
-  EXPECT_EQ(img.pixel(10, 10), kWhite);    // outside the circle
-  EXPECT_EQ(img.pixel(30, 64), kWhite);    // inside it
+  EXPECT_EQ(img.pixel(10, 10), kWhite);  // outside the circle
+  EXPECT_EQ(img.pixel(30, 64), kWhite);  // inside it
   // The centre mark: a red ring four pixels across, [62, 66) each way.
   for (const QPoint p : {QPoint(62, 63), QPoint(65, 64), QPoint(63, 62), QPoint(64, 65)})
     EXPECT_EQ(img.pixel(p), kRed) << p.x() << "," << p.y();
@@ -66,7 +65,7 @@ TEST(SampleDiagram, DrawsADotPerValueAndDiametersWhileFewerThanTheFieldsCount) {
   EXPECT_TRUE(HasDot(three, 64, 0));
   EXPECT_TRUE(HasDot(three, 128, 64));
   EXPECT_TRUE(HasDot(three, 64, 128));
-  for (int y = 0; y < 128; ++y) EXPECT_TRUE(Black(three, 64, y)) << y;  // (64,0) to (64,128)
+  for (int y = 0; y < 128; ++y) EXPECT_TRUE(Black(three, 64, y)) << y;   // (64,0) to (64,128)
   for (int x = 1; x <= 128; ++x) EXPECT_TRUE(Black(three, x, 64)) << x;  // (128,64) to (0,64)
   EXPECT_FALSE(Black(three, 0, 64) && three.pixel(0, 63) == kBlack);
 
@@ -105,8 +104,8 @@ TEST(SampleDiagram, TruncatesCoordinatesTowardZero) {
 
 TEST(SampleDiagram, StopsAtTheFirstItemThatIsNoValue) {
   const QImage empty = Draw("", 3);
-  for (const char* line : {"There are 57 successes in 100 trials, P=0.57", "0.5", ",0.5,", "Fail,0.5,",
-                           " 0.5,", "-0.5,"})
+  for (const char* line :
+       {"There are 57 successes in 100 trials, P=0.57", "0.5", ",0.5,", "Fail,0.5,", " 0.5,", "-0.5,"})
     EXPECT_EQ(Draw(line, 3), empty) << line;
   // A value that does not convert is drawn at 0.
   const QImage x = Draw("0.5x,0.2,", 1);
@@ -181,9 +180,16 @@ TEST(SampleDiagram, ItsDescriptionAndDrawingReadTheSameValues) {
 TEST(SampleDiagram, APixelImageHoldsTheWindowsPixels) {
   // The same drawing for a front end without Qt: every pixel, for the
   // diagram's size and another shape, what overflows included.
-  const char* lines[] = {"0.000,0.250,0.500,Success,", "0.100,", "0.999,", "0.812,0.145,0.477,Fail,",
-                         "0.5x,0.2,", "0,123,", "There are 57 successes in 100 trials, P=0.57", "",
-                         "0.250,1e39,0.5,", "1.25,3e30,0.0005,"};
+  const char* lines[] = {"0.000,0.250,0.500,Success,",
+                         "0.100,",
+                         "0.999,",
+                         "0.812,0.145,0.477,Fail,",
+                         "0.5x,0.2,",
+                         "0,123,",
+                         "There are 57 successes in 100 trials, P=0.57",
+                         "",
+                         "0.250,1e39,0.5,",
+                         "1.25,3e30,0.0005,"};
   for (const QSize size : {QSize(129, 129), QSize(37, 23)})
     for (const char* line : lines)
       for (int pointCount : {1, 3, 10}) {
@@ -200,8 +206,8 @@ TEST(SampleDiagram, APixelImageHoldsTheWindowsPixels) {
         std::vector<hq::Rgb> expected;
         for (int y = 0; y < size.height(); ++y)
           for (int x = 0; x < size.width(); ++x) expected.push_back(image.pixel(x, y));
-        EXPECT_EQ(pixels.Pixels(), expected) << line << " at " << pointCount << " points, " << size.width() << " x "
-                                             << size.height();
+        EXPECT_EQ(pixels.Pixels(), expected)
+            << line << " at " << pointCount << " points, " << size.width() << " x " << size.height();
       }
 }
 

@@ -12,20 +12,20 @@
 #include <thread>
 #include <vector>
 
-#include "tests/every_target.h"
 #include "simulation/experiment.h"
-#include "tests/fake_host.h"
-#include "tests/expected_limits.h"
 #include "simulation/run.h"
+#include "tests/every_target.h"
+#include "tests/expected_limits.h"
+#include "tests/fake_host.h"
 
 namespace {
 
-using hq::ExperimentResult;
 using hq::ExperimentPlan;
+using hq::ExperimentResult;
 using hq::RunExperiment;
 
-ExperimentPlan Plan(int method, int points, std::uint64_t trials, std::uint64_t seed,
-                    unsigned threads, bool samples = true) {
+ExperimentPlan Plan(int method, int points, std::uint64_t trials, std::uint64_t seed, unsigned threads,
+                    bool samples = true) {
   ExperimentPlan s;
   s.method = method;
   s.points = points;
@@ -66,12 +66,10 @@ TEST(Experiment, EachBlockIsOneStreamDrawnInOrder) {
     std::uint64_t expected = 0;
     for (std::uint64_t b = 0; b < 2; ++b) {
       rng.Seed(11, b);
-      const auto length =
-          static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
+      const auto length = static_cast<std::int32_t>(std::min(hq::kBlockTrials, trials - b * hq::kBlockTrials));
       expected += static_cast<std::uint64_t>(m.count[static_cast<std::size_t>(n)](rng, X, length));
     }
-    EXPECT_EQ(RunExperiment(Plan(method, n, trials, 11, 6, false)).successes, expected)
-        << "Method " << method;
+    EXPECT_EQ(RunExperiment(Plan(method, n, trials, 11, 6, false)).successes, expected) << "Method " << method;
   }
 }
 
@@ -85,8 +83,7 @@ TEST_P(ExperimentOnEveryTarget, LanesGiveTheSameCountsAsOneStreamAtATime) {
       plain.lanes = false;
       ExperimentPlan lanes = plain;
       lanes.lanes = true;
-      EXPECT_EQ(RunExperiment(plain).successes, RunExperiment(lanes).successes)
-          << "Method " << method << ", n=" << n;
+      EXPECT_EQ(RunExperiment(plain).successes, RunExperiment(lanes).successes) << "Method " << method << ", n=" << n;
     }
   }
 }
@@ -197,10 +194,9 @@ TEST(Experiment, EstimatesLieWithinSixStandardErrorsOfTheirLimits) {
 TEST(Experiment, CancelStopsEarlyWithPartialCounts) {
   std::atomic<bool> cancel{false};
   int calls = 0;
-  const ExperimentResult r =
-      RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
-        if (++calls == 2) cancel = true;
-      });
+  const ExperimentResult r = RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2), &cancel, [&](std::uint64_t) {
+    if (++calls == 2) cancel = true;
+  });
   EXPECT_TRUE(r.cancelled);
   EXPECT_GT(r.trials, 0u);
   EXPECT_LT(r.trials, hq::kMaxTrials / 1000);
@@ -216,12 +212,11 @@ TEST(Experiment, ProgressCountsUpOnTheCallingThread) {
   const auto caller = std::this_thread::get_id();
   bool elsewhere = false;
   std::atomic<bool> cancel{false};
-  const ExperimentResult r =
-      RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
-        elsewhere |= std::this_thread::get_id() != caller;
-        seen.push_back(done);
-        if (seen.size() == 3) cancel = true;
-      });
+  const ExperimentResult r = RunExperiment(Plan(4, 10, hq::kMaxTrials, 5, 2, false), &cancel, [&](std::uint64_t done) {
+    elsewhere |= std::this_thread::get_id() != caller;
+    seen.push_back(done);
+    if (seen.size() == 3) cancel = true;
+  });
   EXPECT_FALSE(elsewhere);
   ASSERT_GE(seen.size(), 3u);  // a fourth only if stopping took 100 ms
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
@@ -261,10 +256,8 @@ TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
 
 TEST(Experiment, RefusesSpecsOutOfRange) {
   const ExperimentPlan bad[] = {
-      Plan(0, 3, 10, 0, 1), Plan(5, 3, 10, 0, 1),
-      Plan(3, 0, 10, 0, 1), Plan(3, 11, 10, 0, 1),
-      Plan(1, 4, 10, 0, 1), Plan(1, 1, 10, 0, 1),
-      Plan(3, 3, 0, 0, 1),  Plan(3, 3, hq::kMaxTrials + 1, 0, 1),
+      Plan(0, 3, 10, 0, 1), Plan(5, 3, 10, 0, 1), Plan(3, 0, 10, 0, 1), Plan(3, 11, 10, 0, 1),
+      Plan(1, 4, 10, 0, 1), Plan(1, 1, 10, 0, 1), Plan(3, 3, 0, 0, 1),  Plan(3, 3, hq::kMaxTrials + 1, 0, 1),
   };
   for (const ExperimentPlan& s : bad)
     EXPECT_THROW(RunExperiment(s), std::invalid_argument)

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "texts/messages.h"
 #include "cli/progress.h"
-#include "simulation/run.h"
 #include "cli/table.h"
+#include "simulation/run.h"
+#include "texts/messages.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "tests/every_target.h"
 #include "simulation/lanes.h"
 #include "simulation/random_source.h"
 #include "simulation/run.h"
+#include "tests/every_target.h"
 
 namespace {
 
@@ -109,14 +109,16 @@ std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int
         case 0:  // spread of about half a turn, the extremes perhaps tied
           k[0] = a & (kHalf - 1);
           if (k.size() > 1) k[1] = near(k[0] + kHalf);
-          for (std::size_t j = 2; j < k.size(); ++j)
-            k[j] = gen() % 3 == 0 ? k[gen() % 2] : k[0] + gen() % (kHalf + 1);
+          for (std::size_t j = 2; j < k.size(); ++j) k[j] = gen() % 3 == 0 ? k[gen() % 2] : k[0] + gen() % (kHalf + 1);
           break;
         case 1: {  // gap across one half of about half a turn, the ends perhaps tied
           const std::uint64_t lower = a & (kHalf - 1), upper = near(lower + kHalf) | kHalf;
           for (std::size_t j = 0; j < k.size(); ++j) {
             const std::uint64_t r = gen() % 4;
-            k[j] = r == 0 ? lower : r == 1 ? upper : r == 2 ? gen() % (lower + 1) : upper + gen() % ((kHalf << 1) - upper);
+            k[j] = r == 0   ? lower
+                   : r == 1 ? upper
+                   : r == 2 ? gen() % (lower + 1)
+                            : upper + gen() % ((kHalf << 1) - upper);
           }
           break;
         }
@@ -126,8 +128,7 @@ std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int
         case 3:  // points next to 0, 1/4, 1/2, 3/4 and 1
           for (std::uint64_t& x : k) x = near((gen() % 5) * (kHalf / 2));
           break;
-        default:
-          break;
+        default: break;
       }
       std::shuffle(k.begin(), k.end(), gen);
       for (int j = 0; j < n; ++j)
@@ -157,8 +158,8 @@ TEST_P(Lanes, DecideAsTheLiteralTestsOnEveryTripleOfAwkwardPoints) {
     for (std::size_t s = 0; s < sets; ++s)
       for (int l = 0; l < Width(); ++l)
         for (std::size_t j = 0, rest = s; j < static_cast<std::size_t>(n); ++j, rest /= pool.size())
-          outputs[(s * static_cast<std::size_t>(n) + j) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(l)] =
-              Output(pool[rest % pool.size()], gen());
+          outputs[(s * static_cast<std::size_t>(n) + j) * static_cast<std::size_t>(Width()) +
+                  static_cast<std::size_t>(l)] = Output(pool[rest % pool.size()], gen());
     for (const Points& p : EveryMethodAndCount())
       if (p.n == n) Compare(p, outputs, trials);
   }

@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "translations/language.h"
+#include "cli/progress.h"
+#include "diagram/sample_diagram.h"
+#include "simulation/run.h"
 #include "texts/messages.h"
 #include "texts/numbers.h"
-#include "cli/progress.h"
-#include "simulation/run.h"
-#include "diagram/sample_diagram.h"
 #include "texts/texts.h"
+#include "translations/language.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ TEST(Language, TheProgramsTextsFollowTheLanguage) {
        "Erfolgreich: 750000 von 1000000 Versuchen (Wahrscheinlichkeit: 0,750)",
        "Erfolgreich: 57 von 100 Versuchen, P=0,57"},
       {"fr", "Méth. 2 (fausse)", "3 points à 0.000, 0.250, 0.500\u00a0; un diamètre passant par chacun des 2 premiers",
-       "Réussites\u00a0: 750000 sur 1000000 essais (probabilité\u00a0: 0,750)", "Réussites\u00a0: 57 sur 100 essais, P=0,57"},
+       "Réussites\u00a0: 750000 sur 1000000 essais (probabilité\u00a0: 0,750)",
+       "Réussites\u00a0: 57 sur 100 essais, P=0,57"},
       {"es", "Método 2 (malo)", "3 puntos en 0.000, 0.250, 0.500; un diámetro que pasa por cada uno de los 2 primeros",
        "Éxitos: 750000 de 1000000 ensayos (probabilidad: 0,750)", "Éxitos: 57 de 100 ensayos, P=0,57"},
   };

@@ -11,8 +11,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
-#include "window/TForm1.h"
 #include "tests/window_helpers.h"
+#include "window/TForm1.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ class LongLineTest : public FormTest {
     const QTextLine line = block.layout()->lineAt(row);
     return block.text().mid(line.textStart(), line.textLength());
   }
-
 
   // Pastes the text into the box, as the user does.
   static void Paste(TMemo* memo, const QString& text) {

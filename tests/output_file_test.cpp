@@ -246,7 +246,8 @@ TEST(PlotTarget, AChartThatCannotBeWrittenAfterTheRunKeepsTheTableWithStatusOne)
   };
   const std::vector<Case> cases = {
       {full, nullptr},
-      {old, [] {               // too small a file size for the chart
+      {old,
+       [] {  // too small a file size for the chart
          const rlimit small{4096, 4096};
          setrlimit(RLIMIT_FSIZE, &small);
          signal(SIGXFSZ, SIG_IGN);

@@ -375,8 +375,8 @@ Outcome ChangedDuringTheRun(const std::string& target, const std::function<void(
   int table[2];
   if (pipe2(table, O_CLOEXEC) != 0) return {};
   fcntl(table[1], F_SETPIPE_SZ, 4096);
-  const pid_t pid = Spawn({"converge", "--trials", "1e6", "--seed", "1", "--format", "json", "--plot", target},
-                          table[1], err.Fd());
+  const pid_t pid =
+      Spawn({"converge", "--trials", "1e6", "--seed", "1", "--format", "json", "--plot", target}, table[1], err.Fd());
   close(table[1]);
   Outcome o;
   if (WaitFull(pid, table[0])) change();
@@ -417,8 +417,10 @@ TEST(PlotTarget, ATargetRemovedOrReplacedDuringTheRunIsLeftAloneWithStatusOne) {
       });
       EXPECT_EQ(o.status, 1);
       EXPECT_TRUE(o.out.startsWith("[\n")) << "the table is out";
-      const QString says = replaced ? "it was replaced by another file during the run" : "it was removed during the run";
-      EXPECT_TRUE(o.errLines().size() == 1 && o.errLines().first().endsWith(says + (replaced ? "; that file is left alone" : "")))
+      const QString says =
+          replaced ? "it was replaced by another file during the run" : "it was removed during the run";
+      EXPECT_TRUE(o.errLines().size() == 1 &&
+                  o.errLines().first().endsWith(says + (replaced ? "; that file is left alone" : "")))
           << o.err.toStdString();
       EXPECT_EQ(Contents(chart), replaced ? "newcomer" : "(missing)");
       if (QFile::exists(QFile::decodeName(other.c_str()))) {

@@ -38,7 +38,7 @@ struct Launch {
   explicit Launch(QStringList arguments) : args(std::move(arguments)) {}
   QStringList args;
   QProcessEnvironment env = PlainEnvironment();
-  QString stdoutFile;            // stdout into this file instead of a pipe
+  QString stdoutFile;             // stdout into this file instead of a pipe
   std::function<void()> inChild;  // in the child, just before exec
 };
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "simulation/experiment.h"
-#include "tests/program_runner.h"
 #include "simulation/run.h"
+#include "tests/program_runner.h"
 
 namespace {
 

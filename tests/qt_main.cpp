@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

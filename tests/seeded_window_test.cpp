@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "window/TForm1.h"
-#include "window/TSpinEdit.h"
 #include "cli/application.h"
 #include "simulation/experiment.h"
-#include "texts/messages.h"
 #include "tests/program_runner.h"
 #include "tests/window_helpers.h"
+#include "texts/messages.h"
+#include "window/TForm1.h"
+#include "window/TSpinEdit.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/fake_host.h"
-#include "tests/expected_limits.h"
-#include "tests/fixed_source.h"
 #include "simulation/run.h"
+#include "tests/expected_limits.h"
+#include "tests/fake_host.h"
+#include "tests/fixed_source.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::vector<double> Split(const std::string& line, std::string* verdict) {
 
 TEST(Run, TakesItsStepsInOrderForEachMethod) {
   const std::vector<std::string> expected[] = {
-      {"clear", "randomize"},            // Method 1 never reads the field
+      {"clear", "randomize"},  // Method 1 never reads the field
       {"clear", "read", "randomize"},
       {"read", "randomize", "clear"},
       {"read", "randomize", "clear"},

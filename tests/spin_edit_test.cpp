@@ -13,8 +13,8 @@
 #include <cmath>
 #include <vector>
 
-#include "window/TSpinEdit.h"
 #include "util/spin_value.h"
+#include "window/TSpinEdit.h"
 
 namespace {
 
@@ -24,12 +24,28 @@ TEST(SpinTextToInt, ConvertsLikeTheIntegerConversion) {
     std::optional<int> value;
   };
   const Case cases[] = {
-      {"7", 7},       {"  25", 25},   {"+3", 3},          {"-4", -4},        {"$A", 10},
-      {"0x1f", 31},   {"-0X10", -16}, {"007", 7},         {"", std::nullopt}, {"abc", std::nullopt},
-      {"3 ", std::nullopt}, {"1.5", std::nullopt}, {"-", std::nullopt}, {"$", std::nullopt},
-      {"0x", std::nullopt}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-      {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
-      {"$7FFFFFFF", INT_MAX}, {"-$80000000", INT_MIN}, {"0x80000000", std::nullopt},
+      {"7", 7},
+      {"  25", 25},
+      {"+3", 3},
+      {"-4", -4},
+      {"$A", 10},
+      {"0x1f", 31},
+      {"-0X10", -16},
+      {"007", 7},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"3 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"-", std::nullopt},
+      {"$", std::nullopt},
+      {"0x", std::nullopt},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"$7FFFFFFF", INT_MAX},
+      {"-$80000000", INT_MIN},
+      {"0x80000000", std::nullopt},
       {"\xd9\xa3", std::nullopt},  // an Arabic-Indic three is no digit here
   };
   for (const Case& c : cases) EXPECT_EQ(hq::SpinTextToInt(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -40,12 +56,11 @@ TEST(SpinStep, MovesWithinTheBoundsAndFromBeyondThemLandsOnTheNearerBound) {
     int value, steps, result;
   };
   const Case cases[] = {
-      {3, 1, 4},          {3, -1, 2},        {10, 1, 10},      {1, -1, 1},     {25, -1, 10},
-      {25, 1, 10},        {0, 1, 1},         {-7, -1, 1},      {11, -1, 10},   {INT_MAX, 1, 10},
-      {INT_MAX, -1, 10},  {INT_MIN, -1, 1},  {INT_MIN, 1, 1},  {5, INT_MAX, 10}, {5, INT_MIN, 1},
+      {3, 1, 4},         {3, -1, 2},       {10, 1, 10},     {1, -1, 1},       {25, -1, 10},
+      {25, 1, 10},       {0, 1, 1},        {-7, -1, 1},     {11, -1, 10},     {INT_MAX, 1, 10},
+      {INT_MAX, -1, 10}, {INT_MIN, -1, 1}, {INT_MIN, 1, 1}, {5, INT_MAX, 10}, {5, INT_MIN, 1},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(hq::SpinStep(c.value, c.steps, 1, 10), c.result) << c.value << " " << c.steps;
+  for (const Case& c : cases) EXPECT_EQ(hq::SpinStep(c.value, c.steps, 1, 10), c.result) << c.value << " " << c.steps;
   EXPECT_EQ(hq::SpinStep(INT_MAX, 1, INT_MIN, INT_MAX), INT_MAX);
   EXPECT_EQ(hq::SpinStep(INT_MIN, -1, INT_MIN, INT_MAX), INT_MIN);
 }
@@ -68,15 +83,9 @@ class SpinEditTest : public ::testing::Test {
   void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
   void Keys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
-  static QPoint ButtonCentre(TSpinEdit* s, bool up) {
-    return (up ? s->UpButton() : s->DownButton()).center();
-  }
-  static void PressButton(TSpinEdit* s, bool up) {
-    QTest::mousePress(s, Qt::LeftButton, {}, ButtonCentre(s, up));
-  }
-  static void ReleaseButton(TSpinEdit* s, bool up) {
-    QTest::mouseRelease(s, Qt::LeftButton, {}, ButtonCentre(s, up));
-  }
+  static QPoint ButtonCentre(TSpinEdit* s, bool up) { return (up ? s->UpButton() : s->DownButton()).center(); }
+  static void PressButton(TSpinEdit* s, bool up) { QTest::mousePress(s, Qt::LeftButton, {}, ButtonCentre(s, up)); }
+  static void ReleaseButton(TSpinEdit* s, bool up) { QTest::mouseRelease(s, Qt::LeftButton, {}, ButtonCentre(s, up)); }
   void ClickButton(bool up) {
     PressButton(spin, up);
     ReleaseButton(spin, up);
@@ -132,11 +141,10 @@ TEST_F(SpinEditTest, AStepFromBeyondTheBoundsLandsOnTheNearerBound) {
     const char* shown;
   };
   const Case cases[] = {
-      {"2147483647", true, false, "10"}, {"2147483647", true, true, "10"},
-      {"2147483647", false, false, "10"}, {"-2147483648", false, false, "1"},
-      {"-2147483648", false, true, "1"}, {"-2147483648", true, false, "1"},
-      {"$7FFFFFFF", true, false, "10"},   {"25", false, false, "10"},
-      {"0", true, true, "1"},             {"abc", true, false, "2"},  // "abc" reads as 1
+      {"2147483647", true, false, "10"},  {"2147483647", true, true, "10"},  {"2147483647", false, false, "10"},
+      {"-2147483648", false, false, "1"}, {"-2147483648", false, true, "1"}, {"-2147483648", true, false, "1"},
+      {"$7FFFFFFF", true, false, "10"},   {"25", false, false, "10"},        {"0", true, true, "1"},
+      {"abc", true, false, "2"},  // "abc" reads as 1
   };
   for (const Case& c : cases) {
     spin->setFocus();
@@ -196,8 +204,8 @@ TEST_F(SpinEditTest, AButtonStepsAtThePressThenRepeatsWhileHeld) {
 }
 
 TEST_F(SpinEditTest, LosingFocusClampsNumbersAndLeavesOtherText) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"25", "10"}, {"0", "1"}, {"-7", "1"}, {"0x20", "10"}, {"7", "7"}, {"abc", "abc"}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"25", "10"}, {"0", "1"},     {"-7", "1"}, {"0x20", "10"},
+                                                       {"7", "7"},   {"abc", "abc"}, {"", ""}};
   for (const auto& [typed, shown] : cases) {
     spin->setFocus();
     spin->Edit()->setText(typed);
@@ -262,8 +270,7 @@ TEST_F(SpinEditTest, IsASpinBoxWithItsValueAndBoundsToAssistiveTechnology) {
   EXPECT_EQ(v->currentValue().toInt(), 1);
   EXPECT_EQ(a->text(QAccessible::Value), "abc");
   // The field is one object: no unnamed parts of its own.
-  for (int i = 0; i < a->childCount(); ++i)
-    EXPECT_FALSE(a->child(i)->text(QAccessible::Name).isEmpty()) << i;
+  for (int i = 0; i < a->childCount(); ++i) EXPECT_FALSE(a->child(i)->text(QAccessible::Name).isEmpty()) << i;
 }
 
 }  // namespace

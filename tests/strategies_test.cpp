@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
-#include "tests/fixed_source.h"
 #include "simulation/run.h"
 #include "simulation/strategies.h"
+#include "tests/fixed_source.h"
 
 namespace {
 
@@ -21,15 +21,15 @@ struct Case {
 
 TEST(SortedGapTest, DecidesByTheLargestGapIncludingTheWrapAround) {
   const Case cases[] = {
-      {{0.7}, true},                   // one point: the only gap is a full turn
-      {{0.9, 0.1}, true},              // two points always fit
-      {{0.25, 0.75}, true},            // a gap of exactly half a turn counts
-      {{0.0, 0.33, 0.66}, false},      // gaps 0.33, 0.33, 0.34
-      {{0.66, 0.0, 0.33}, false},      // the same, unsorted
-      {{0.9, 0.1, 0.2}, true},         // fits across the top
-      {{0.1, 0.4, 0.6}, true},         // wrap-around gap 0.5
+      {{0.7}, true},                    // one point: the only gap is a full turn
+      {{0.9, 0.1}, true},               // two points always fit
+      {{0.25, 0.75}, true},             // a gap of exactly half a turn counts
+      {{0.0, 0.33, 0.66}, false},       // gaps 0.33, 0.33, 0.34
+      {{0.66, 0.0, 0.33}, false},       // the same, unsorted
+      {{0.9, 0.1, 0.2}, true},          // fits across the top
+      {{0.1, 0.4, 0.6}, true},          // wrap-around gap 0.5
       {{0.1, 0.4, 0.61, 0.35}, false},  // wrap gap 0.49
-      {{0.5, 0.5, 0.5}, true},         // ties
+      {{0.5, 0.5, 0.5}, true},          // ties
   };
   for (const Case& c : cases) {
     std::vector<double> X = c.points;
@@ -56,12 +56,12 @@ TEST(ExchangeSort, SwapsOnlyStrictlyGreaterValues) {
 
 TEST(SemicircleSweepTest, FindsAPointWhoseDiameterLeavesTheOthersOnOneSide) {
   const Case cases[] = {
-      {{0.3}, true},                       // one point always fits
+      {{0.3}, true},  // one point always fits
       {{0.9, 0.1}, true},
       {{0.25, 0.75}, true},
       {{0.812, 0.145, 0.477}, false},
-      {{0.75, 0.125, 0.25}, true},         // 0.75 equals xend: outside
-      {{0.5, 0.0, 0.2}, true},             // [0, 0.5): 0.0 is inside
+      {{0.75, 0.125, 0.25}, true},  // 0.75 equals xend: outside
+      {{0.5, 0.0, 0.2}, true},      // [0, 0.5): 0.0 is inside
       {{0.9, 0.1, 0.2}, true},
       {{0.0, 0.33, 0.66}, false},
       {{0.1, 0.35, 0.6, 0.85}, false},
@@ -77,11 +77,9 @@ TEST(SemicircleSweepTest, FindsAPointWhoseDiameterLeavesTheOthersOnOneSide) {
 
 TEST(ErroneousTests, MissTheWrapAroundAndFailAtASpreadOfOneHalf) {
   const Case cases[] = {
-      {{0.1, 0.3, 0.45}, true},
-      {{0.9, 0.1, 0.2}, false},    // fits across the top, judged a failure
-      {{0.0, 0.5, 0.2}, false},    // spread of exactly 0.5
-      {{0.6, 0.95, 0.8}, true},
-      {{0.2, 0.2, 0.2}, true},
+      {{0.1, 0.3, 0.45}, true}, {{0.9, 0.1, 0.2}, false},  // fits across the top, judged a failure
+      {{0.0, 0.5, 0.2}, false},                            // spread of exactly 0.5
+      {{0.6, 0.95, 0.8}, true}, {{0.2, 0.2, 0.2}, true},
   };
   for (const Case& c : cases) {
     const auto& p = c.points;

@@ -19,35 +19,35 @@ struct Case {
 
 TEST(Strtofloatdef, ReadsTheNumberOrGivesTheDefault) {
   const Case cases[] = {
-      {"  0.250  ", 0, 0.25L},   // blanks around are ignored
+      {"  0.250  ", 0, 0.25L},  // blanks around are ignored
       {"\t0.5\n", 9, 0.5L},     // and control characters
       {"", 7, 7},
       {"abc", 7, 7},
-      {"0.5x", 0, 0},           // anything after the number fails it all
+      {"0.5x", 0, 0},  // anything after the number fails it all
       {"1e3", 0, 1000},
       {"1E+2", 0, 100},
       {"25e-1", 0, 2.5L},
-      {"1e", 0, 1},             // exponent digits may be missing
+      {"1e", 0, 1},  // exponent digits may be missing
       {"1e-", 0, 1},
       {"-3", 0, -3},
       {"+4.5", 0, 4.5L},
-      {"+", 7, 7},              // a lone sign
+      {"+", 7, 7},  // a lone sign
       {"-", 7, 7},
-      {".", 7, 0},              // a lone separator reads as 0
+      {".", 7, 0},  // a lone separator reads as 0
       {"5.", 0, 5},
       {".5", 0, 0.5L},
       {"-.5", 0, -0.5L},
-      {"e5", 7, 7},             // no mantissa
-      {"1 000", 7, 7},          // no thousands separators
-      {"1,5", 7, 7},            // not this separator
-      {"0x10", 7, 7},           // no hexadecimal
+      {"e5", 7, 7},     // no mantissa
+      {"1 000", 7, 7},  // no thousands separators
+      {"1,5", 7, 7},    // not this separator
+      {"0x10", 7, 7},   // no hexadecimal
       {"inf", 7, 7},
       {"nan", 7, 7},
       {"1e499", 0, 1e499L},
-      {"1e5000", 7, 7},         // exponent digits stop at 500: one left over
+      {"1e5000", 7, 7},  // exponent digits stop at 500: one left over
       {"1e-5000", 7, 7},
-      {"1e4933", 7, 7},         // overflows extended precision
-      {"1e-4960", 7, 0},        // underflows to 0
+      {"1e4933", 7, 7},   // overflows extended precision
+      {"1e-4960", 7, 0},  // underflows to 0
       {"0.1234567890123456789012345", 0, 0.1234567890123456789L},
       {"12345678901234567890123", 0, 1.2345678901234567890e22L},
       {"0.000", 5, 0},
@@ -83,11 +83,10 @@ TEST(Strtofloatdef, EverySpellingOfANumberGivesTheSameValue) {
     std::vector<const char*> texts;
   };
   const Spellings rows[] = {
-      {5e-4932L, {"5e-4932", "50e-4933", "0.5e-4931", "0.0005e-4928", "500e-4934",
-                  "5000000000000000000000000e-4956"}},
+      {5e-4932L, {"5e-4932", "50e-4933", "0.5e-4931", "0.0005e-4928", "500e-4934", "5000000000000000000000000e-4956"}},
       {1e4932L, {"1e4932", "0.00001e4937", "10000e4928", "0.1e4933", "1000000000000000000000000e4908"}},
-      {1.18973149535723176502e4932L, {"1.18973149535723176502e4932", "11.8973149535723176502e4931",
-                                      "0.0118973149535723176502e4934"}},
+      {1.18973149535723176502e4932L,
+       {"1.18973149535723176502e4932", "11.8973149535723176502e4931", "0.0118973149535723176502e4934"}},
       {1e-4940L, {"1e-4940", "10e-4941", "0.001e-4937"}},  // below the normal range: fewer digits
       {0.1L, {"0.1", "1e-1", "100e-3", "0.0000001e6", "10000000000000000000000000e-26"}},
       {12345.6L, {"12345.6", "123.456e2", "1234560e-2", "0.0123456e6"}},

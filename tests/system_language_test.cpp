@@ -12,11 +12,11 @@
 #include <QTextBlock>
 #include <memory>
 
-#include "window/TImage.h"
-#include "window/TSpinEdit.h"
-#include "translations/language.h"
 #include "diagram/sample_diagram.h"
 #include "tests/window_helpers.h"
+#include "translations/language.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_F(GermanWindow, ShowsGermanCaptionsAndQtsOwnMenus) {
   EXPECT_EQ(form->ErrBtn2->text(), "Meth. 2 (falsch)");
   EXPECT_EQ(form->SearchBtn3->text(), "Meth. 3 (richtig)");
   EXPECT_EQ(form->Label2->text(), "Die ersten 100 Versuche (Klick: Diagramm)");
-  EXPECT_TRUE(form->Memo3->toPlainText().startsWith("Drei Punkte werden zufällig")) << form->Memo3->toPlainText().toStdString();
+  EXPECT_TRUE(form->Memo3->toPlainText().startsWith("Drei Punkte werden zufällig"))
+      << form->Memo3->toPlainText().toStdString();
   const std::unique_ptr<QMenu> menu(form->Memo3->createStandardContextMenu());
   QStringList entries;
   for (const QAction* a : menu->actions()) entries << a->text().remove(u'&');
@@ -57,7 +58,8 @@ TEST_F(GermanWindow, TheResultIsGermanWithACommaAndASampleLineStillDraws) {
   QImage expected(form->Image1->PictureSize(), QImage::Format_RGB32);
   hq::DrawSample(expected, line.toStdString(), 3);
   EXPECT_EQ(form->Image1->Picture(), expected);
-  EXPECT_TRUE(form->Image1->accessibleDescription().startsWith("3 Punkte bei ")) << form->Image1->accessibleDescription().toStdString();
+  EXPECT_TRUE(form->Image1->accessibleDescription().startsWith("3 Punkte bei "))
+      << form->Image1->accessibleDescription().toStdString();
 }
 
 TEST_F(GermanWindow, MethodFoursSummaryLineIsGermanAndDrawsNothing) {

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "cli/escape.h"
-#include "tests/program_runner.h"
 #include "cli/progress.h"
 #include "cli/table.h"
+#include "tests/program_runner.h"
 
 namespace {
 
@@ -29,21 +29,26 @@ TEST(Escaped, ControlsAndBrokenBytesBecomeHexAndTextStays) {
       {"plain.svg", "plain.svg"},
       {"a\nb\x1b[2J", "a\\x0ab\\x1b[2J"},
       {"\x7f", "\\x7f"},
-      {"\xc2\x9b" "31m", "\\xc2\\x9b31m"},  // C1 CSI
+      {"\xc2\x9b"
+       "31m",
+       "\\xc2\\x9b31m"},  // C1 CSI
       {"\xc2\x80\xc2\x9f", "\\xc2\\x80\\xc2\\x9f"},
       {"\x9b", "\\x9b"},  // a lone byte, CSI in Latin-1
       {"\xc2", "\\xc2"},
       {"\xe2\x82", "\\xe2\\x82"},
-      {"\xc0\xaf", "\\xc0\\xaf"},  // overlong
+      {"\xc0\xaf", "\\xc0\\xaf"},           // overlong
       {"\xed\xa0\x80", "\\xed\\xa0\\x80"},  // a surrogate
-      {"caf\xc3\xa9 \xc2\xa0 \xd9\xab \xe2\x82\xac \xf0\x9f\x8e\xb2", "caf\xc3\xa9 \xc2\xa0 \xd9\xab \xe2\x82\xac \xf0\x9f\x8e\xb2"},
+      {"caf\xc3\xa9 \xc2\xa0 \xd9\xab \xe2\x82\xac \xf0\x9f\x8e\xb2",
+       "caf\xc3\xa9 \xc2\xa0 \xd9\xab \xe2\x82\xac \xf0\x9f\x8e\xb2"},
   };
   for (const auto& [text, escaped] : cases) EXPECT_EQ(Escaped(text), escaped) << text;
 }
 
 TEST(Escaped, AnErrorLineShowsNoC1Control) {
   QTemporaryDir dir;
-  const Outcome o = Hemiquest({"table", "--plot", dir.filePath(QString::fromUtf8("missing/\xc2\x9b" "31mchart.svg"))});
+  const Outcome o = Hemiquest({"table", "--plot",
+                               dir.filePath(QString::fromUtf8("missing/\xc2\x9b"
+                                                              "31mchart.svg"))});
   EXPECT_EQ(o.status, 2);
   EXPECT_FALSE(o.err.contains("\xc2\x9b")) << o.err.toStdString();
   EXPECT_TRUE(o.err.contains("\\xc2\\x9b31mchart.svg")) << o.err.toStdString();
@@ -106,8 +111,9 @@ TEST(Seed, TextOnATerminalNamesTheClocksSeedAndItRepeatsTheRun) {
   const QStringList args = {"run", "--method", "4", "--points", "5", "--trials", "1000", "--samples"};
   const Outcome o = OnATerminal(args, &terminal);
   ASSERT_EQ(o.status, 0);
-  const auto seed = QRegularExpression(R"(^seed (\d+), repeat with --seed (\d+)\r?$)", QRegularExpression::MultilineOption)
-                        .match(QString::fromUtf8(terminal));
+  const auto seed =
+      QRegularExpression(R"(^seed (\d+), repeat with --seed (\d+)\r?$)", QRegularExpression::MultilineOption)
+          .match(QString::fromUtf8(terminal));
   ASSERT_TRUE(seed.hasMatch()) << terminal.toStdString();
   EXPECT_EQ(seed.captured(1), seed.captured(2));
   EXPECT_EQ(Hemiquest(args + QStringList{"--seed", seed.captured(1)}).out, o.out);
@@ -115,9 +121,9 @@ TEST(Seed, TextOnATerminalNamesTheClocksSeedAndItRepeatsTheRun) {
   // csv and json name it in their rows; a given seed needs no reminder.
   for (const char* more : {"--format csv", "--format json", "--seed 5"}) {
     QByteArray quiet;
-    ASSERT_EQ(OnATerminal(QStringList{"run", "--method", "3", "--trials", "1000"} + QString(more).split(u' '), &quiet)
-                  .status,
-              0);
+    ASSERT_EQ(
+        OnATerminal(QStringList{"run", "--method", "3", "--trials", "1000"} + QString(more).split(u' '), &quiet).status,
+        0);
     EXPECT_FALSE(quiet.contains("seed")) << more;
   }
 }

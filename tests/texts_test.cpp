@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <memory>
 
+#include "tests/url_recorder.h"
+#include "tests/window_helpers.h"
+#include "texts/texts.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
-#include "texts/texts.h"
-#include "tests/url_recorder.h"
-#include "tests/window_helpers.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ class TextsTest : public FormTest {
 TEST_F(TextsTest, ThePuzzleHasItsThreeLinesAndAnEmptyFourth) {
   EXPECT_EQ(Lines(form->Memo3),
             QStringList({"Three points are placed randomly on the circumference of a circle.",
-                         "What is the probability that all three points lie within the same",
-                         "semicircle?", ""}));
+                         "What is the probability that all three points lie within the same", "semicircle?", ""}));
 }
 
 TEST_F(TextsTest, TheStrategiesAreDescribedUnderTheirHeadingsInOrder) {
@@ -43,8 +42,7 @@ TEST_F(TextsTest, TheStrategiesAreDescribedUnderTheirHeadingsInOrder) {
   EXPECT_EQ(lines[0], "Experimental solutions:");
   EXPECT_EQ(lines[1], QString(34, u'-'));
   const char* headings[] = {"Simulation strategy  #1 (Erroneous):", "Simulation strategy #2: (Errorneous)",
-                            "Simulation strategy #3: (Success!)",
-                            "Simulation strategy #4 (Success! - no sorting)"};
+                            "Simulation strategy #3: (Success!)", "Simulation strategy #4 (Success! - no sorting)"};
   qsizetype at = 2;
   for (const char* h : headings) {
     const qsizetype i = lines.indexOf(h, at);
@@ -108,10 +106,9 @@ TEST_F(TextsTest, TheCreditLineOpensTheHomePageSetting) {
 }
 
 TEST_F(TextsTest, AScreenReaderFindsANameForEveryControl) {
-  QList<QWidget*> controls = {form->StaticText1, form->Memo3, form->Memo4, form->Memo1,
-                              form->ShowHideBtn, form->Image1, form->SpinEdit1->Edit(),
-                              form->ErrorBtn1, form->ErrBtn2, form->SearchBtn3,
-                              form->SearchBtn4, form->Memo2};
+  QList<QWidget*> controls = {
+      form->StaticText1,       form->Memo3,     form->Memo4,   form->Memo1,      form->ShowHideBtn, form->Image1,
+      form->SpinEdit1->Edit(), form->ErrorBtn1, form->ErrBtn2, form->SearchBtn3, form->SearchBtn4,  form->Memo2};
   for (QWidget* w : controls) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
@@ -129,4 +126,3 @@ TEST_F(TextsTest, AScreenReaderFindsANameForEveryControl) {
 }
 
 }  // namespace
-

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "translations/language.h"
 #include "window/TForm1.h"
 #include "window/TStaticText.h"
-#include "translations/language.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cmath>
 #include <memory>
 #include <optional>
 
+#include "simulation/run.h"
+#include "tests/fixed_source.h"
+#include "tests/window_helpers.h"
+#include "texts/texts.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
-#include "tests/fixed_source.h"
 #include "window/platform.h"
-#include "simulation/run.h"
-#include "texts/texts.h"
-#include "tests/window_helpers.h"
 
 namespace {
 
@@ -39,7 +39,6 @@ class WindowTest : public FormTest {
   ClosedBox Press(QPushButton* button) {
     return CloseMessage([&] { QTest::mouseClick(button, Qt::LeftButton); });
   }
-
 };
 
 TEST_F(WindowTest, OpensWithTheFieldAtThreeAndNothingListed) {
@@ -64,8 +63,8 @@ TEST_F(WindowTest, Method3WithFourPointsReportsAboutOneHalfAndLists100SortedLine
   EXPECT_EQ(box.icon, QMessageBox::NoIcon);
   EXPECT_EQ(box.buttons, 1);
   const QString separator = QRegularExpression::escape(QLocale::system().decimalPoint());
-  const QRegularExpression format(
-      R"(^(\d+) successes in 1000000 trials \(Probability: (\d))" + separator + R"((\d{3}) \)$)");
+  const QRegularExpression format(R"(^(\d+) successes in 1000000 trials \(Probability: (\d))" + separator +
+                                  R"((\d{3}) \)$)");
   const auto match = format.match(box.text);
   ASSERT_TRUE(match.hasMatch()) << box.text.toStdString();
   const double p = match.captured(1).toDouble() / 1e6;
@@ -88,8 +87,10 @@ TEST_F(WindowTest, EveryButtonRunsItsMethodAndOnlyTheGoodOnesList) {
     int lines;
   };
   TypeCount("5");
-  const Case cases[] = {{form->SearchBtn3, 1000000, 100}, {form->ErrorBtn1, 100000, 0},
-                        {form->SearchBtn4, 1000000, 101}, {form->ErrBtn2, 1000000, 0}};
+  const Case cases[] = {{form->SearchBtn3, 1000000, 100},
+                        {form->ErrorBtn1, 100000, 0},
+                        {form->SearchBtn4, 1000000, 101},
+                        {form->ErrBtn2, 1000000, 0}};
   for (const Case& c : cases) {
     const ClosedBox box = Press(c.button);
     EXPECT_TRUE(box.text.contains(QString(" successes in %1 trials (Probability: ").arg(c.trials)))
@@ -131,8 +132,8 @@ TEST_F(WindowTest, PastedTextThatIsNoNumberRunsWithOnePointAndStays) {
   form->SpinEdit1->Edit()->setText("abc");  // as pasted
   const ClosedBox box = Press(form->SearchBtn3);
   // The probability is written with the user's decimal separator.
-  EXPECT_EQ(box.text, "1000000 successes in 1000000 trials (Probability: 1" + QLocale::system().decimalPoint() +
-                          "000 )");
+  EXPECT_EQ(box.text,
+            "1000000 successes in 1000000 trials (Probability: 1" + QLocale::system().decimalPoint() + "000 )");
   EXPECT_EQ(form->SpinEdit1->Edit()->text(), "abc");
 }
 
@@ -181,9 +182,8 @@ TEST_F(WindowTest, AnErrorDuringARunIsShownAndTheProgramGoesOn) {
 }
 
 TEST_F(WindowTest, TabReachesTheHiddenMemoWithoutRaisingIt) {
-  const QWidget* expected[] = {form->SpinEdit1, form->Memo2, form->ErrorBtn1, form->ErrBtn2,
-                               form->Memo3, form->Memo4, form->SearchBtn3, form->SearchBtn4,
-                               form->ShowHideBtn, form->Memo1};
+  const QWidget* expected[] = {form->SpinEdit1, form->Memo2,      form->ErrorBtn1,  form->ErrBtn2,     form->Memo3,
+                               form->Memo4,     form->SearchBtn3, form->SearchBtn4, form->ShowHideBtn, form->Memo1};
   form->Memo1->setFocus();
   for (const QWidget* w : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

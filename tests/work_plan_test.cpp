@@ -65,7 +65,7 @@ void ExpectEveryTrialOnce(const Case& c) {
 TEST(WorkPlan, TakesEveryTrialOnceInItsBlocksOrder) {
   const Case cases[] = {
       {1, 1 << 20, 0, 8, 15},
-      {1, 1 << 20, 1, 8, 15},          // nothing but the head
+      {1, 1 << 20, 1, 8, 15},  // nothing but the head
       {37, 1 << 20, 37, 4, 2},
       {1000, 1 << 20, 100, 8, 1},
       {1000000, 1 << 20, 100, 8, 15},  // the window's run
@@ -73,8 +73,8 @@ TEST(WorkPlan, TakesEveryTrialOnceInItsBlocksOrder) {
       {(1 << 20) + 1, 1 << 20, 100, 8, 15},
       {3000001, 1 << 20, 0, 2, 7},
       {123456789, 1 << 20, 100, 8, 15},
-      {10000, 1000, 100, 8, 4},        // blocks not a multiple of the piece size
-      {70000, 300, 0, 3, 5},           // blocks smaller than the smallest piece
+      {10000, 1000, 100, 8, 4},  // blocks not a multiple of the piece size
+      {70000, 300, 0, 3, 5},     // blocks smaller than the smallest piece
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.trials << " trials, blocks of " << c.blockTrials << ", " << c.listed
@@ -86,8 +86,8 @@ TEST(WorkPlan, TakesEveryTrialOnceInItsBlocksOrder) {
 TEST(WorkPlan, GivesEveryThreadSeveralUnitsOfAWindowsRun) {
   for (unsigned threads : {1u, 4u, 15u, 64u}) {
     const WorkPlan plan(1000000, 1 << 20, 100, 8, threads);
-    EXPECT_GE(plan.Units(), std::min<std::uint64_t>(WorkPlan::kUnitsPerThread * threads,
-                                                    1000000 / WorkPlan::kMinPieceTrials / 8))
+    EXPECT_GE(plan.Units(),
+              std::min<std::uint64_t>(WorkPlan::kUnitsPerThread * threads, 1000000 / WorkPlan::kMinPieceTrials / 8))
         << threads << " threads";
   }
   // Long runs take pieces of the largest size.

@@ -14,21 +14,18 @@ namespace hq::translations {
 namespace {
 
 // Where the build puts the program's catalogues (translations/CMakeLists.txt).
-QString OwnCatalogue(const QString& language) {
-  return QStringLiteral(":/i18n/hemiquest_%1.qm").arg(language);
-}
+QString OwnCatalogue(const QString& language) { return QStringLiteral(":/i18n/hemiquest_%1.qm").arg(language); }
 
 // Qt's own, from Debian's qt6-translations-l10n; missing if that is not
 // installed, and then Qt's few texts stay English.
 QString QtCatalogue(const QString& language) {
-  return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(QStringLiteral("qtbase_%1.qm").arg(language));
+  return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+      .filePath(QStringLiteral("qtbase_%1.qm").arg(language));
 }
 
 // "de-Latn-DE", "de_DE" and "de" all speak "de": the catalogues are per
 // language, not per country.
-QString LanguageCode(const QString& uiLanguage) {
-  return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
-}
+QString LanguageCode(const QString& uiLanguage) { return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower(); }
 
 // Loads a catalogue from its exact file (QTranslator would otherwise try
 // shorter names) and installs it; null if there is none.
@@ -44,7 +41,8 @@ QTranslator* InstallCatalogue(const QString& file) {
 
 QStringList Languages() {
   QStringList codes;
-  const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hemiquest_*.qm")}, QDir::Files, QDir::Name);
+  const QStringList files =
+      QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("hemiquest_*.qm")}, QDir::Files, QDir::Name);
   for (const QString& f : files) codes << f.mid(10).chopped(3);  // hemiquest_xx.qm
   return codes;
 }

@@ -5,33 +5,33 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "diagram/sample_diagram.h"
+#include "simulation/experiment.h"
+#include "simulation/run.h"
+#include "texts/messages.h"
+#include "texts/texts.h"
 #include "util/LineNumberClicked.h"
-#include "window/about_box.h"
 #include "window/TButton.h"
 #include "window/TImage.h"
 #include "window/TMemo.h"
 #include "window/TSpinEdit.h"
 #include "window/TStaticText.h"
-#include "simulation/experiment.h"
+#include "window/about_box.h"
 #include "window/platform.h"
-#include "texts/messages.h"
-#include "simulation/run.h"
-#include "diagram/sample_diagram.h"
-#include "texts/texts.h"
 
 namespace hq {
 namespace {
@@ -148,7 +148,8 @@ void TForm1::PlaceControls() {
   };
   for (const auto& [control, place] : places) control->setGeometry(place);
 
-  QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2, ErrorBtn1, ErrBtn2, Memo3, Memo4, SearchBtn3, SearchBtn4, ShowHideBtn};
+  QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2,      ErrorBtn1,  ErrBtn2,
+                         Memo3, Memo4,     SearchBtn3, SearchBtn4, ShowHideBtn};
   for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 

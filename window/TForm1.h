@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "simulation/experiment.h"
 #include "window/TButton.h"
 #include "window/TMemo.h"
 #include "window/TStaticText.h"
-#include "simulation/experiment.h"
 
 class QAction;
 class QFrame;

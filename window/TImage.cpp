@@ -25,8 +25,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 QSize TImage::PictureSize() const {
   const qreal dpr = devicePixelRatioF();
-  return QSize(static_cast<int>(std::lround(width() * dpr)),
-               static_cast<int>(std::lround(height() * dpr)));
+  return QSize(static_cast<int>(std::lround(width() * dpr)), static_cast<int>(std::lround(height() * dpr)));
 }
 
 void TImage::SetPicture(const QImage& picture) {

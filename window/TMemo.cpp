@@ -49,8 +49,7 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   if (event->reason() == QContextMenuEvent::Mouse) {
     const QTextCursor at = cursorForPosition(event->pos());
     const QTextCursor current = textCursor();
-    if (!current.hasSelection() || at.position() < current.selectionStart() ||
-        at.position() > current.selectionEnd())
+    if (!current.hasSelection() || at.position() < current.selectionStart() || at.position() > current.selectionEnd())
       setTextCursor(at);
   }
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
@@ -89,8 +88,8 @@ void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TMemo::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = event->button() == Qt::LeftButton && pressed_ &&
-                     viewport()->rect().contains(event->position().toPoint());
+  const bool click =
+      event->button() == Qt::LeftButton && pressed_ && viewport()->rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton) pressed_ = false;
   QPlainTextEdit::mouseReleaseEvent(event);
   if (click) emit Clicked();

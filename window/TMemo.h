@@ -46,10 +46,10 @@ class TMemo : public QPlainTextEdit {
   void ShowMark();
   void FollowMark(int from, int removed, int added);
 
-  bool pressed_ = false;  // the left button went down in the text
-  QTextCursor mark_;      // at the marked line's start; null without a mark
-  QString markText_;      // the marked line's text when it was drawn
-  int markStart_ = 0;     // mark_'s position before the latest change
+  bool pressed_ = false;      // the left button went down in the text
+  QTextCursor mark_;          // at the marked line's start; null without a mark
+  QString markText_;          // the marked line's text when it was drawn
+  int markStart_ = 0;         // mark_'s position before the latest change
   bool markGone_ = false;     // its text changed; the mark goes next
   bool markPending_ = false;  // a change is to be followed
 };

@@ -96,18 +96,12 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 void TSpinEdit::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Down:
-      stepBy(e->key() == Qt::Key_Up ? 1 : -1);
-      return;
+    case Qt::Key_Down: stepBy(e->key() == Qt::Key_Up ? 1 : -1); return;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      return;  // no steps of ten in this field
+    case Qt::Key_PageDown: return;  // no steps of ten in this field
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      QApplication::beep();
-      return;
-    default:
-      break;
+    case Qt::Key_Enter: QApplication::beep(); return;
+    default: break;
   }
   const QString t = e->text();
   // Keys without text, or with a control character (Backspace, Delete,
@@ -153,6 +147,6 @@ QRect TSpinEdit::ButtonRect(QStyle::SubControl button) const {
 }
 
 std::optional<int> hq::SpinTextToInt(const QString& text) {
-  return hq::SpinTextToInt(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                               static_cast<std::size_t>(text.size())));
+  return hq::SpinTextToInt(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }

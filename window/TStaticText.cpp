@@ -5,18 +5,14 @@
 
 #include "window/platform.h"
 
-TStaticText::TStaticText(const QString& text, QWidget* parent) : QPushButton(text, parent) {
-  setFlat(true);
-}
+TStaticText::TStaticText(const QString& text, QWidget* parent) : QPushButton(text, parent) { setFlat(true); }
 
 QColor TStaticText::Background() const {
   const QWidget* behind = parentWidget() ? parentWidget() : this;
   return behind->palette().color(behind->backgroundRole());
 }
 
-QColor TStaticText::TextColour() const {
-  return hq::ReadableOn(palette().color(QPalette::ButtonText), Background());
-}
+QColor TStaticText::TextColour() const { return hq::ReadableOn(palette().color(QPalette::ButtonText), Background()); }
 
 void TStaticText::paintEvent(QPaintEvent*) {
   QPainter p(this);

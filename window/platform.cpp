@@ -9,9 +9,7 @@
 
 namespace hq {
 
-int DesignToLogical(int designPixels) {
-  return static_cast<int>(std::lround(designPixels * kDesignToLogical));
-}
+int DesignToLogical(int designPixels) { return static_cast<int>(std::lround(designPixels * kDesignToLogical)); }
 
 QRect DesignRect(int left, int top, int width, int height) {
   const int l = DesignToLogical(left), t = DesignToLogical(top);
@@ -78,8 +76,6 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 void ShowMessage(QWidget* parent, const QString& text) { ShowBox(parent, QMessageBox::NoIcon, text); }
 
-void ShowException(QWidget* parent, const QString& text) {
-  ShowBox(parent, QMessageBox::Critical, text);
-}
+void ShowException(QWidget* parent, const QString& text) { ShowBox(parent, QMessageBox::Critical, text); }
 
 }  // namespace hq

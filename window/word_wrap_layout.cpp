@@ -23,9 +23,7 @@ qsizetype NextBreak(QTextBoundaryFinder& breaks, qsizetype from) {
 
 constexpr int kKeepGlyphsFrom = 10000;
 
-bool WrapsWords(const QTextOption& option) {
-  return option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
-}
+bool WrapsWords(const QTextOption& option) { return option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere; }
 
 }  // namespace
 
