@@ -39,6 +39,8 @@ FILE_CASES = [(3, 3, 1), (4, 10, 5)]
 # and one that is no language at all leave the browser's, English.
 LANGUAGE_CASES = [('de', 4, 5, 29), ('fr', 3, 10, 2), ('es', 2, 6, 7), ('de', 1, 3, 5), ('xx', 4, 2, 3),
                   ('<b>de', 3, 4, 8)]
+# A browser's languages: the first without texts, the second by its region.
+BROWSER_LANGUAGES = 'pt-BR,fr-CA,de,en'
 # The locale the desktop program takes each language's separator from.
 LOCALES = {'en': 'C', 'de': 'de_DE.UTF-8', 'fr': 'fr_FR.UTF-8', 'es': 'es_ES.UTF-8'}
 BUTTONS = {1: 'ErrorBtn1', 2: 'ErrBtn2', 3: 'SearchBtn3', 4: 'SearchBtn4'}
@@ -52,8 +54,10 @@ def desktop(hemiquest, method, points, seed, language='en'):
                            '--samples'], env=env, check=True, capture_output=True).stdout.decode('utf-8')
 
 
-def browser(profile):
+def browser(profile, languages=None):
     options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option('prefs', {'intl.accept_languages': languages})
     options.binary_location = '/usr/bin/chromium'
     arguments = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--window-size=1280,800', '--user-data-dir=' + profile]
@@ -124,6 +128,21 @@ def check_languages(driver, address, hemiquest):
     return failures
 
 
+def check_browsers_language(profile, address, hemiquest):
+    """Without ?lang= the first of the browser's languages with texts."""
+    driver = browser(profile + '/languages', BROWSER_LANGUAGES)
+    try:
+        shown = press(driver, address, 4, 3, 11)
+        page_language = driver.find_element(By.TAG_NAME, 'html').get_attribute('lang')
+    finally:
+        driver.quit()
+    if shown != desktop(hemiquest, 4, 3, 11, 'fr') or page_language != 'fr':
+        print(f'{address} in a browser speaking {BROWSER_LANGUAGES}: the page ({page_language}) shows '
+              f'{shown.splitlines()[-2:]!r}')
+        return 1
+    return 0
+
+
 def check(driver, address, cases, hemiquest, digest_tool):
     failures = 0
     for method, points, seed in cases:
@@ -171,8 +190,9 @@ def main():
             failures += check(driver, (page / 'index.html').as_uri(), FILE_CASES, args.hemiquest, args.digest_tool)
         finally:
             driver.quit()
-            httpd.shutdown()
-    print(f'{len(CASES) + len(FILE_CASES) + 2 * len(LANGUAGE_CASES)} presses, {failures} failures')
+        failures += check_browsers_language(profile, (page / 'index.html').as_uri(), args.hemiquest)
+    httpd.shutdown()
+    print(f'{len(CASES) + len(FILE_CASES) + 2 * len(LANGUAGE_CASES) + 1} presses, {failures} failures')
     return 1 if failures else 0
 
 
