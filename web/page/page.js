@@ -58,6 +58,7 @@
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
     memo.addEventListener('click', () => drawCaretLine(engine, memo, field, image));
+    for (const id of ['Label1', 'Label2']) document.getElementById(id).textContent = t.captions[id];
     buttons.forEach((button, i) => {
       button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {

@@ -113,6 +113,20 @@ def click_draws_like_the_window(driver, address, points, digest_tool):
     return 0
 
 
+def check_captions(driver, address, language):
+    """The controls' captions are the window's in the language (texts.js,
+    written from a window made in it), each its own text."""
+    shown, written = driver.execute_script(
+        'return [Object.fromEntries(Object.keys(self.hqTexts.en.captions).filter((id) => id !== "ShowHideBtn")'
+        '.map((id) => [id, document.getElementById(id).textContent])), self.hqTexts[arguments[0]].captions];',
+        language)
+    wrong = {i: (c, written[i]) for i, c in shown.items() if c != written[i]}
+    if wrong or len(set(shown.values())) != len(shown) or '' in shown.values():
+        print(f'{address}: captions {shown}, the window\'s {written}')
+        return 1
+    return 0
+
+
 def check_languages(driver, address, hemiquest):
     """The page in each language prints what the desktop prints in it."""
     failures = 0
@@ -121,6 +135,7 @@ def check_languages(driver, address, hemiquest):
         spoken = language if language in LOCALES else 'en'
         expected = desktop(hemiquest, method, points, seed, spoken)
         page_language = driver.find_element(By.TAG_NAME, 'html').get_attribute('lang')
+        failures += check_captions(driver, f'{address}?lang={language}', spoken)
         if shown != expected or page_language != spoken:
             failures += 1
             print(f'{address}?lang={language} Method {method}: the page ({page_language}) shows '

@@ -3,31 +3,39 @@
 // catalogue, as a classic script (a page opened from a folder can fetch
 // nothing, but it runs its scripts):
 //   self.hqTexts = {"en": {...}, "de": {...}, ...};
-// Each language holds the method buttons' captions, the result message's
-// and Method 4's summary line's patterns (%1, %2, %3 where the numbers go)
-// and the decimal separator the window writes numbers with.
+// Each language holds the captions of the window's buttons and labels, by
+// their element ids, as a window made in that language shows them (made,
+// not shown, on Qt's offscreen platform), the result message's and Method
+// 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
+// decimal separator the window writes numbers with.
 //   hq_texts_tool OUT.js
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
+#include <utility>
 
 #include "language.h"
+#include "TForm1.h"
 #include "messages.h"
-#include "texts.h"
 
 namespace {
 
-// The buttons by their element ids, in the order of their methods.
-constexpr const char* kButtonIds[] = {"ErrorBtn1", "ErrBtn2", "SearchBtn3", "SearchBtn4"};
-
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
+  const TForm1 window;
+  const std::pair<const char*, const QAbstractButton*> buttons[] = {
+      {"ErrorBtn1", window.ErrorBtn1}, {"ErrBtn2", window.ErrBtn2},         {"SearchBtn3", window.SearchBtn3},
+      {"SearchBtn4", window.SearchBtn4}, {"ShowHideBtn", window.ShowHideBtn}};
   QJsonObject captions;
-  for (int m = 1; m <= 4; ++m) captions.insert(QLatin1String(kButtonIds[m - 1]), hq::texts::MethodCaption(m));
+  for (const auto& [id, button] : buttons) captions.insert(QLatin1String(id), button->text());
+  captions.insert(QStringLiteral("Label1"), window.Label1->text());
+  captions.insert(QStringLiteral("Label2"), window.Label2->text());
   return {
       {QStringLiteral("captions"), captions},
       {QStringLiteral("resultMessage"), hq::texts::ResultMessagePattern()},
@@ -40,7 +48,9 @@ QJsonObject SpokenTexts(const QString& language) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // A window to read, never shown: no display needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   if (argc != 2) {
     std::fputs("usage: hq_texts_tool OUT.js\n", stderr);
     return 2;
