@@ -28,8 +28,8 @@ QString Fixed(double v, int decimals, std::string_view separator) {
 
 QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator, Language language) {
   const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  return ResultMessagePattern(language)
-      .arg(QString::number(successes), QString::number(trials), Fixed(p, 3, separator));
+  return ResultMessagePattern(language).arg(QString::number(successes), QString::number(trials),
+                                            Fixed(p, 3, separator));
 }
 
 QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language) {
