@@ -11,17 +11,17 @@
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <utility>
 
-#include "language.h"
 #include "TForm1.h"
+#include "language.h"
 #include "messages.h"
 
 namespace {
@@ -29,9 +29,11 @@ namespace {
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
   const TForm1 window;
-  const std::pair<const char*, const QAbstractButton*> buttons[] = {
-      {"ErrorBtn1", window.ErrorBtn1}, {"ErrBtn2", window.ErrBtn2},         {"SearchBtn3", window.SearchBtn3},
-      {"SearchBtn4", window.SearchBtn4}, {"ShowHideBtn", window.ShowHideBtn}};
+  const std::pair<const char*, const QAbstractButton*> buttons[] = {{"ErrorBtn1", window.ErrorBtn1},
+                                                                    {"ErrBtn2", window.ErrBtn2},
+                                                                    {"SearchBtn3", window.SearchBtn3},
+                                                                    {"SearchBtn4", window.SearchBtn4},
+                                                                    {"ShowHideBtn", window.ShowHideBtn}};
   QJsonObject captions;
   for (const auto& [id, button] : buttons) captions.insert(QLatin1String(id), button->text());
   captions.insert(QStringLiteral("Label1"), window.Label1->text());
@@ -67,9 +69,10 @@ int main(int argc, char** argv) {
   hq::translations::Install(QStringLiteral("en"));
 
   QSaveFile out(QString::fromLocal8Bit(argv[1]));
-  const QByteArray text = "// Written by hq_texts_tool from the program's texts and catalogues.\n"
-                          "self.hqTexts = " +
-                          QJsonDocument(all).toJson(QJsonDocument::Compact) + ";\n";
+  const QByteArray text =
+      "// Written by hq_texts_tool from the program's texts and catalogues.\n"
+      "self.hqTexts = " +
+      QJsonDocument(all).toJson(QJsonDocument::Compact) + ";\n";
   if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
     std::fprintf(stderr, "hq_texts_tool: cannot write %s\n", argv[1]);
     return 1;
