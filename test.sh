@@ -7,9 +7,14 @@
 # whole suite also runs with AddressSanitizer
 # and UndefinedBehaviorSanitizer and each fuzz target runs briefly,
 # simulation/ and its tests are cross-built for arm64 and run under
-# qemu-user, and the Debian package is built and checked with lintian.
+# qemu-user, the Debian package is built and checked with lintian, and the
+# web edition is built and its tests run in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ -n "${CI:-}" ]; then
+  # Emscripten, Chromium and what drives it, for the web edition.
+  HQ_EXTRA_PACKAGES="${HQ_EXTRA_PACKAGES:-} $(tr '\n' ' ' < web/packages)"
+fi
 source tools/setup.sh
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a private runtime folder; headless sessions often have none.
@@ -50,5 +55,11 @@ if [ -n "${CI:-}" ]; then
   rm -f build/hemiquest_*.deb
   (cd build && cpack -G DEB)
   lintian --display-info --fail-on error,warning build/hemiquest_*.deb || failed=1
+  # The web edition against this tree's programs.
+  if build_tree build --target web; then
+    run_tests build/web-tree
+  else
+    failed=1
+  fi
 fi
 exit $failed

@@ -28,12 +28,16 @@ QString Fixed(double v, int decimals, std::string_view separator) {
 
 QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator, Language language) {
   const double p = static_cast<double>(successes) / static_cast<double>(trials);
-  return Text(kResultMessage, language)
-      .arg(QString::number(successes), QString::number(trials), Fixed(p, 3, separator));
+  return ResultMessagePattern(language).arg(QString::number(successes), QString::number(trials),
+                                            Fixed(p, 3, separator));
 }
 
 QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language) {
-  return Text(kSummaryLine, language).arg(QString::number(successCount), Fixed(successCount / 100.0, 2, separator));
+  return SummaryLinePattern(language).arg(QString::number(successCount), Fixed(successCount / 100.0, 2, separator));
 }
+
+QString ResultMessagePattern(Language language) { return Text(kResultMessage, language); }
+
+QString SummaryLinePattern(Language language) { return Text(kSummaryLine, language); }
 
 }  // namespace hq::texts

@@ -23,4 +23,9 @@ QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string
 // 100 trials, P=%2", P with two decimals.
 QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language = Language::User);
 
+// The two texts before their numbers go in, with %1, %2, %3 where they go:
+// for a front end that fills them in itself (the web page).
+QString ResultMessagePattern(Language language = Language::User);
+QString SummaryLinePattern(Language language = Language::User);
+
 }  // namespace hq::texts

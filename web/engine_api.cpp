@@ -41,23 +41,41 @@ bool ReadUnsigned(const char* text, std::uint64_t& value) {
   return !s.empty() && ec == std::errc() && end == s.data() + s.size();
 }
 
-std::string RunJson(int method, int points, const char* trials, const char* seed, const char* block) {
+// A decimal separator of a few bytes, as a language writes it.
+bool ReadSeparator(const char* text, std::string_view& separator) {
+  separator = text ? text : "";
+  return !separator.empty() && separator.size() <= 4;
+}
+
+// The numbers of a run and its listed lines; the page puts the numbers into
+// the texts' own patterns (texts.js), so that no text is written here. The
+// probability and Method 4's P come formatted as the desktop formats them,
+// with the language's separator.
+std::string RunJson(int method, int points, const char* trials, const char* seed, const char* block,
+                    const char* separatorText) {
   hq::ExperimentPlan plan;
   plan.method = method;
   plan.points = points;
+  std::string_view separator;
   if (!ReadUnsigned(trials, plan.trials) || !ReadUnsigned(seed, plan.seed) || !ReadUnsigned(block, plan.firstBlock))
     return "{\"error\":" + Json("not a number") + "}";
+  if (!ReadSeparator(separatorText, separator)) return "{\"error\":" + Json("no decimal separator") + "}";
   plan.samples = true;
   plan.callingThread = true;  // a worker of the page, without threads of its own
   const hq::ExperimentResult result = hq::RunExperiment(plan);
-  const std::vector<std::string> lines = hq::ListedLines(method, result, ".");
+  const double probability = static_cast<double>(result.successes) / static_cast<double>(result.trials);
 
-  std::string out = "{\"successes\":" + std::to_string(result.successes) +
-                    ",\"trials\":" + std::to_string(result.trials) + ",\"samples\":[";
+  // Counts of 64 bits as decimal text: a JavaScript number holds 53.
+  std::string out = "{\"successes\":" + Json(std::to_string(result.successes)) +
+                    ",\"trials\":" + Json(std::to_string(result.trials)) +
+                    ",\"probability\":" + Json(hq::FormatFixed(probability, 3, separator)) + ",\"samples\":[";
   for (std::size_t i = 0; i < result.sampleLines.size(); ++i) out += (i ? "," : "") + Json(result.sampleLines[i]);
   out += "],\"summary\":";
-  out += lines.size() > result.sampleLines.size() ? Json(lines.back()) : "null";
-  out += ",\"message\":" + Json(hq::ResultMessage(result.successes, result.trials, "."));
+  if (hq::LineAfterSamples(hq::Method(method), result.sampleLines.size()))
+    out += "{\"successes\":" + Json(std::to_string(result.sampleSuccesses)) +
+           ",\"p\":" + Json(hq::FormatFixed(result.sampleSuccesses / 100.0, 2, separator)) + "}";
+  else
+    out += "null";
   return out + "}";
 }
 
@@ -79,12 +97,13 @@ void hq_lanes(int on) { hq::lanes::Force(on ? hq::lanes::Targets().front() : 0);
 
 // One run as `hemiquest run --method M --points N --trials T --seed S
 // --samples` makes it; block k of the seed is press k of a seeded window.
-// Numbers of 64 bits come as decimal text. The text returned stays valid
-// until the next call.
-const char* hq_run(int method, int points, const char* trials, const char* seed, const char* block) {
+// Numbers of 64 bits come as decimal text; `separator` is the language's
+// decimal separator. The text returned stays valid until the next call.
+const char* hq_run(int method, int points, const char* trials, const char* seed, const char* block,
+                   const char* separator) {
   static std::string out;
   try {
-    out = RunJson(method, points, trials, seed, block);
+    out = RunJson(method, points, trials, seed, block, separator);
   } catch (const std::exception& e) {
     out = "{\"error\":" + Json(e.what()) + "}";
   }
@@ -106,15 +125,6 @@ int hq_draw(const char* line, int pointCount, int width, int height) {
 }
 
 const std::uint8_t* hq_pixels() { return Rgba().data(); }
-
-// The caption of method M's button, untranslated.
-const char* hq_caption(int method) {
-  try {
-    return hq::Method(method).caption;
-  } catch (const std::exception&) {
-    return "";
-  }
-}
 
 // The trials of a window's run of method M.
 int hq_window_trials(int method) {

@@ -40,17 +40,11 @@ const HemiquestEngineClient = (() => {
             worker.postMessage({ ...question, id });
           });
           resolve({
-            captions: () => new Promise((done) => {
-              waiting.set('captions', done);
-              worker.postMessage({ kind: 'captions' });
-            }),
-            run: (method, points, seed, block, trials) =>
-              ask({ kind: 'run', method, points, seed: String(seed), block: String(block), trials }),
+            // Numbers in the run's reply take `separator` as their decimal one.
+            run: (method, points, seed, block, separator, trials) =>
+              ask({ kind: 'run', method, points, seed: String(seed), block: String(block), separator, trials }),
             draw: (line, points, width, height) => ask({ kind: 'draw', line, points, width, height }),
           });
-        } else if (m.kind === 'captions') {
-          waiting.get('captions')(m.captions);
-          waiting.delete('captions');
         } else if (m.kind === 'run' || m.kind === 'draw') {
           waiting.get(m.id)(m);
           waiting.delete(m.id);

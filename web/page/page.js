@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window's controls on the page: the four method buttons start a run
 // in the worker; its sample lines fill Memo2 and its result message shows
-// as a modal message. The texts of the window (labels, the explanations,
-// the dialog's own words) are not written here: they come from texts/ and
-// the catalogues through the build.
+// as a modal message. The texts of the window are not written here: they
+// come from texts/ and the catalogues through the build (texts.js), in the
+// language of ?lang=xx or else the browser's.
 'use strict';
 
 (() => {
@@ -50,7 +50,7 @@
     });
   }
 
-  function start(engine, captions) {
+  function start(engine, t) {
     const image = document.getElementById('Image1');
     const seed = seedFromAddress();
     let presses = 0n;
@@ -58,8 +58,9 @@
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
     memo.addEventListener('click', () => drawCaretLine(engine, memo, field, image));
+    for (const id of ['Label1', 'Label2']) document.getElementById(id).textContent = t.captions[id];
     buttons.forEach((button, i) => {
-      button.textContent = captions[i];
+      button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {
         const method = i + 1;
         const points = method === 1 ? 3 : pointCount(field);
@@ -68,16 +69,16 @@
         memo.value = '';
         buttons.forEach((b) => { b.disabled = true; });
         document.body.dataset.state = 'running';
-        engine.run(method, points, runSeed, block).then((reply) => {
+        engine.run(method, points, runSeed, block, t.decimalSeparator).then((reply) => {
           const r = reply.result;
           buttons.forEach((b) => { b.disabled = false; });
           document.body.dataset.lastRunMs = reply.milliseconds.toFixed(1);
           if (r.error) throw new Error(r.error);
-          memo.value = [...r.samples, ...(r.summary === null ? [] : [r.summary])].join('\n');
+          memo.value = HemiquestTexts.listedLines(t, r).join('\n');
           document.body.dataset.state = 'message';
           // The modal message as the window's ShowMessage: OK focused,
           // Enter and Escape close it.
-          window.alert(r.message);
+          window.alert(HemiquestTexts.resultMessage(t, r));
           document.body.dataset.state = 'idle';
         });
       });
@@ -89,8 +90,12 @@
   }
 
   document.addEventListener('DOMContentLoaded', () => {
+    const chosen = HemiquestTexts.choose(self.hqTexts, new URLSearchParams(location.search).get('lang'),
+                                         navigator.languages);
+    document.documentElement.lang = chosen.language;
+    document.body.dataset.language = chosen.language;
     HemiquestEngineClient.start()
-      .then((engine) => engine.captions().then((captions) => start(engine, captions)))
+      .then((engine) => start(engine, self.hqTexts[chosen.language]))
       .catch((e) => {
         document.body.dataset.state = 'failed';
         console.error(e);

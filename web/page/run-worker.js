@@ -10,23 +10,20 @@ if (typeof HemiquestEngine === 'undefined') importScripts('hemiquest-engine.js')
 const engine = HemiquestEngine().ready;
 
 engine.then((m) => {
-  const run = m.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string']);
-  const caption = m.cwrap('hq_caption', 'string', ['number']);
+  const run = m.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string', 'string']);
   const trials = m.cwrap('hq_window_trials', 'number', ['number']);
   const draw = m.cwrap('hq_draw', 'number', ['string', 'number', 'number', 'number']);
   const pixels = m.cwrap('hq_pixels', 'number', []);
   self.onmessage = (e) => {
     const q = e.data;
-    if (q.kind === 'captions') {
-      self.postMessage({ kind: 'captions', captions: [1, 2, 3, 4].map((k) => caption(k)) });
-    } else if (q.kind === 'draw') {
+    if (q.kind === 'draw') {
       const whole = draw(q.line, q.points, q.width, q.height) === 1;
       const rgba = m.HEAPU8.slice(pixels(), pixels() + q.width * q.height * 4);
       self.postMessage({ kind: 'draw', id: q.id, whole, rgba }, [rgba.buffer]);
     } else if (q.kind === 'run') {
       const started = performance.now();
       const total = q.trials === undefined ? String(trials(q.method)) : q.trials;
-      const result = JSON.parse(run(q.method, q.points, total, q.seed, q.block));
+      const result = JSON.parse(run(q.method, q.points, total, q.seed, q.block, q.separator));
       self.postMessage({ kind: 'run', id: q.id, result, milliseconds: performance.now() - started });
     }
   };

@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -34,18 +35,29 @@ import serve  # noqa: E402
 CASES = [(4, 10, 18446744073709551615), (3, 7, 0), (4, 1, 29), (1, 7, 5), (2, 6, 7),
          (3, 3, 1)]  # the screenshot shows the last
 FILE_CASES = [(3, 3, 1), (4, 10, 5)]
+# ?lang=: each translation with its separator; a language without texts
+# and one that is no language at all leave the browser's, English.
+LANGUAGE_CASES = [('de', 4, 5, 29), ('fr', 3, 10, 2), ('es', 2, 6, 7), ('de', 1, 3, 5), ('xx', 4, 2, 3),
+                  ('<b>de', 3, 4, 8)]
+# A browser's languages: the first without texts, the second by its region.
+BROWSER_LANGUAGES = 'pt-BR,fr-CA,de,en'
+# The locale the desktop program takes each language's separator from.
+LOCALES = {'en': 'C', 'de': 'de_DE.UTF-8', 'fr': 'fr_FR.UTF-8', 'es': 'es_ES.UTF-8'}
 BUTTONS = {1: 'ErrorBtn1', 2: 'ErrBtn2', 3: 'SearchBtn3', 4: 'SearchBtn4'}
 
 
-def desktop(hemiquest, method, points, seed):
-    env = {**os.environ, 'LC_ALL': 'C', 'LANG': 'C', 'LANGUAGE': ''}
+def desktop(hemiquest, method, points, seed, language='en'):
+    locale = LOCALES[language]
+    env = {**os.environ, 'LC_ALL': locale, 'LANG': locale, 'LANGUAGE': '' if language == 'en' else language}
     points = 3 if method == 1 else points
     return subprocess.run([hemiquest, 'run', '--method', str(method), '--points', str(points), '--seed', str(seed),
-                           '--samples'], env=env, check=True, capture_output=True).stdout.decode('ascii')
+                           '--samples'], env=env, check=True, capture_output=True).stdout.decode('utf-8')
 
 
-def browser(profile):
+def browser(profile, languages=None):
     options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option('prefs', {'intl.accept_languages': languages})
     options.binary_location = '/usr/bin/chromium'
     arguments = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--window-size=1280,800', '--user-data-dir=' + profile]
@@ -57,9 +69,10 @@ def browser(profile):
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
-def press(driver, address, method, points, seed):
+def press(driver, address, method, points, seed, language=None):
     """What the page shows after one press: the sample list and the message."""
-    driver.get(f'{address}?seed={seed}')
+    query = urllib.parse.urlencode({'seed': seed, **({'lang': language} if language else {})})
+    driver.get(f'{address}?{query}')
     WebDriverWait(driver, 30).until(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-state') == 'idle')
     field = driver.find_element(By.ID, 'SpinEdit1')
     field.clear()
@@ -100,6 +113,51 @@ def click_draws_like_the_window(driver, address, points, digest_tool):
     return 0
 
 
+def check_captions(driver, address, language):
+    """The controls' captions are the window's in the language (texts.js,
+    written from a window made in it), each its own text."""
+    shown, written = driver.execute_script(
+        'return [Object.fromEntries(Object.keys(self.hqTexts.en.captions).filter((id) => id !== "ShowHideBtn")'
+        '.map((id) => [id, document.getElementById(id).textContent])), self.hqTexts[arguments[0]].captions];',
+        language)
+    wrong = {i: (c, written[i]) for i, c in shown.items() if c != written[i]}
+    if wrong or len(set(shown.values())) != len(shown) or '' in shown.values():
+        print(f'{address}: captions {shown}, the window\'s {written}')
+        return 1
+    return 0
+
+
+def check_languages(driver, address, hemiquest):
+    """The page in each language prints what the desktop prints in it."""
+    failures = 0
+    for language, method, points, seed in LANGUAGE_CASES:
+        shown = press(driver, address, method, points, seed, language)
+        spoken = language if language in LOCALES else 'en'
+        expected = desktop(hemiquest, method, points, seed, spoken)
+        page_language = driver.find_element(By.TAG_NAME, 'html').get_attribute('lang')
+        failures += check_captions(driver, f'{address}?lang={language}', spoken)
+        if shown != expected or page_language != spoken:
+            failures += 1
+            print(f'{address}?lang={language} Method {method}: the page ({page_language}) shows '
+                  f'{shown.splitlines()[-2:]!r}, the desktop {expected.splitlines()[-2:]!r}')
+    return failures
+
+
+def check_browsers_language(profile, address, hemiquest):
+    """Without ?lang= the first of the browser's languages with texts."""
+    driver = browser(profile + '/languages', BROWSER_LANGUAGES)
+    try:
+        shown = press(driver, address, 4, 3, 11)
+        page_language = driver.find_element(By.TAG_NAME, 'html').get_attribute('lang')
+    finally:
+        driver.quit()
+    if shown != desktop(hemiquest, 4, 3, 11, 'fr') or page_language != 'fr':
+        print(f'{address} in a browser speaking {BROWSER_LANGUAGES}: the page ({page_language}) shows '
+              f'{shown.splitlines()[-2:]!r}')
+        return 1
+    return 0
+
+
 def check(driver, address, cases, hemiquest, digest_tool):
     failures = 0
     for method, points, seed in cases:
@@ -111,6 +169,7 @@ def check(driver, address, cases, hemiquest, digest_tool):
             print(f'{address} Method {method}, {points} points, seed {seed}: line {i + 1} is '
                   f'{a[i] if i < len(a) else None!r}, the desktop\'s {e[i] if i < len(e) else None!r}')
     failures += click_draws_like_the_window(driver, address, cases[-1][1], digest_tool)
+    failures += check_languages(driver, address, hemiquest)
     origin = driver.execute_script('return location.origin')
     foreign = driver.execute_script(
         'return performance.getEntriesByType("resource").map(e => e.name)'
@@ -146,8 +205,9 @@ def main():
             failures += check(driver, (page / 'index.html').as_uri(), FILE_CASES, args.hemiquest, args.digest_tool)
         finally:
             driver.quit()
-            httpd.shutdown()
-    print(f'{len(CASES) + len(FILE_CASES)} presses, {failures} failures')
+        failures += check_browsers_language(profile, (page / 'index.html').as_uri(), args.hemiquest)
+    httpd.shutdown()
+    print(f'{len(CASES) + len(FILE_CASES) + 2 * len(LANGUAGE_CASES) + 1} presses, {failures} failures')
     return 1 if failures else 0
 
 

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The page's words: the language, and a run's lines and message made from
+// the program's own patterns (texts.js, written by the desktop build from
+// texts/ and the catalogues) and the engine's numbers, which come already
+// formatted with the language's separator. No text is written here.
+// A classic script, for the page, and a module for node's tests.
+'use strict';
+
+const HemiquestTexts = (() => {
+  // As Qt's arg() with several arguments: every marker %1..%9 at once, each
+  // once, so that a number's own text is never read again.
+  function fill(pattern, values) {
+    return pattern.replace(/%([1-9])/g, (marker, n) => (n <= values.length ? values[n - 1] : marker));
+  }
+
+  // "de-DE", "de_DE" and "de" all speak "de", as for the window.
+  function code(language) {
+    return String(language).split('-')[0].split('_')[0].toLowerCase();
+  }
+
+  // The language of ?lang=xx when it has texts, else the first of the
+  // browser's languages that has, else English, as the window chooses
+  // from the system's; `refused` tells that ?lang= named none.
+  function choose(texts, requested, uiLanguages) {
+    if (requested !== null && Object.hasOwn(texts, requested)) return { language: requested, refused: false };
+    const ui = (uiLanguages || []).map(code).find((c) => Object.hasOwn(texts, c));
+    return { language: ui || 'en', refused: requested !== null };
+  }
+
+  // The run's result message.
+  function resultMessage(t, result) {
+    return fill(t.resultMessage, [result.successes, result.trials, result.probability]);
+  }
+
+  // The lines the window lists: the sample lines, then Method 4's summary.
+  function listedLines(t, result) {
+    const summary = result.summary === null ? [] : [fill(t.summaryLine, [result.summary.successes, result.summary.p])];
+    return [...result.samples, ...summary];
+  }
+
+  return { choose, resultMessage, listedLines };
+})();
+
+if (typeof module !== 'undefined') module.exports = HemiquestTexts;

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// Writes the web page's texts, in English and in every language with a
+// catalogue, as a classic script (a page opened from a folder can fetch
+// nothing, but it runs its scripts):
+//   self.hqTexts = {"en": {...}, "de": {...}, ...};
+// Each language holds the captions of the window's buttons and labels, by
+// their element ids, as a window made in that language shows them (made,
+// not shown, on Qt's offscreen platform), the result message's and Method
+// 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
+// decimal separator the window writes numbers with.
+//   hq_texts_tool OUT.js
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringList>
+#include <cstdio>
+#include <utility>
+
+#include "TForm1.h"
+#include "language.h"
+#include "messages.h"
+
+namespace {
+
+// The texts of the language Install put in place.
+QJsonObject SpokenTexts(const QString& language) {
+  const TForm1 window;
+  const std::pair<const char*, const QAbstractButton*> buttons[] = {{"ErrorBtn1", window.ErrorBtn1},
+                                                                    {"ErrBtn2", window.ErrBtn2},
+                                                                    {"SearchBtn3", window.SearchBtn3},
+                                                                    {"SearchBtn4", window.SearchBtn4},
+                                                                    {"ShowHideBtn", window.ShowHideBtn}};
+  QJsonObject captions;
+  for (const auto& [id, button] : buttons) captions.insert(QLatin1String(id), button->text());
+  captions.insert(QStringLiteral("Label1"), window.Label1->text());
+  captions.insert(QStringLiteral("Label2"), window.Label2->text());
+  return {
+      {QStringLiteral("captions"), captions},
+      {QStringLiteral("resultMessage"), hq::texts::ResultMessagePattern()},
+      {QStringLiteral("summaryLine"), hq::texts::SummaryLinePattern()},
+      // As the window takes it from the user's locale, here the language's.
+      {QStringLiteral("decimalSeparator"), QLocale(language).decimalPoint()},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A window to read, never shown: no display needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fputs("usage: hq_texts_tool OUT.js\n", stderr);
+    return 2;
+  }
+  QJsonObject all;
+  for (const QString& language : QStringList{QStringLiteral("en")} + hq::translations::Languages()) {
+    hq::translations::Install(language);
+    if (hq::translations::Spoken() != language) {
+      std::fprintf(stderr, "hq_texts_tool: no catalogue for %s\n", qPrintable(language));
+      return 1;
+    }
+    all.insert(language, SpokenTexts(language));
+  }
+  hq::translations::Install(QStringLiteral("en"));
+
+  QSaveFile out(QString::fromLocal8Bit(argv[1]));
+  const QByteArray text =
+      "// Written by hq_texts_tool from the program's texts and catalogues.\n"
+      "self.hqTexts = " +
+      QJsonDocument(all).toJson(QJsonDocument::Compact) + ";\n";
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    std::fprintf(stderr, "hq_texts_tool: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
