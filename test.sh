@@ -7,8 +7,9 @@
 # whole suite also runs with AddressSanitizer
 # and UndefinedBehaviorSanitizer and each fuzz target runs briefly,
 # simulation/ and its tests are cross-built for arm64 and run under
-# qemu-user, the Debian package is built and checked with lintian, and the
-# web edition is built and its tests run in headless Chromium.
+# qemu-user, the Debian package is built and checked with lintian, the
+# web edition is built and its tests run in headless Chromium, and the C++
+# files are held to .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ -n "${CI:-}" ]; then
@@ -39,6 +40,8 @@ run_tests() {
 }
 
 if [ -n "${CI:-}" ]; then
+  # The C++ files as .clang-format writes them.
+  tools/format_check.sh || failed=1
   build_tree build-sanitize -DHEMIQUEST_SANITIZE=ON -DHEMIQUEST_BENCH=OFF
   run_tests build-sanitize
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON

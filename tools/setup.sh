@@ -22,12 +22,14 @@ PACKAGES=(
 )
 # desktop-file-utils and appstream validate the installed desktop entry and
 # metainfo (InstalledTree); acl and attr set the ACL and the extended
-# attributes that a replaced chart must keep (hq_output_tests). Extra packages for the CI pass: the fuzz build,
-# lintian for the package, zsh and fish for the syntax and a few completions
-# of theirs (tests/completion_check.sh), and the arm64 pass
-# (tools/cross_arm64.sh: cross compiler, qemu-user, multiarch libraries).
+# attributes that a replaced chart must keep (hq_output_tests).
+# Extra packages for the CI pass: the fuzz build, lintian for the package,
+# clang-format for the sources' form (tools/format_check.sh), zsh and fish
+# for the syntax and a few completions of theirs (tests/completion_check.sh),
+# and the arm64 pass (tools/cross_arm64.sh: cross compiler, qemu-user,
+# multiarch libraries).
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev lintian zsh fish)
+  PACKAGES+=(clang libclang-rt-14-dev clang-format lintian zsh fish)
   PACKAGES+=(g++-aarch64-linux-gnu qemu-user libhwy-dev:arm64 libgtest-dev:arm64)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "experiment.h"
-#include "lanes.h"
-#include "pixel_canvas.h"
-#include "run.h"
-#include "sample_picture.h"
+#include "diagram/pixel_canvas.h"
+#include "diagram/sample_picture.h"
+#include "simulation/experiment.h"
+#include "simulation/lanes.h"
+#include "simulation/run.h"
 
 namespace {
 
@@ -134,7 +134,6 @@ int hq_window_trials(int method) {
     return 0;
   }
 }
-
 }
 
 namespace {

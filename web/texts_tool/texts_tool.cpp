@@ -20,9 +20,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "TForm1.h"
-#include "language.h"
-#include "messages.h"
+#include "texts/messages.h"
+#include "translations/language.h"
+#include "window/TForm1.h"
 
 namespace {
 
