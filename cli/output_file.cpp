@@ -29,7 +29,10 @@ namespace hq::cli {
 namespace {
 
 QString SystemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-bool Fail(QString* why, const QString& text) { return *why = text, false; }
+bool Fail(QString* why, const QString& text) {
+  *why = text;
+  return false;
+}
 
 QString IsAFolder() { return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a folder")); }
 QString IsALoop() { return Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a loop of symbolic links")); }
@@ -329,10 +332,14 @@ bool WriteAll(int fd, const QByteArray& bytes, const std::atomic<bool>* stop) {
   const char* data = bytes.constData();
   std::size_t left = static_cast<std::size_t>(bytes.size());
   while (left > 0) {
-    if (stop && stop->load()) return errno = EINTR, false;
+    if (stop && stop->load()) {
+      errno = EINTR;
+      return false;
+    }
     const ssize_t n = write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return errno = n == 0 ? EIO : errno, false;
+    if (n == 0) errno = EIO;
+    if (n <= 0) return false;
     data += n;
     left -= static_cast<std::size_t>(n);
   }

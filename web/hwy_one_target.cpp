@@ -10,8 +10,6 @@ int64_t SupportedTargets() { return HWY_STATIC_TARGET; }
 
 void DisableTargets(int64_t) {}
 
-void SetSupportedTargetsForTest(int64_t) {}
-
 ChosenTarget& GetChosenTarget() {
   static ChosenTarget chosen;
   return chosen;
