@@ -65,8 +65,10 @@ ENGLISH_MEMOS = {'Memo3': 'Three points are placed randomly on the circumference
 # The field's text when it loses the focus: out of range to the nearer end,
 # no number kept.
 FIELD_CASES = [('25', '10'), ('0', '1'), ('7', '7'), ('-3', '1'), ('', '')]
-# Window sizes the page is looked at in: a monitor and a tablet upright.
-SCREENSHOT_SIZES = [(1920, 1080), (768, 1024)]
+# Window sizes the page is looked at in: one that holds the window at
+# scale 1 (the browser's window as wide as the page, higher), a monitor and
+# a tablet upright.
+WINDOW_SIZES = [(940, 800), (1920, 1080), (768, 1024)]
 
 
 def desktop(hemiquest, method, points, seed, language='en'):
@@ -254,14 +256,18 @@ def check_window(driver, address, screenshot=None):
     open_page(driver, address)
     failures = check_layout(driver, address) + check_window_texts(driver, address)
     failures += check_spoiler(driver, address) + check_field(driver, address)
-    if screenshot:
-        original = driver.get_window_size()
-        for width, height in SCREENSHOT_SIZES:
-            driver.set_window_size(width, height)
-            open_page(driver, address)
-            failures += check_layout(driver, f'{address} at {width} x {height}')
+    original = driver.get_window_size()
+    for width, height in WINDOW_SIZES:
+        driver.set_window_size(width, height)
+        open_page(driver, address)
+        failures += check_layout(driver, f'{address} at {width} x {height}')
+        scale = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-scale')
+        if width == 940 and scale != '1':
+            failures += 1
+            print(f'{address} at {width} x {height}: scale {scale}, not 1')
+        if screenshot:
             driver.save_screenshot(str(pathlib.Path(screenshot).with_suffix(f'.{width}x{height}.png')))
-        driver.set_window_size(original['width'], original['height'])
+    driver.set_window_size(original['width'], original['height'])
     return failures
 
 
