@@ -2,9 +2,10 @@
 // The window's controls on the page, each at the window's own rectangle:
 // the four method buttons start a run in the worker; its sample lines fill
 // Memo2 and its result message shows as a modal message; the spoiler
-// button brings the analytical solution to the front and back. The texts of the window are not written here: they
-// come from texts/ and the catalogues through the build (texts.js), in the
-// language of ?lang=xx or else the browser's.
+// button brings the analytical solution to the front and back. The texts
+// and the rectangles of the window are not written here: they come from
+// texts/, the catalogues and the window through the build (texts.js), in
+// the language of ?lang=xx or else the browser's.
 'use strict';
 
 (() => {
