@@ -7,28 +7,70 @@
 // their element ids, as a window made in that language shows them (made,
 // not shown, on Qt's offscreen platform), the result message's and Method
 // 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
-// decimal separator the window writes numbers with.
+// decimal separator the window writes numbers with, the explanatory texts
+// of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
+// every control's rectangle as that window places it.
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <utility>
 
+#include "texts/credit.h"
 #include "texts/messages.h"
+#include "texts/texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
+#include "window/platform.h"
 
 namespace {
 
+// Each control's rectangle (left, top, width, height) in design pixels,
+// relative to its parent, as the window places it. Qt reports it in
+// device-independent pixels, which are kDesignToLogical of a design pixel;
+// the quotient is not rounded, so that the page repeats the window's
+// pixels exactly.
+QJsonObject Layout(TForm1& window) {
+  window.layout()->activate();  // the panel and the credit line, never shown
+  const std::pair<const char*, const QWidget*> controls[] = {{"StaticText1", window.StaticText1},
+                                                             {"Panel1", window.Panel1},
+                                                             {"Memo3", window.Memo3},
+                                                             {"Memo4", window.Memo4},
+                                                             {"Memo1", window.Memo1},
+                                                             {"ShowHideBtn", window.ShowHideBtn},
+                                                             {"Image1", window.Image1},
+                                                             {"Label1", window.Label1},
+                                                             {"SpinEdit1", window.SpinEdit1},
+                                                             {"ErrorBtn1", window.ErrorBtn1},
+                                                             {"ErrBtn2", window.ErrBtn2},
+                                                             {"SearchBtn3", window.SearchBtn3},
+                                                             {"SearchBtn4", window.SearchBtn4},
+                                                             {"Label2", window.Label2},
+                                                             {"Memo2", window.Memo2}};
+  QJsonObject places;
+  for (const auto& [id, control] : controls) {
+    const QRect r = control->geometry();
+    QJsonArray design;
+    for (const int logical : {r.left(), r.top(), r.width(), r.height()}) design.append(logical / hq::kDesignToLogical);
+    places.insert(QLatin1String(id), design);
+  }
+  return places;
+}
+
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
-  const TForm1 window;
+  TForm1 window;
   const std::pair<const char*, const QAbstractButton*> buttons[] = {{"ErrorBtn1", window.ErrorBtn1},
                                                                     {"ErrBtn2", window.ErrBtn2},
                                                                     {"SearchBtn3", window.SearchBtn3},
@@ -44,6 +86,12 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("summaryLine"), hq::texts::SummaryLinePattern()},
       // As the window takes it from the user's locale, here the language's.
       {QStringLiteral("decimalSeparator"), QLocale(language).decimalPoint()},
+      {QStringLiteral("memos"), QJsonObject{{QStringLiteral("Memo3"), hq::texts::Puzzle().join(u'\n')},
+                                            {QStringLiteral("Memo1"), hq::texts::ExperimentalSolutions().join(u'\n')},
+                                            {QStringLiteral("Memo4"), hq::texts::AnalyticalSolution().join(u'\n')}}},
+      {QStringLiteral("credit"), QJsonObject{{QStringLiteral("text"), hq::texts::CreditText()},
+                                             {QStringLiteral("address"), TForm1::CreditUrl().toString()}}},
+      {QStringLiteral("layout"), Layout(window)},
   };
 }
 
