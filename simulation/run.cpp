@@ -172,6 +172,14 @@ std::string FormatFixed(double v, int decimals, std::string_view separator) {
   return s;
 }
 
+std::string EstimateText(std::uint64_t successes, std::uint64_t trials, std::string_view separator) {
+  return FormatFixed(static_cast<double>(successes) / static_cast<double>(trials), 3, separator);
+}
+
+std::string SampleShareText(std::int32_t successCount, std::string_view separator) {
+  return FormatFixed(successCount / 100.0, 2, separator);
+}
+
 std::string SampleLine(const MethodParams& m, const double* X, int n, bool success) {
   std::string s;
   for (int j = 0; j < n; ++j) {

@@ -81,6 +81,11 @@ bool LineAfterSamples(const MethodParams& m, std::size_t listed);
 
 // Fixed-point text of v with `decimals` digits after `separator`.
 std::string FormatFixed(double v, int decimals, std::string_view separator);
+// The estimate of the result message, successes / trials with three
+// decimals, and the share of Method 4's summary line, the successes among
+// the sample trials with two: every front end shows the same digits.
+std::string EstimateText(std::uint64_t successes, std::uint64_t trials, std::string_view separator);
+std::string SampleShareText(std::int32_t successCount, std::string_view separator);
 // Values with three decimals and a point, each followed by a comma, then
 // the verdict word. Always a point: the diagram reads the lines back.
 std::string SampleLine(const MethodParams& m, const double* X, int n, bool success);

@@ -20,20 +20,16 @@ QString Text(const char* english, Language language) {
   return language == Language::User ? QCoreApplication::translate("hq::texts", english) : QString::fromUtf8(english);
 }
 
-QString Fixed(double v, int decimals, std::string_view separator) {
-  return QString::fromStdString(hq::FormatFixed(v, decimals, separator));
-}
-
 }  // namespace
 
 QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator, Language language) {
-  const double p = static_cast<double>(successes) / static_cast<double>(trials);
   return ResultMessagePattern(language).arg(QString::number(successes), QString::number(trials),
-                                            Fixed(p, 3, separator));
+                                            QString::fromStdString(EstimateText(successes, trials, separator)));
 }
 
 QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language) {
-  return SummaryLinePattern(language).arg(QString::number(successCount), Fixed(successCount / 100.0, 2, separator));
+  return SummaryLinePattern(language).arg(QString::number(successCount),
+                                          QString::fromStdString(SampleShareText(successCount, separator)));
 }
 
 QString ResultMessagePattern(Language language) { return Text(kResultMessage, language); }

@@ -63,17 +63,17 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
   plan.samples = true;
   plan.callingThread = true;  // a worker of the page, without threads of its own
   const hq::ExperimentResult result = hq::RunExperiment(plan);
-  const double probability = static_cast<double>(result.successes) / static_cast<double>(result.trials);
 
   // Counts of 64 bits as decimal text: a JavaScript number holds 53.
   std::string out = "{\"successes\":" + Json(std::to_string(result.successes)) +
                     ",\"trials\":" + Json(std::to_string(result.trials)) +
-                    ",\"probability\":" + Json(hq::FormatFixed(probability, 3, separator)) + ",\"samples\":[";
+                    ",\"probability\":" + Json(hq::EstimateText(result.successes, result.trials, separator)) +
+                    ",\"samples\":[";
   for (std::size_t i = 0; i < result.sampleLines.size(); ++i) out += (i ? "," : "") + Json(result.sampleLines[i]);
   out += "],\"summary\":";
   if (hq::LineAfterSamples(hq::Method(method), result.sampleLines.size()))
     out += "{\"successes\":" + Json(std::to_string(result.sampleSuccesses)) +
-           ",\"p\":" + Json(hq::FormatFixed(result.sampleSuccesses / 100.0, 2, separator)) + "}";
+           ",\"p\":" + Json(hq::SampleShareText(result.sampleSuccesses, separator)) + "}";
   else
     out += "null";
   return out + "}";
