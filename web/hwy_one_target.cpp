@@ -8,11 +8,4 @@ namespace hwy {
 
 int64_t SupportedTargets() { return HWY_STATIC_TARGET; }
 
-void DisableTargets(int64_t) {}
-
-ChosenTarget& GetChosenTarget() {
-  static ChosenTarget chosen;
-  return chosen;
-}
-
 }  // namespace hwy
