@@ -17,6 +17,9 @@ set(HQ_NODE_PATH /usr/share/nodejs CACHE PATH "Where emscripten's node finds its
 # The window's caption widths, which the page's fonts are held to.
 add_executable(hq_caption_widths ${CMAKE_CURRENT_LIST_DIR}/tests/caption_widths.cpp)
 target_link_libraries(hq_caption_widths PRIVATE hq_window Qt6::Widgets)
+# The desktop's runs that web/bench/page_bench.py times the page's against.
+add_executable(hq_desktop_run ${CMAKE_CURRENT_LIST_DIR}/bench/desktop_run.cpp)
+target_link_libraries(hq_desktop_run PRIVATE hq_simulation)
 set(hq_web_tree ${PROJECT_BINARY_DIR}/web-tree)
 set(hq_web_options -DCMAKE_BUILD_TYPE=Release -DHQ_NODE_PATH=${HQ_NODE_PATH}
     -DHQ_TEXTS_TOOL=$<TARGET_FILE:hq_texts_tool> -DHEMIQUEST=$<TARGET_FILE:hemiquest>
