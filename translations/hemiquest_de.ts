@@ -75,8 +75,8 @@
         <translation>Die Befehlszeile: „%1“ in einem Terminal ausführen oder „%2“ lesen.</translation>
     </message>
     <message>
-        <source>A browser edition of Hemiquest is in this folder: %1</source>
-        <translation>Eine Ausgabe von Hemiquest für den Browser liegt in diesem Ordner: %1</translation>
+        <source>A browser edition of Hemiquest is in this folder:</source>
+        <translation>Eine Ausgabe von Hemiquest für den Browser liegt in diesem Ordner:</translation>
     </message>
     <message>
         <source>About Hemiquest</source>

@@ -12,14 +12,16 @@
 #ifndef HEMIQUEST_VERSION
 #error "HEMIQUEST_VERSION is set by the build"
 #endif
-#ifndef HEMIQUEST_WEB_DIR
-#error "HEMIQUEST_WEB_DIR is set by the build"
+#ifndef HEMIQUEST_WEB_FROM_BIN
+#error "HEMIQUEST_WEB_FROM_BIN is set by the build"
 #endif
 
 namespace hq {
 
 QString InstalledWebFolder() {
-  const QString folder = QStringLiteral(HEMIQUEST_WEB_DIR);
+  // Where the install put it beside the program: bin/../share/hemiquest/web.
+  const QString folder =
+      QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HEMIQUEST_WEB_FROM_BIN)));
   return QFileInfo::exists(folder + QStringLiteral("/index.html")) ? QDir::toNativeSeparators(folder) : QString();
 }
 
@@ -35,9 +37,10 @@ QString AboutText(const QString& webFolder) {
       QCoreApplication::translate("hq::AboutBox", "The command line: run \"%1\" in a terminal, or read \"%2\".")
           .arg(QStringLiteral("hemiquest --help"), QStringLiteral("man hemiquest")),
   };
+  // The folder on a line of its own, as the address above, to copy whole.
   if (!webFolder.isEmpty())
-    paragraphs << QCoreApplication::translate("hq::AboutBox", "A browser edition of Hemiquest is in this folder: %1")
-                      .arg(webFolder);
+    paragraphs << QCoreApplication::translate("hq::AboutBox", "A browser edition of Hemiquest is in this folder:") +
+                      u'\n' + webFolder;
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 

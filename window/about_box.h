@@ -7,8 +7,9 @@ class QWidget;
 
 namespace hq {
 
-// Where the package puts the browser edition; empty when it is not there
-// (a build without emscripten, or the program run from its build tree).
+// Where the install put the browser edition beside the program (the
+// package: /usr/share/hemiquest/web); empty when it is not there (a build
+// without emscripten, or the program run from its build tree).
 QString InstalledWebFolder();
 // What the About box says: the program and its version, what it teaches,
 // its licence, the credit line with its address, the command line, and,
