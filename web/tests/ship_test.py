@@ -8,8 +8,8 @@ The zip holds one folder with the page; unpacked, the page loads from a
 local server and from the folder (file://), takes its two faces of
 Liberation Sans from its own fonts/ (with their licence beside them),
 lays each method button's caption as wide as the window does in its font
-(to a pixel and a half at scale 1), and requests nothing from another
-origin.
+(to a pixel at scale 1; they differ by a tenth of one), and requests
+nothing from another origin.
 """
 import pathlib
 import subprocess
@@ -28,7 +28,7 @@ FACES = {'LiberationSans-Regular.woff2': '400', 'LiberationSans-Bold.woff2': '70
 WINDOW = (940, 800)
 # The caption widths' tolerance: Qt and Chromium shape the same font, but
 # each rounds its own way.
-TOLERANCE = 1.5
+TOLERANCE = 1.0
 
 
 def unpack(archive, into):
