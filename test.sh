@@ -47,6 +47,10 @@ if [ -n "${CI:-}" ]; then
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
   run_tests build-fuzz
   build_tree build -DHEMIQUEST_WERROR=ON
+  # The web edition before the tree's tests and its package, which carry
+  # it; a tree without it would package the program alone.
+  web_built=1
+  build_tree build --target web || { rm -rf build/web; web_built=0; failed=1; }
 else
   build_tree build
 fi
@@ -59,10 +63,6 @@ if [ -n "${CI:-}" ]; then
   (cd build && cpack -G DEB)
   lintian --display-info --fail-on error,warning build/hemiquest_*.deb || failed=1
   # The web edition against this tree's programs.
-  if build_tree build --target web; then
-    run_tests build/web-tree
-  else
-    failed=1
-  fi
+  [ $web_built -eq 0 ] || run_tests build/web-tree
 fi
 exit $failed

@@ -3,10 +3,11 @@
 # Installs the build into a scratch prefix and checks the installed tree:
 # the program, the desktop entry and the AppStream metainfo (validated when
 # their checkers are installed), the icons, the manual page, the shell
-# completions, the copyright and the changelog.
+# completions, the copyright and the changelog, and the browser edition
+# when the build has made it.
 #   install_check.sh BUILD_DIR
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -24,6 +25,12 @@ for f in bin/hemiquest share/applications/$id.desktop share/metainfo/$id.metainf
          share/fish/vendor_completions.d/hemiquest.fish; do
   [ -f "$f" ] || fail "missing: $f"
 done
+# The browser edition, when the build has made it.
+if [ -f "$build/web/index.html" ]; then
+  diff -r "$build/web" share/hemiquest/web >/dev/null || fail "share/hemiquest/web is not the build's page"
+else
+  [ ! -e share/hemiquest ] || fail "share/hemiquest holds a page the build has not made"
+fi
 grep -q '^complete -F _hemiquest hemiquest$' share/bash-completion/completions/hemiquest || fail "bash completion"
 head -1 share/zsh/vendor-completions/_hemiquest | grep -qx '#compdef hemiquest' || fail "zsh completion"
 grep -q '^complete -c hemiquest ' share/fish/vendor_completions.d/hemiquest.fish || fail "fish completion"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from the build tree into a scratch folder,
-# checks its name, fields and files, unpacks it into a scratch root and
+# checks its name, fields and files (the browser edition among them when
+# the build has made it), unpacks it into a scratch root and
 # runs the unpacked program's --version there.
 #   package_check.sh BUILD_DIR VERSION CPACK
 set -euo pipefail
@@ -43,6 +44,18 @@ done
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net --pedantic "$root" >"$work/validate" 2>&1 ||
     { cat "$work/validate"; fail "appstreamcli validate-tree failed"; }
+fi
+# The browser edition when the build has made it (the target web), as the
+# build has it; none otherwise.
+web=usr/share/hemiquest/web
+if [ -f "$build/web/index.html" ]; then
+  for f in index.html fonts.css fonts/LiberationSans-Regular.woff2 fonts/LiberationSans-Bold.woff2 fonts/OFL.txt; do
+    [ -f "$root/$web/$f" ] || fail "the package lacks $web/$f"
+  done
+  diff -r "$build/web" "$root/$web" >"$work/web.diff" || { cat "$work/web.diff"; fail "$web is not the build's page"; }
+  [ -z "$(find "$root/$web" -type f ! -perm 0644)" ] || fail "$web holds files that are not rw-r--r--"
+else
+  [ ! -e "$root/usr/share/hemiquest" ] || fail "the package carries a page the build has not made"
 fi
 strays=$(find "$root" -mindepth 1 -not -path "$root/usr" -not -path "$root/usr/*")
 [ -z "$strays" ] || fail "files outside usr/: $strays"

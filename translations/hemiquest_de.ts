@@ -75,6 +75,10 @@
         <translation>Die Befehlszeile: „%1“ in einem Terminal ausführen oder „%2“ lesen.</translation>
     </message>
     <message>
+        <source>A browser edition of Hemiquest is in this folder:</source>
+        <translation>Eine Ausgabe von Hemiquest für den Browser liegt in diesem Ordner:</translation>
+    </message>
+    <message>
         <source>About Hemiquest</source>
         <translation>Über Hemiquest</translation>
     </message>

@@ -75,6 +75,10 @@
         <translation>La línea de comandos: ejecute «%1» en un terminal, o lea «%2».</translation>
     </message>
     <message>
+        <source>A browser edition of Hemiquest is in this folder:</source>
+        <translation>Una edición de Hemiquest para el navegador está en esta carpeta:</translation>
+    </message>
+    <message>
         <source>About Hemiquest</source>
         <translation>Acerca de Hemiquest</translation>
     </message>

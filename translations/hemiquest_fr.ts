@@ -75,6 +75,10 @@
         <translation>La ligne de commande&#xa0;: lancez «&#xa0;%1&#xa0;» dans un terminal, ou lisez «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
+        <source>A browser edition of Hemiquest is in this folder:</source>
+        <translation>Une édition de Hemiquest pour le navigateur se trouve dans ce dossier&#xa0;:</translation>
+    </message>
+    <message>
         <source>About Hemiquest</source>
         <translation>À propos de Hemiquest</translation>
     </message>

@@ -126,27 +126,41 @@ void TForm1::CreateControls() {
   Memo2->addAction(DrawSampleAction);
 }
 
+std::vector<TForm1::DesignPlace> TForm1::DesignLayout() const {
+  return {
+      {"StaticText1", StaticText1, {0, 704, 1175, 23}},
+      {"Panel1", Panel1, {0, 0, 1175, 704}},
+      {"Memo3", Memo3, {32, 24, 617, 121}},
+      {"Memo4", Memo4, {32, 152, 633, 393}},
+      {"Memo1", Memo1, {32, 152, 633, 393}},
+      {"ShowHideBtn", ShowHideBtn, {144, 552, 353, 49}},
+      {"Image1", Image1, {520, 560, 129, 129}},
+      {"Label1", Label1, {24, 576, 97, 49}},
+      {"SpinEdit1", SpinEdit1, {40, 632, 57, 34}},
+      {"ErrorBtn1", ErrorBtn1, {136, 624, 153, 25}},
+      {"ErrBtn2", ErrBtn2, {136, 656, 153, 25}},
+      {"SearchBtn3", SearchBtn3, {312, 624, 169, 25}},
+      {"SearchBtn4", SearchBtn4, {312, 656, 169, 25}},
+      {"Label2", Label2, {688, 16, 409, 23}},
+      {"Memo2", Memo2, {680, 40, 481, 641}},
+  };
+}
+
 void TForm1::PlaceControls() {
   // The credit line along the bottom edge, the panel filling the rest.
-  StaticText1->setFixedHeight(hq::DesignToLogical(727) - hq::DesignToLogical(704));
+  const std::vector<DesignPlace> places = DesignLayout();
+  const QRect credit = places.front().rect;  // the credit line comes first
+  StaticText1->setFixedHeight(hq::DesignToLogical(credit.bottom() + 1) - hq::DesignToLogical(credit.top()));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(Panel1, 1);
   layout->addWidget(StaticText1);
 
-  // The rest keeps its place on the panel: left, top, width and height in
-  // design pixels.
-  const std::pair<QWidget*, QRect> places[] = {
-      {Memo3, hq::DesignRect(32, 24, 617, 121)},       {Memo4, hq::DesignRect(32, 152, 633, 393)},
-      {Memo1, hq::DesignRect(32, 152, 633, 393)},      {ShowHideBtn, hq::DesignRect(144, 552, 353, 49)},
-      {Image1, hq::DesignRect(520, 560, 129, 129)},    {Label1, hq::DesignRect(24, 576, 97, 49)},
-      {SpinEdit1, hq::DesignRect(40, 632, 57, 34)},    {ErrorBtn1, hq::DesignRect(136, 624, 153, 25)},
-      {ErrBtn2, hq::DesignRect(136, 656, 153, 25)},    {SearchBtn3, hq::DesignRect(312, 624, 169, 25)},
-      {SearchBtn4, hq::DesignRect(312, 656, 169, 25)}, {Label2, hq::DesignRect(688, 16, 409, 23)},
-      {Memo2, hq::DesignRect(680, 40, 481, 641)},
-  };
-  for (const auto& [control, place] : places) control->setGeometry(place);
+  // The rest keeps its place on the panel.
+  for (const auto& [name, control, r] : places)
+    if (control != StaticText1 && control != Panel1)
+      control->setGeometry(hq::DesignRect(r.left(), r.top(), r.width(), r.height()));
 
   QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2,      ErrorBtn1,  ErrBtn2,
                          Memo3, Memo4,     SearchBtn3, SearchBtn4, ShowHideBtn};

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QRect>
 #include <QUrl>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "simulation/experiment.h"
 #include "window/TButton.h"
@@ -64,6 +66,18 @@ class TForm1 : public QWidget {
   void Memo2Click();
   void ShowHideBtnClick();
   void StaticText1Click();
+
+  // Each control's rectangle in design pixels (left, top, width, height,
+  // relative to its parent): the one table the window is laid out from,
+  // which the web page is laid out from too. The credit line along the
+  // bottom and the panel above it are placed by the window's layout, at
+  // these rectangles while the window has its design size.
+  struct DesignPlace {
+    const char* name;
+    QWidget* control;
+    QRect rect;
+  };
+  std::vector<DesignPlace> DesignLayout() const;
 
   // The page the credit line opens: the build's setting, if it is an http
   // or https address; empty otherwise.

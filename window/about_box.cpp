@@ -2,6 +2,8 @@
 #include "window/about_box.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -10,11 +12,21 @@
 #ifndef HEMIQUEST_VERSION
 #error "HEMIQUEST_VERSION is set by the build"
 #endif
+#ifndef HEMIQUEST_WEB_FROM_BIN
+#error "HEMIQUEST_WEB_FROM_BIN is set by the build"
+#endif
 
 namespace hq {
 
-QString AboutText() {
-  const QStringList paragraphs = {
+QString InstalledWebFolder() {
+  // Where the install put it beside the program: bin/../share/hemiquest/web.
+  const QString folder =
+      QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(HEMIQUEST_WEB_FROM_BIN)));
+  return QFileInfo::exists(folder + QStringLiteral("/index.html")) ? QDir::toNativeSeparators(folder) : QString();
+}
+
+QString AboutText(const QString& webFolder) {
+  QStringList paragraphs = {
       QCoreApplication::translate("hq::AboutBox", "Hemiquest %1").arg(QStringLiteral(HEMIQUEST_VERSION)),
       QCoreApplication::translate("hq::AboutBox",
                                   "It teaches one puzzle of probability: the chance that N random points on a "
@@ -25,6 +37,10 @@ QString AboutText() {
       QCoreApplication::translate("hq::AboutBox", "The command line: run \"%1\" in a terminal, or read \"%2\".")
           .arg(QStringLiteral("hemiquest --help"), QStringLiteral("man hemiquest")),
   };
+  // The folder on a line of its own, as the address above, to copy whole.
+  if (!webFolder.isEmpty())
+    paragraphs << QCoreApplication::translate("hq::AboutBox", "A browser edition of Hemiquest is in this folder:") +
+                      u'\n' + webFolder;
   return paragraphs.join(QStringLiteral("\n\n"));
 }
 

@@ -7,9 +7,14 @@ class QWidget;
 
 namespace hq {
 
+// Where the install put the browser edition beside the program (the
+// package: /usr/share/hemiquest/web); empty when it is not there (a build
+// without emscripten, or the program run from its build tree).
+QString InstalledWebFolder();
 // What the About box says: the program and its version, what it teaches,
-// its licence, the credit line with its address, and the command line.
-QString AboutText();
+// its licence, the credit line with its address, the command line, and,
+// when `webFolder` is not empty, where the browser edition is.
+QString AboutText(const QString& webFolder = InstalledWebFolder());
 // Shows the About box, modal over `parent`, until it is closed (Escape,
 // Return or its button).
 void ShowAbout(QWidget* parent);

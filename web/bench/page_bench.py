@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""The page in headless Chromium: a window-sized run (10^6 trials, ten
-points) of Methods 3 and 4 as the worker times it, the median of several
-presses; the time from navigation to a page that takes a press; and the
-bytes the page loads, served and from its folder.
+"""The page in headless Chromium against the desktop program: a window-sized
+run (10^6 trials, ten points, the first 100 listed) of Methods 3 and 4 as
+the page's worker times it, against the same run of the desktop's engine
+on one thread, one stream at a time and in its dispatched lanes, taken in
+turn so that a busy machine slows all alike; the time from navigation to a
+page that takes a press, served and from its folder; and the bytes the
+page loads. Prints Markdown tables with the medians.
 
-page_bench.py PAGE_FOLDER [PRESSES]
+page_bench.py PAGE_FOLDER HQ_DESKTOP_RUN [ROUNDS]
 """
+import os
 import pathlib
+import platform
 import statistics
+import subprocess
 import sys
 import tempfile
 import threading
+import http.server
+import functools
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests'))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
@@ -21,50 +29,112 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support import expected_conditions  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
-# What each way of opening loads: the page's files, then the worker's.
-PAGE = ['index.html', 'hemiquest.css', 'engine-client.js', 'page.js', 'hemiquest.svg']
-SERVED = PAGE + ['run-worker.js', 'hemiquest-engine.js']
-FROM_FOLDER = PAGE + ['engine-source.js']
+BUTTONS = {3: 'SearchBtn3', 4: 'SearchBtn4'}
+# What a page opened from its folder loads instead of the worker's files.
+WORKER_FILES = ['run-worker.js', 'hemiquest-engine.js']
+FOLDER_WORKER = 'engine-source.js'
+
+
+class CountingHandler(serve.Handler):
+    """The page's server, counting the bytes of every file it sends."""
+    sent = {}
+
+    def copyfile(self, source, outputfile):
+        data = source.read()
+        CountingHandler.sent[self.path.split('?')[0].lstrip('/')] = len(data)
+        outputfile.write(data)
 
 
 def body(driver, name):
     return driver.find_element(By.TAG_NAME, 'body').get_attribute(name)
 
 
+def open_ready(driver, where):
+    """Navigates, waits for a page that takes a press and its fonts."""
+    driver.get(where + '?seed=1')
+    WebDriverWait(driver, 30).until(lambda d: body(d, 'data-state') == 'idle')
+    driver.execute_script('return document.fonts.ready.then(() => true);')
+    return int(body(driver, 'data-ready-ms'))
+
+
+def press(driver, method):
+    driver.find_element(By.ID, BUTTONS[method]).click()
+    WebDriverWait(driver, 60).until(expected_conditions.alert_is_present()).accept()
+    return float(body(driver, 'data-last-run-ms'))
+
+
+def machine():
+    model = next((line.split(':', 1)[1].strip() for line in open('/proc/cpuinfo') if line.startswith('model name')),
+                 platform.processor())
+    chromium = subprocess.run(['/usr/bin/chromium', '--version'], capture_output=True, text=True).stdout.strip()
+    return f'{model}, {os.cpu_count()} hardware threads; {chromium}'
+
+
+def load():
+    return ' '.join(open('/proc/loadavg').read().split()[:3])
+
+
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
-    presses = int(sys.argv[2]) if len(sys.argv) > 2 else 7
-    httpd = serve.server(str(page))
+    desktop_tool = sys.argv[2]
+    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    print(f'machine: {machine()}')
+    print(f'load before: {load()}')
+    httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), functools.partial(CountingHandler, directory=str(page)))
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     address = f'http://127.0.0.1:{httpd.server_address[1]}/index.html'
+    folder = page.joinpath('index.html').as_uri()
+    desktop = subprocess.Popen([desktop_tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def desktop_run(method, lanes):
+        desktop.stdin.write(f'{method} {lanes}\n')
+        desktop.stdin.flush()
+        return float(desktop.stdout.readline().split()[0])
+
+    times = {(kind, m): [] for kind in ('page', 'one stream', 'lanes') for m in BUTTONS}
+    ready = {'served': [], 'from the folder': []}
     with tempfile.TemporaryDirectory() as profile:
         driver = page_test.browser(profile)
         try:
-            for where in (address, page.joinpath('index.html').as_uri()):
-                ready = []
-                for _ in range(5):
-                    driver.get(where + '?seed=1')
-                    WebDriverWait(driver, 30).until(lambda d: body(d, 'data-state') == 'idle')
-                    ready.append(int(body(driver, 'data-ready-ms')))
-                print(f'{where}: usable after {statistics.median(ready)} ms (median of 5)')
-            driver.get(address + '?seed=1')
-            WebDriverWait(driver, 30).until(lambda d: body(d, 'data-state') == 'idle')
+            driver.set_window_size(1280, 800)
+            for where in (address, folder):  # a first load of each, not counted
+                open_ready(driver, where)
+            for _ in range(rounds):
+                ready['served'].append(open_ready(driver, address))
+                ready['from the folder'].append(open_ready(driver, folder))
+            CountingHandler.sent.clear()
+            open_ready(driver, address)
+            served = dict(CountingHandler.sent)
             field = driver.find_element(By.ID, 'SpinEdit1')
             field.clear()
             field.send_keys('10')
-            for button in ('SearchBtn3', 'SearchBtn4'):
-                times = []
-                for _ in range(presses):
-                    driver.find_element(By.ID, button).click()
-                    WebDriverWait(driver, 60).until(expected_conditions.alert_is_present()).accept()
-                    times.append(float(body(driver, 'data-last-run-ms')))
-                print(f'{button}, 10 points, 10^6 trials: median {statistics.median(times):.1f} ms, '
-                      f'best {min(times):.1f} ms ({presses} presses)')
+            press(driver, 3)  # the worker's first run, not counted
+            for _ in range(rounds):
+                for m in BUTTONS:
+                    times[('one stream', m)].append(desktop_run(m, 0))
+                    times[('page', m)].append(press(driver, m))
+                    times[('lanes', m)].append(desktop_run(m, 1))
         finally:
             driver.quit()
             httpd.shutdown()
-    for name, files in (('served', SERVED), ('from the folder', FROM_FOLDER)):
-        print(f'bytes loaded {name}: {sum(page.joinpath(f).stat().st_size for f in files)}')
+            desktop.stdin.close()
+            desktop.wait()
+    print(f'load after: {load()}')
+    median = {k: statistics.median(v) for k, v in times.items()}
+    print(f'\nA window-sized run (10^6 trials, N = 10), one thread, median of {rounds} interleaved runs:\n')
+    print('| method | page (ms) | desktop, one stream (ms) | desktop, dispatched lanes (ms) '
+          '| page / one stream | page / lanes |')
+    print('|---|---|---|---|---|---|')
+    for m in BUTTONS:
+        p, one, lanes = median[('page', m)], median[('one stream', m)], median[('lanes', m)]
+        print(f'| {m} | {p:.1f} | {one:.1f} | {lanes:.1f} | {p / one:.2f} | {p / lanes:.2f} |')
+    from_folder = {k: v for k, v in served.items() if k not in WORKER_FILES}
+    from_folder[FOLDER_WORKER] = page.joinpath(FOLDER_WORKER).stat().st_size
+    print(f'\n| page | usable after (ms, median of {rounds}) | bytes loaded |')
+    print('|---|---|---|')
+    for name, files in (('served', served), ('from the folder', from_folder)):
+        print(f'| {name} | {statistics.median(ready[name]):.0f} | {sum(files.values()):,} ({len(files)} files) |')
+    print('\nfiles served: ' + ', '.join(f'{k} {v:,}' for k, v in sorted(served.items())))
     return 0
 
 

@@ -9,16 +9,14 @@
 // 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
 // decimal separator the window writes numbers with, the explanatory texts
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
-// every control's rectangle as that window places it.
+// every control's rectangle from the table the window is laid out from.
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLayout>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
@@ -30,41 +28,15 @@
 #include "texts/texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
-#include "window/TImage.h"
-#include "window/TSpinEdit.h"
-#include "window/platform.h"
 
 namespace {
 
 // Each control's rectangle (left, top, width, height) in design pixels,
-// relative to its parent, as the window places it. Qt reports it in
-// device-independent pixels, which are kDesignToLogical of a design pixel;
-// the quotient is not rounded, so that the page repeats the window's
-// pixels exactly.
-QJsonObject Layout(TForm1& window) {
-  window.layout()->activate();  // the panel and the credit line, never shown
-  const std::pair<const char*, const QWidget*> controls[] = {{"StaticText1", window.StaticText1},
-                                                             {"Panel1", window.Panel1},
-                                                             {"Memo3", window.Memo3},
-                                                             {"Memo4", window.Memo4},
-                                                             {"Memo1", window.Memo1},
-                                                             {"ShowHideBtn", window.ShowHideBtn},
-                                                             {"Image1", window.Image1},
-                                                             {"Label1", window.Label1},
-                                                             {"SpinEdit1", window.SpinEdit1},
-                                                             {"ErrorBtn1", window.ErrorBtn1},
-                                                             {"ErrBtn2", window.ErrBtn2},
-                                                             {"SearchBtn3", window.SearchBtn3},
-                                                             {"SearchBtn4", window.SearchBtn4},
-                                                             {"Label2", window.Label2},
-                                                             {"Memo2", window.Memo2}};
+// relative to its parent: the table the window places its controls from.
+QJsonObject Layout(const TForm1& window) {
   QJsonObject places;
-  for (const auto& [id, control] : controls) {
-    const QRect r = control->geometry();
-    QJsonArray design;
-    for (const int logical : {r.left(), r.top(), r.width(), r.height()}) design.append(logical / hq::kDesignToLogical);
-    places.insert(QLatin1String(id), design);
-  }
+  for (const auto& [name, control, r] : window.DesignLayout())
+    places.insert(QLatin1String(name), QJsonArray{r.left(), r.top(), r.width(), r.height()});
   return places;
 }
 
