@@ -18,6 +18,8 @@
 #include <QWindow>
 #include <memory>
 
+#include "simulation/experiment.h"
+
 #include "window/TForm1.h"
 #include "window/TMemo.h"
 #include "window/TSpinEdit.h"
@@ -140,12 +142,23 @@ void Click(QWidget* button) {
 }
 
 // Method 1 to 4 at N points: from the click to the result message exposed
-// (the time reported) and painted (the counter "painted_ms").
+// (the time reported) and painted (the counter "painted_ms"); "run_ms" is
+// the engine's share.
 void BM_Press(benchmark::State& state) {
   QPushButton* buttons[] = {form->ErrorBtn1, form->ErrBtn2, form->SearchBtn3, form->SearchBtn4};
   QPushButton* button = buttons[state.range(0) - 1];
   form->SpinEdit1->SetValue(static_cast<int>(state.range(1)));
   MessageWatch watch;
+  // The engine's run, as the window makes it, timed apart.
+  double run = 0;
+  form->SetRunner([&run](const hq::ExperimentPlan& plan, const std::function<void(const std::string&)>& listed) {
+    QElapsedTimer clock;
+    clock.start();
+    hq::ExperimentResult r = hq::RunExperiment(plan);
+    run += static_cast<double>(clock.nsecsElapsed()) * 1e-6;
+    for (const std::string& line : r.sampleLines) listed(line);
+    return r;
+  });
   qApp->installEventFilter(&watch);
   double painted = 0;
   for (auto _ : state) {
@@ -161,7 +174,10 @@ void BM_Press(benchmark::State& state) {
     painted += static_cast<double>(watch.painted) * 1e-6;
   }
   qApp->removeEventFilter(&watch);
-  state.counters["painted_ms"] = benchmark::Counter(painted / static_cast<double>(state.iterations()));
+  form->SetRunner(nullptr);
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["painted_ms"] = benchmark::Counter(painted / iterations);
+  state.counters["run_ms"] = benchmark::Counter(run / iterations);
   state.SetLabel(button->text().toStdString());
 }
 
