@@ -239,11 +239,25 @@ void TForm1::RunMethod(int number) {
     plan.firstBlock = seed_ ? seededRuns_++ : 0;
     plan.samples = true;
     Memo2->clear();
-    const auto listed = [this](const std::string& line) { AddSample(line); };
-    const hq::ExperimentResult r = runner_ ? runner_(plan, listed) : hq::RunOnTheEngine(plan, listed);
+    // The lines go into the list in one step, laid out once: line by line,
+    // laying them out cost more than the run. Those listed before a run
+    // fails stay in the list all the same.
+    QString listing;
+    const auto listed = [&listing](const std::string& line) {
+      listing += QString::fromStdString(line);
+      listing += u'\n';
+    };
+    hq::ExperimentResult r;
+    try {
+      r = runner_ ? runner_(plan, listed) : hq::RunOnTheEngine(plan, listed);
+    } catch (...) {
+      AddSamples(listing);
+      throw;
+    }
     const std::string separator = hq::texts::DecimalSeparator();
     if (hq::LineAfterSamples(m, r.sampleLines.size()))
-      AddSample(hq::texts::SummaryLine(r.sampleSuccesses, separator).toStdString());
+      listing += hq::texts::SummaryLine(r.sampleSuccesses, separator) + u'\n';
+    AddSamples(listing);
     hq::ShowMessage(this, hq::texts::ResultMessage(r.successes, r.trials, separator));
   });
 }
@@ -343,9 +357,10 @@ int TForm1::ReadPointCount() {
   return std::clamp(SpinEdit1->Value(), hq::kMinPoints, hq::kMaxPoints);
 }
 
-void TForm1::AddSample(const std::string& line) {
+void TForm1::AddSamples(const QString& lines) {
   // Every line ends with a line break, so the list ends with an empty line.
+  if (lines.isEmpty()) return;
   QTextCursor c(Memo2->document());
   c.movePosition(QTextCursor::End);
-  c.insertText(QString::fromStdString(line) + u'\n');
+  c.insertText(lines);
 }

@@ -104,7 +104,8 @@ class TForm1 : public QWidget {
 
   // What a run reads and writes of the window.
   int ReadPointCount();
-  void AddSample(const std::string& line);
+  // Lines, each ending in a line break, after the list's last line.
+  void AddSamples(const QString& lines);
 
   Runner runner_;
   std::optional<std::uint64_t> seed_;

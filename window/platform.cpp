@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 
@@ -72,9 +73,29 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
   box.exec();
 }
+
+const QString kMessageName = QStringLiteral("hq_message");
 }  // namespace
 
-void ShowMessage(QWidget* parent, const QString& text) { ShowBox(parent, QMessageBox::NoIcon, text); }
+void ShowMessage(QWidget* parent, const QString& text) {
+  // Every run ends with a message: one box per window, made for the first
+  // and shown again with each new text, as building a box and its window
+  // costs more than the run. One already open (a message over a message)
+  // is left as it is.
+  auto* box = parent ? parent->findChild<QMessageBox*>(kMessageName, Qt::FindDirectChildrenOnly) : nullptr;
+  if (!box) {
+    if (!parent) return ShowBox(parent, QMessageBox::NoIcon, text);
+    box = new QMessageBox(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    box->setObjectName(kMessageName);
+  } else if (box->isVisible()) {
+    return ShowBox(parent, QMessageBox::NoIcon, text);
+  }
+  box->setWindowTitle(ApplicationTitle());
+  box->setText(text);
+  // As a new box would have it: the focus on OK.
+  box->button(QMessageBox::Ok)->setFocus();
+  box->exec();
+}
 
 void ShowException(QWidget* parent, const QString& text) { ShowBox(parent, QMessageBox::Critical, text); }
 

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The window's start against a minimal Qt Widgets program's: each started
+// in turn, --runs times (20 unless told), from the start of its process to
+// its first window drawn; prints the medians and their ratio. The programs
+// lie beside this one; they open the display QT_QPA_PLATFORM and DISPLAY
+// name (offscreen when QT_QPA_PLATFORM is unset).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long Now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// Nanoseconds from the start of `program` to its first drawing; -1 if it
+// drew nothing.
+long long TimeToFirstDrawing(const std::string& program) {
+  int out[2];
+  if (pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  // What Qt says about the session (XDG_RUNTIME_DIR and the like) is no
+  // part of the measure.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const long long start = Now();
+  setenv("HQ_START_NS", std::to_string(start).c_str(), 1);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[64];
+  for (ssize_t n; !failed && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  if (!failed) waitpid(pid, &status, 0);
+  if (failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) return -1;
+  return std::atoll(text.c_str());
+}
+
+double MedianMs(std::vector<long long> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t h = v.size() / 2;
+  const double ns = v.size() % 2 ? static_cast<double>(v[h]) : (v[h - 1] + v[h]) / 2.0;
+  return ns / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  int runs = 20;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string dir = argv[0];
+  dir = dir.find('/') == std::string::npos ? "." : dir.substr(0, dir.rfind('/'));
+  const std::string programs[] = {dir + "/hemiquest-start-minimal", dir + "/hemiquest-start-window"};
+  std::vector<long long> times[2];
+  for (int run = 0; run < runs; ++run) {
+    // Alternately first, so that neither always follows the other.
+    for (int k = 0; k < 2; ++k) {
+      const int p = (run + k) % 2;
+      const long long t = TimeToFirstDrawing(programs[p]);
+      if (t < 0) {
+        std::fprintf(stderr, "%s drew no window\n", programs[p].c_str());
+        return 1;
+      }
+      times[p].push_back(t);
+    }
+  }
+  const double minimal = MedianMs(times[0]), window = MedianMs(times[1]);
+  std::printf("| program | runs | median to first drawing (ms) | min (ms) | max (ms) |\n|---|---|---|---|---|\n");
+  const char* names[] = {"minimal Qt Widgets (one QLabel)", "Hemiquest's window"};
+  for (int p = 0; p < 2; ++p)
+    std::printf("| %s | %d | %.1f | %.1f | %.1f |\n", names[p], runs, MedianMs(times[p]),
+                *std::min_element(times[p].begin(), times[p].end()) / 1e6,
+                *std::max_element(times[p].begin(), times[p].end()) / 1e6);
+  std::printf("\nwindow / minimal: %.2f\n", window / minimal);
+  return 0;
+}
