@@ -45,16 +45,26 @@
     return { ...preset, notices };
   }
 
-  // The notices at the top of the page, as text, until OK closes them.
+  // The notices above the page, as text, until OK closes them.
   function showNotices(notices, t) {
     if (notices.length === 0) return;
     const box = document.getElementById('Notice');
     const ok = document.getElementById('NoticeOk');
     ok.textContent = t.ok;
-    ok.addEventListener('click', () => { box.hidden = true; });
+    ok.addEventListener('click', () => {
+      box.hidden = true;
+      fitToWindow();
+      document.getElementById('Memo1').focus();
+    });
     box.hidden = false;
-    // Filled once the region is there, so that a screen reader reads it.
-    requestAnimationFrame(() => { document.getElementById('NoticeText').textContent = notices.join(' '); });
+    const text = document.getElementById('NoticeText');
+    text.textContent = notices.join('\n');  // the height they take, for the layout
+    // Written again once the region is there, so that a screen reader
+    // reads it.
+    requestAnimationFrame(() => {
+      text.textContent = '';
+      text.textContent = notices.join('\n');
+    });
   }
 
   function freshSeed() {
@@ -83,13 +93,11 @@
   }
 
   // A step of the field as the window's arrow keys take it: by one, and
-  // stopping at the bounds; from a number beyond them to the nearer bound,
+  // stopping at the bounds (from a number beyond them, at the nearer one);
   // from text that is not a number as from the minimum.
   function step(field, steps) {
     const n = fieldNumber(field.value) ?? kMinPoints;
-    const value = n > kMaxPoints || n < kMinPoints ? Math.min(kMaxPoints, Math.max(kMinPoints, n))
-                                                   : Math.min(kMaxPoints, Math.max(kMinPoints, n + steps));
-    field.value = String(value);
+    field.value = String(Math.min(kMaxPoints, Math.max(kMinPoints, n + steps)));
     field.select();
   }
 
@@ -196,10 +204,13 @@
   function fitToWindow() {
     const form = document.getElementById('Form1');
     const width = form.offsetWidth, height = form.offsetHeight;
-    const fit = Math.min(window.innerWidth / width, window.innerHeight / height);
+    // Below the notices while they are open, not under them.
+    const notice = document.getElementById('Notice');
+    const top = notice.hidden ? 0 : notice.offsetHeight;
+    const fit = Math.min(window.innerWidth / width, (window.innerHeight - top) / height);
     const scale = Math.max(kSmallestScale, fit);
     const left = Math.max(0, (window.innerWidth - width * scale) / 2);
-    form.style.transform = `translate(${left}px, 0) scale(${scale})`;
+    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // A fitting page has nothing to scroll (the fraction of a pixel it may
     // overshoot would otherwise bring a scroll bar, and a smaller fit).
     document.documentElement.style.overflow = scale > fit ? 'auto' : 'hidden';
@@ -300,9 +311,9 @@
     field.addEventListener('blur', () => pointCount(field));
     document.getElementById('ShowHideBtn').addEventListener('click', toggleSpoiler);
     for (const id of [...kButtons, 'ShowHideBtn', 'NoticeOk']) pressOnce(document.getElementById(id));
+    showNotices(preset.notices, t);
     fitToWindow();
     window.addEventListener('resize', fitToWindow);
-    showNotices(preset.notices, t);
     // The focus in Memo1, its text from the top, as the window opens.
     const first = document.getElementById('Memo1');
     first.setSelectionRange(0, 0);
