@@ -27,6 +27,9 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -127,10 +130,21 @@ def fnv1a(words):
     return f'{h:08x}'
 
 
-def click_draws_like_the_window(driver, address, points, digest_tool):
-    """Clicks the sample list and holds Image1's pixels to the window's."""
+def tap(driver, element):
+    """A finger's tap in the middle of the element."""
+    actions = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+    actions.pointer_action.move_to(element).pointer_down().pause(0.05).pointer_up()
+    actions.perform()
+
+
+def click_draws_like_the_window(driver, address, points, digest_tool, touch=False):
+    """Clicks (or taps) the sample list and holds Image1's pixels to the
+    window's."""
     drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
-    driver.find_element(By.ID, 'Memo2').click()
+    if touch:
+        tap(driver, driver.find_element(By.ID, 'Memo2'))
+    else:
+        driver.find_element(By.ID, 'Memo2').click()
     WebDriverWait(driver, 30).until(
         lambda d: (d.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0') != drawn)
     line, rgba = driver.execute_script(
@@ -593,7 +607,8 @@ def image_pixels(driver):
 
 def check_drawing_keys(driver, address, digest_tool):
     """Image1 shows the panel behind it until the first drawing; Ctrl+Enter
-    in the list draws the caret's line as a click does, typing nothing."""
+    in the list draws the caret's line as a click does, typing nothing, and
+    so does a tap."""
     failures = 0
     open_page(driver, f'{address}?seed=29')
     blank = image_pixels(driver)
@@ -623,7 +638,7 @@ def check_drawing_keys(driver, address, digest_tool):
             failures += 1
             print(f'{address}: Ctrl+Enter on line {line} {lines[line]!r} drew {shown}, the window {expected}; '
                   f'the list {"unchanged" if memo.get_property("value") == before else "changed"}')
-    return failures
+    return failures + click_draws_like_the_window(driver, f'{address} (a tap)', 3, digest_tool, touch=True)
 
 
 def check_schemes(driver, address):
