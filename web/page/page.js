@@ -112,8 +112,38 @@
       else if (!['PageUp', 'PageDown', 'Enter'].includes(e.key) && !refused(e.key)) return;
       e.preventDefault();
     });
-    // The wheel scrolls past the field, as in the window.
-    field.addEventListener('wheel', (e) => e.stopPropagation(), { passive: true });
+    // The wheel does not change the count, as in the window.
+    field.addEventListener('wheel', (e) => {
+      if (document.activeElement === field) e.preventDefault();
+    }, { passive: false });
+  }
+
+  // The field's step buttons, over the right of its rectangle as in the
+  // window, for a mouse, a pen and a finger alike: a press steps once and
+  // gives the focus to the field; held, it repeats after 400 ms, then
+  // every 100 ms.
+  function stepButtons(field) {
+    const steps = document.getElementById('SpinEdit1Steps');
+    for (const edge of ['left', 'top', 'width', 'height']) steps.style[edge] = field.style[edge];
+    let timer = null;
+    const stop = () => {
+      clearTimeout(timer);
+      clearInterval(timer);
+      timer = null;
+    };
+    for (const button of steps.querySelectorAll('button')) {
+      const by = Number(button.dataset.step);
+      button.addEventListener('pointerdown', (e) => {
+        if (e.button !== 0) return;
+        e.preventDefault();  // the focus goes to the field, not to the button
+        button.setPointerCapture(e.pointerId);
+        field.focus();
+        step(field, by);
+        stop();
+        timer = setTimeout(() => { timer = setInterval(() => step(field, by), 100); }, 400);
+      });
+      for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stop);
+    }
   }
 
   // As much of a line as the window reads.
@@ -307,6 +337,7 @@
     const field = document.getElementById('SpinEdit1');
     if (preset.points !== null) field.value = String(preset.points);
     fieldKeys(field, t.decimalSeparator);
+    stepButtons(field);
     // Leaving the field sets a number out of range to the nearer end.
     field.addEventListener('blur', () => pointCount(field));
     document.getElementById('ShowHideBtn').addEventListener('click', toggleSpoiler);

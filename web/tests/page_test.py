@@ -369,6 +369,10 @@ FIELD_KEYS = [('3', Keys.ARROW_UP, '4'), ('3', Keys.ARROW_DOWN, '2'), ('10', Key
               ('1', Keys.ARROW_DOWN, '1'), ('25', Keys.ARROW_DOWN, '10'), ('0', Keys.ARROW_UP, '1'),
               ('-7', Keys.ARROW_DOWN, '1'), ('', Keys.ARROW_UP, '2'), ('3', Keys.PAGE_UP, '3'),
               ('3', Keys.PAGE_DOWN, '3'), ('5', 'e', '5'), ('5', 'x', '5'), ('5', Keys.ENTER, '5')]
+# The field's step buttons, pressed by mouse or finger: the text before,
+# the button, how often, the text after; each press one step, within 1..10.
+STEP_PRESSES = [('3', 1, 2, '5', False), ('3', -1, 1, '2', True), ('10', 1, 1, '10', False), ('1', -1, 2, '1', True),
+                ('25', -1, 1, '10', False), ('abc', 1, 1, '2', True)]
 # Keys that close the result message, from a press by mouse and by keys.
 CLOSING_KEYS = [(Keys.ENTER, 'SearchBtn3', Keys.ENTER), (Keys.ESCAPE, 'ErrBtn2', ' '), (' ', 'SearchBtn4', Keys.ENTER)]
 # Addresses with values the page cannot use, each named in a notice (its
@@ -510,6 +514,26 @@ def check_keyboard(driver, address):
         if field.get_property('value') != after:
             failures += 1
             print(f'{address}: the field at {before!r}, key {key!r}: {field.get_property("value")!r}, not {after!r}')
+    return failures
+
+
+def check_step_buttons(driver, address):
+    """The field's step buttons step it as its arrow keys do, a press or a
+    tap once, and give the focus to the field."""
+    failures = 0
+    open_page(driver, address)
+    field = driver.find_element(By.ID, 'SpinEdit1')
+    for before, by, times, after, touch in STEP_PRESSES:
+        driver.execute_script('document.getElementById("Memo3").focus(); arguments[0].value = arguments[1];', field,
+                              before)
+        button = driver.find_element(By.CSS_SELECTOR, f'#SpinEdit1Steps button[data-step="{by}"]')
+        for _ in range(times):
+            tap(driver, button) if touch else button.click()
+        shown = (field.get_property('value'), active(driver))
+        if shown != (after, 'SpinEdit1'):
+            failures += 1
+            print(f'{address}: the field at {before!r}, its {"up" if by > 0 else "down"} button '
+                  f'{"tapped" if touch else "pressed"} {times} times: {shown}, not {(after, "SpinEdit1")}')
     return failures
 
 
@@ -668,7 +692,8 @@ def check_use(driver, address, hemiquest, digest_tool):
     """The page by keyboard, to a screen reader, from a teacher's link and
     in both schemes."""
     failures = check_message(driver, address, hemiquest) + check_busy(driver, address)
-    failures += check_keyboard(driver, address) + check_drawing_keys(driver, address, digest_tool)
+    failures += check_keyboard(driver, address) + check_step_buttons(driver, address)
+    failures += check_drawing_keys(driver, address, digest_tool)
     failures += sum(check_names(driver, address, language) for language in LOCALES)
     failures += check_addresses(driver, address, hemiquest) + check_schemes(driver, address)
     return failures
