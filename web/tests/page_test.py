@@ -27,6 +27,7 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
@@ -662,7 +663,18 @@ def check_drawing_keys(driver, address, digest_tool):
             failures += 1
             print(f'{address}: Ctrl+Enter on line {line} {lines[line]!r} drew {shown}, the window {expected}; '
                   f'the list {"unchanged" if memo.get_property("value") == before else "changed"}')
-    return failures + click_draws_like_the_window(driver, f'{address} (a tap)', 3, digest_tool, touch=True)
+    failures += click_draws_like_the_window(driver, f'{address} (a tap)', 3, digest_tool, touch=True)
+    # A double click draws once, on its first release.
+    drawn = int(driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn'))
+    ActionChains(driver).double_click(memo).perform()
+    driver.find_element(By.ID, 'SearchBtn3').click()  # answered after the drawings
+    wait_for_message(driver)
+    twice = int(driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn')) - drawn
+    driver.find_element(By.ID, 'MessageOk').click()
+    if twice != 1:
+        failures += 1
+        print(f'{address}: a double click drew {twice} times')
+    return failures
 
 
 def check_schemes(driver, address):
