@@ -7,7 +7,8 @@
 // texts/, the catalogues and the window through the build (texts.js), in
 // the language of ?lang=xx or else the browser's. The address's values
 // (?points=, ?seed=, ?lang=) that cannot be used are named in a notice,
-// always as text. When the page is ready it tells so with the event
+// always as text. The keys, the tab order and the names a screen reader
+// hears are the window's. When the page is ready it tells so with the event
 // hemiquest:ready, whose detail (also self.HemiquestPage) holds the
 // engine, the texts and the page's own services, for views of its own.
 'use strict';
@@ -78,7 +79,7 @@
   function fieldNumber(text) {
     if (!/^ *[+-]?[0-9]+$/.test(text)) return null;
     const n = Number(text.trim());
-    return Math.abs(n) <= 2 ** 31 && n >= -(2 ** 31) && n < 2 ** 31 ? n : null;
+    return n >= -(2 ** 31) && n < 2 ** 31 ? n : null;
   }
 
   // The field's value as the window reads it: clamped to 1..10 when the
@@ -312,6 +313,7 @@
           document.body.dataset.state = 'message';
           return showMessage(r.error ? r.error : HemiquestTexts.resultMessage(t, r), button);
         }).finally(() => {
+          setBusy(false);  // also after a worker that failed
           holding = false;
           document.body.dataset.state = 'idle';
         });
