@@ -426,7 +426,7 @@ def message_state(driver):
         'return {open: d.open, modal: d.matches(":modal"), focused: document.activeElement.id, role: d.getAttribute("role"),'
         ' title: document.getElementById(d.getAttribute("aria-labelledby")).textContent,'
         ' text: document.getElementById(d.getAttribute("aria-describedby")).textContent,'
-        ' ok: document.getElementById("MessageOk").textContent, reachable: under && under.id,'
+        ' ok: document.getElementById("MessageOk").textContent, buttonReachable: under !== null && under.id === "SearchBtn3",'
         ' alerted: document.body.dataset.alerted || null};')
 
 
@@ -445,8 +445,7 @@ def check_message(driver, address, hemiquest):
         method = next(m for m, b in BUTTONS.items() if b == button)
         expected = desktop(hemiquest, method, 3, 5).splitlines()[-1]
         want = {'open': True, 'modal': True, 'focused': 'MessageOk', 'role': 'alertdialog', 'title': 'Hemiquest',
-                'text': expected, 'ok': 'OK', 'reachable': seen['reachable'] if seen['reachable'] != button else None,
-                'alerted': None}
+                'text': expected, 'ok': 'OK', 'buttonReachable': False, 'alerted': None}
         driver.switch_to.active_element.send_keys(closing)
         WebDriverWait(driver, 10).until(lambda d: not d.execute_script('return document.getElementById("Message").open'))
         after = (active(driver), driver.find_element(By.TAG_NAME, 'body').get_attribute('data-state'))
