@@ -14,6 +14,7 @@
 #include "simulation/run.h"
 #include "texts/messages.h"
 #include "texts/numbers.h"
+#include "texts/page_texts.h"
 #include "texts/texts.h"
 #include "translations/language.h"
 
@@ -216,6 +217,33 @@ TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
 TEST(Language, InEnglishTheCaptionsAreTheMethodsTables) {
   Install("en");
   for (int m = 1; m <= 4; ++m) EXPECT_EQ(hq::texts::MethodCaption(m).toStdString(), hq::Method(m).caption);
+}
+
+// The web page's notices name a value of its address by the address's own
+// name, which no translation may change, and keep every number's place.
+TEST(Language, ThePagesNoticesKeepTheAddressNamesAndEveryPlaceholderOnce) {
+  const struct {
+    QString (*notice)();
+    QString name;
+    int placeholders;
+  } notices[] = {{hq::texts::BadPointsNotice, "points=%1", 4},
+                 {hq::texts::BadSeedNotice, "seed=%1", 2},
+                 {hq::texts::BadLanguageNotice, "lang=%1", 2}};
+  Install("en");
+  QStringList english;
+  for (const auto& n : notices) english << n.notice();
+  for (const char* language : {"en", "de", "fr", "es"}) {
+    Install(language);
+    for (std::size_t i = 0; i < std::size(notices); ++i) {
+      const QString text = notices[i].notice();
+      EXPECT_TRUE(text.startsWith(notices[i].name)) << language << ": " << text.toStdString();
+      for (int p = 1; p <= notices[i].placeholders; ++p)
+        EXPECT_EQ(text.count(QStringLiteral("%%1").arg(p)), 1) << language << ": " << text.toStdString();
+      EXPECT_FALSE(text.contains(QStringLiteral("%%1").arg(notices[i].placeholders + 1))) << text.toStdString();
+      EXPECT_EQ(text == english[static_cast<int>(i)], std::string_view(language) == "en") << text.toStdString();
+    }
+  }
+  Install("en");
 }
 
 }  // namespace

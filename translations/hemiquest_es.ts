@@ -651,6 +651,24 @@
     </message>
 </context>
 <context>
+    <name>hq::page</name>
+    <message>
+        <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>
+        <extracomment>The web page&apos;s notice when its address presets the point count with a value it cannot use. %1 that value, %2 and %3 the field&apos;s bounds, %4 the field&apos;s value instead. &quot;points=&quot; is a name in the address: keep it.</extracomment>
+        <translation>points=%1 en la dirección no es un número de puntos de %2 a %3; el campo empieza en %4.</translation>
+    </message>
+    <message>
+        <source>seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.</source>
+        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
+        <translation>seed=%1 en la dirección no es un número entero de 0 a %2; cada ejecución toma una semilla nueva.</translation>
+    </message>
+    <message>
+        <source>lang=%1 in the address is not one of the page&apos;s languages (%2); the page takes the browser&apos;s language.</source>
+        <extracomment>The web page&apos;s notice when its address asks for a language it does not have. %1 that value, %2 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;). &quot;lang=&quot; is a name in the address.</extracomment>
+        <translation>lang=%1 en la dirección no es uno de los idiomas de la página (%2); la página toma el idioma del navegador.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

@@ -651,6 +651,24 @@
     </message>
 </context>
 <context>
+    <name>hq::page</name>
+    <message>
+        <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>
+        <extracomment>The web page&apos;s notice when its address presets the point count with a value it cannot use. %1 that value, %2 and %3 the field&apos;s bounds, %4 the field&apos;s value instead. &quot;points=&quot; is a name in the address: keep it.</extracomment>
+        <translation>points=%1 dans l’adresse n’est pas un nombre de points de %2 à %3&#xa0;; le champ commence à %4.</translation>
+    </message>
+    <message>
+        <source>seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.</source>
+        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
+        <translation>seed=%1 dans l’adresse n’est pas un nombre entier de 0 à %2&#xa0;; chaque exécution prend une nouvelle graine.</translation>
+    </message>
+    <message>
+        <source>lang=%1 in the address is not one of the page&apos;s languages (%2); the page takes the browser&apos;s language.</source>
+        <extracomment>The web page&apos;s notice when its address asks for a language it does not have. %1 that value, %2 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;). &quot;lang=&quot; is a name in the address.</extracomment>
+        <translation>lang=%1 dans l’adresse n’est pas l’une des langues de la page (%2)&#xa0;; la page prend la langue du navigateur.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

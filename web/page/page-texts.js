@@ -20,11 +20,13 @@ const HemiquestTexts = (() => {
 
   // The language of ?lang=xx when it has texts, else the first of the
   // browser's languages that has, else English, as the window chooses
-  // from the system's; `refused` tells that ?lang= named none.
+  // from the system's; `refused` tells that ?lang= named none, `all` what
+  // it could have named.
   function choose(texts, requested, uiLanguages) {
-    if (requested !== null && Object.hasOwn(texts, requested)) return { language: requested, refused: false };
+    const all = Object.keys(texts).sort();
+    if (requested !== null && Object.hasOwn(texts, requested)) return { language: requested, refused: false, all };
     const ui = (uiLanguages || []).map(code).find((c) => Object.hasOwn(texts, c));
-    return { language: ui || 'en', refused: requested !== null };
+    return { language: ui || 'en', refused: requested !== null, all };
   }
 
   // The run's result message.
@@ -38,7 +40,7 @@ const HemiquestTexts = (() => {
     return [...result.samples, ...summary];
   }
 
-  return { choose, resultMessage, listedLines };
+  return { fill, choose, resultMessage, listedLines };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

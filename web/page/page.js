@@ -1,21 +1,71 @@
 // SPDX-License-Identifier: MIT
 // The window's controls on the page, each at the window's own rectangle:
 // the four method buttons start a run in the worker; its sample lines fill
-// Memo2 and its result message shows as a modal message; the spoiler
+// Memo2 and its result message shows in a modal dialog; the spoiler
 // button brings the analytical solution to the front and back. The texts
 // and the rectangles of the window are not written here: they come from
 // texts/, the catalogues and the window through the build (texts.js), in
-// the language of ?lang=xx or else the browser's.
+// the language of ?lang=xx or else the browser's. The address's values
+// (?points=, ?seed=, ?lang=) that cannot be used are named in a notice,
+// always as text. The keys, the tab order and the names a screen reader
+// hears are the window's. When the page is ready it tells so with the event
+// hemiquest:ready, whose detail (also self.HemiquestPage) holds the
+// engine, the texts and the page's own services, for views of its own.
 'use strict';
 
 (() => {
   const kButtons = ['ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4'];
 
+  const kMinPoints = 1, kMaxPoints = 10, kFirstPoints = 3;
+  const kLargestSeed = 2n ** 64n - 1n;
+
   // ?seed=S makes the presses repeatable: press k is block k of S, as in a
   // window started with --seed S. Only a whole decimal number counts.
-  function seedFromAddress() {
-    const text = new URLSearchParams(location.search).get('seed');
-    return text !== null && /^[0-9]{1,20}$/.test(text) && BigInt(text) < 2n ** 64n ? BigInt(text) : null;
+  function readSeed(text) {
+    return /^[0-9]{1,20}$/.test(text) && BigInt(text) <= kLargestSeed ? BigInt(text) : null;
+  }
+
+  // ?points=N presets the field: a whole decimal number from 1 to 10.
+  function readPoints(text) {
+    return /^[0-9]{1,2}$/.test(text) && Number(text) >= kMinPoints && Number(text) <= kMaxPoints ? Number(text) : null;
+  }
+
+  // What the address asks for, and a notice for each value that cannot be
+  // used (its default is used instead).
+  function readAddress(query, t, languages) {
+    const notices = [];
+    const shown = (text) => (text.length > 40 ? `${text.slice(0, 40)}\u2026` : text);
+    const points = query.get('points'), seed = query.get('seed');
+    const preset = { points: points === null ? null : readPoints(points), seed: seed === null ? null : readSeed(seed) };
+    if (points !== null && preset.points === null)
+      notices.push(HemiquestTexts.fill(t.notices.points, [shown(points), kMinPoints, kMaxPoints, kFirstPoints]));
+    if (seed !== null && preset.seed === null)
+      notices.push(HemiquestTexts.fill(t.notices.seed, [shown(seed), String(kLargestSeed)]));
+    if (languages.refused)
+      notices.push(HemiquestTexts.fill(t.notices.lang, [shown(query.get('lang')), languages.all.join(', ')]));
+    return { ...preset, notices };
+  }
+
+  // The notices above the page, as text, until OK closes them.
+  function showNotices(notices, t) {
+    if (notices.length === 0) return;
+    const box = document.getElementById('Notice');
+    const ok = document.getElementById('NoticeOk');
+    ok.textContent = t.ok;
+    ok.addEventListener('click', () => {
+      box.hidden = true;
+      fitToWindow();
+      document.getElementById('Memo1').focus();
+    });
+    box.hidden = false;
+    const text = document.getElementById('NoticeText');
+    text.textContent = notices.join('\n');  // the height they take, for the layout
+    // Written again once the region is there, so that a screen reader
+    // reads it.
+    requestAnimationFrame(() => {
+      text.textContent = '';
+      text.textContent = notices.join('\n');
+    });
   }
 
   function freshSeed() {
@@ -24,24 +74,89 @@
     return (BigInt(words[0]) << 32n) | BigInt(words[1]);
   }
 
+  // The field's text as the window converts it: an optional sign and
+  // decimal digits, within 32 bits; null for any other text.
+  function fieldNumber(text) {
+    if (!/^ *[+-]?[0-9]+$/.test(text)) return null;
+    const n = Number(text.trim());
+    return n >= -(2 ** 31) && n < 2 ** 31 ? n : null;
+  }
+
   // The field's value as the window reads it: clamped to 1..10 when the
   // field loses the focus; a text that is not a number stays, and reads
   // as 1.
   function pointCount(field) {
-    const n = Number.parseInt(field.value, 10);
-    if (Number.isNaN(n)) return 1;
-    const value = Math.min(10, Math.max(1, n));
+    const n = fieldNumber(field.value);
+    if (n === null) return kMinPoints;
+    const value = Math.min(kMaxPoints, Math.max(kMinPoints, n));
     field.value = String(value);
     return value;
   }
 
-  // The line of the caret. The window reads the displayed line, which a
-  // long sample line wraps onto several; here the memo's text line.
+  // A step of the field as the window's arrow keys take it: by one, and
+  // stopping at the bounds (from a number beyond them, at the nearer one);
+  // from text that is not a number as from the minimum.
+  function step(field, steps) {
+    const n = fieldNumber(field.value) ?? kMinPoints;
+    field.value = String(Math.min(kMaxPoints, Math.max(kMinPoints, n + steps)));
+    field.select();
+  }
+
+  // The window's field keys: Up and Down step; Page Up, Page Down and Enter
+  // do nothing there; of the printable keys only digits, signs and the
+  // decimal separator type.
+  function fieldKeys(field, separator) {
+    const refused = (key) => key.length === 1 && !/[0-9+-]/.test(key) && key !== separator;
+    field.addEventListener('keydown', (e) => {
+      if (e.altKey || e.ctrlKey || e.metaKey) return;
+      if (e.key === 'ArrowUp' || e.key === 'ArrowDown') step(field, e.key === 'ArrowUp' ? 1 : -1);
+      else if (!['PageUp', 'PageDown', 'Enter'].includes(e.key) && !refused(e.key)) return;
+      e.preventDefault();
+    });
+    // The wheel does not change the count, as in the window.
+    field.addEventListener('wheel', (e) => {
+      if (document.activeElement === field) e.preventDefault();
+    }, { passive: false });
+  }
+
+  // The field's step buttons, over the right of its rectangle as in the
+  // window, for a mouse, a pen and a finger alike: a press steps once and
+  // gives the focus to the field; held, it repeats after 400 ms, then
+  // every 100 ms.
+  function stepButtons(field) {
+    const steps = document.getElementById('SpinEdit1Steps');
+    for (const edge of ['left', 'top', 'width', 'height']) steps.style[edge] = field.style[edge];
+    let timer = null;
+    const stop = () => {
+      clearTimeout(timer);
+      clearInterval(timer);
+      timer = null;
+    };
+    for (const button of steps.querySelectorAll('button')) {
+      const by = Number(button.dataset.step);
+      button.addEventListener('pointerdown', (e) => {
+        if (e.button !== 0) return;
+        e.preventDefault();  // the focus goes to the field, not to the button
+        button.setPointerCapture(e.pointerId);
+        field.focus();
+        step(field, by);
+        stop();
+        timer = setTimeout(() => { timer = setInterval(() => step(field, by), 100); }, 400);
+      });
+      for (const end of ['pointerup', 'pointercancel', 'lostpointercapture']) button.addEventListener(end, stop);
+    }
+  }
+
+  // As much of a line as the window reads.
+  const kMaxLineLength = 4096;
+
+  // The line of the caret (or of the selection's start), as the memo
+  // holds it however it wraps, as the window reads it.
   function caretLine(memo) {
     const before = memo.value.slice(0, memo.selectionStart);
     const first = before.lastIndexOf('\n') + 1;
     const end = memo.value.indexOf('\n', first);
-    return memo.value.slice(first, end < 0 ? undefined : end);
+    return memo.value.slice(first, end < 0 ? undefined : end).slice(0, kMaxLineLength);
   }
 
   // Memo2's click: the caret's line on Image1, pixel for pixel as the
@@ -51,6 +166,45 @@
       const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
       image.getContext('2d').putImageData(picture, 0, 0);
       document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
+    });
+  }
+
+  // What draws: a click (a tap too) that ends in the text, not on the
+  // scroll bar, once for a double click; and Ctrl+Enter, as the window's
+  // shortcut. Nothing while a run or its message holds the page.
+  function drawOnClick(memo, draw, blocked) {
+    memo.addEventListener('click', (e) => {
+      if (blocked() || e.detail > 1 || e.offsetX >= memo.clientWidth || e.offsetY >= memo.clientHeight) return;
+      draw();
+    });
+    memo.addEventListener('keydown', (e) => {
+      if (e.key !== 'Enter' || !e.ctrlKey || e.altKey || e.metaKey || e.shiftKey) return;
+      e.preventDefault();
+      if (!blocked()) draw();
+    });
+  }
+
+  // The result message, modal as the window's: the page's title over the
+  // text, OK focused; Enter (on OK) and Escape close it, and the focus goes
+  // back where it was. Resolves when it is closed.
+  function showMessage(text, returnTo) {
+    const dialog = document.getElementById('Message');
+    document.getElementById('MessageTitle').textContent = document.title;
+    document.getElementById('MessageText').textContent = text;
+    return new Promise((closed) => {
+      dialog.addEventListener('close', () => {
+        if (returnTo && returnTo.isConnected) returnTo.focus();
+        closed();
+      }, { once: true });
+      dialog.showModal();
+      document.getElementById('MessageOk').focus();
+    });
+  }
+
+  // Enter presses a button as Space does, once however long it is held.
+  function pressOnce(button) {
+    button.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && e.repeat) e.preventDefault();
     });
   }
 
@@ -81,14 +235,19 @@
   function fitToWindow() {
     const form = document.getElementById('Form1');
     const width = form.offsetWidth, height = form.offsetHeight;
-    const fit = Math.min(window.innerWidth / width, window.innerHeight / height);
+    // Below the notices while they are open, not under them.
+    const notice = document.getElementById('Notice');
+    const top = notice.hidden ? 0 : notice.offsetHeight;
+    const fit = Math.min(window.innerWidth / width, (window.innerHeight - top) / height);
     const scale = Math.max(kSmallestScale, fit);
     const left = Math.max(0, (window.innerWidth - width * scale) / 2);
-    form.style.transform = `translate(${left}px, 0) scale(${scale})`;
+    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
     // A fitting page has nothing to scroll (the fraction of a pixel it may
     // overshoot would otherwise bring a scroll bar, and a smaller fit).
     document.documentElement.style.overflow = scale > fit ? 'auto' : 'hidden';
     document.body.dataset.scale = String(scale);
+    // The page's own boxes (the message, the notices) grow with it.
+    document.documentElement.style.setProperty('--scale', String(scale));
   }
 
   // ShowHideBtn: the analytical solution to the front, or back behind the
@@ -108,55 +267,84 @@
     for (const id of ['Label1', 'Label2', 'ShowHideBtn']) document.getElementById(id).textContent = t.captions[id];
   }
 
-  function start(engine, t) {
+  // Names for assistive technology where the window's differs from what
+  // the page shows (the buttons are named by their captions, the credit
+  // line by its text).
+  function nameControls(t) {
+    for (const [id, name] of Object.entries(t.names)) document.getElementById(id).setAttribute('aria-label', name);
+  }
+
+  // While a run is under way the window waits: no button takes a press,
+  // and the list tells that it is being filled.
+  function setBusy(busy) {
+    for (const id of [...kButtons, 'ShowHideBtn']) document.getElementById(id).disabled = busy;
+    document.getElementById('Memo2').setAttribute('aria-busy', String(busy));
+    document.getElementById('Panel1').setAttribute('aria-busy', String(busy));
+  }
+
+  function start(engine, t, preset) {
     const image = document.getElementById('Image1');
-    const seed = seedFromAddress();
+    const seed = preset.seed;
     let presses = 0n;
+    let holding = false;  // a run or its message holds the page
     const memo = document.getElementById('Memo2');
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
-    memo.addEventListener('click', () => drawCaretLine(engine, memo, field, image));
-    // Leaving the field sets a number out of range to the nearer end.
-    field.addEventListener('blur', () => pointCount(field));
-    document.getElementById('ShowHideBtn').addEventListener('click', toggleSpoiler);
+    drawOnClick(memo, () => drawCaretLine(engine, memo, field, image), () => holding);
     buttons.forEach((button, i) => {
       button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {
+        if (holding) return;
+        holding = true;
         const method = i + 1;
         const points = method === 1 ? 3 : pointCount(field);
         const runSeed = seed === null ? freshSeed() : seed;
         const block = seed === null ? 0n : presses++;
         memo.value = '';
-        buttons.forEach((b) => { b.disabled = true; });
+        setBusy(true);
         document.body.dataset.state = 'running';
         engine.run(method, points, runSeed, block, t.decimalSeparator).then((reply) => {
           const r = reply.result;
-          buttons.forEach((b) => { b.disabled = false; });
           document.body.dataset.lastRunMs = reply.milliseconds.toFixed(1);
-          if (r.error) throw new Error(r.error);
-          memo.value = HemiquestTexts.listedLines(t, r).join('\n');
+          setBusy(false);
+          // An error ends the run without its message, and is shown as
+          // the window shows one.
+          if (!r.error) memo.value = HemiquestTexts.listedLines(t, r).join('\n');
           document.body.dataset.state = 'message';
-          // The modal message as the window's ShowMessage: OK focused,
-          // Enter and Escape close it.
-          window.alert(HemiquestTexts.resultMessage(t, r));
+          return showMessage(r.error ? r.error : HemiquestTexts.resultMessage(t, r), button);
+        }).finally(() => {
+          setBusy(false);  // also after a worker that failed
+          holding = false;
           document.body.dataset.state = 'idle';
         });
       });
       button.disabled = false;
     });
+    const page = { engine, texts: t, showMessage, setBusy };
+    self.HemiquestPage = page;
+    document.dispatchEvent(new CustomEvent('hemiquest:ready', { detail: page }));
     // For the benchmark: from navigation to a page that takes a press.
     document.body.dataset.readyMs = performance.now().toFixed(0);
     document.body.dataset.state = 'idle';
   }
 
-  document.addEventListener('DOMContentLoaded', () => {
-    const chosen = HemiquestTexts.choose(self.hqTexts, new URLSearchParams(location.search).get('lang'),
-                                         navigator.languages);
-    const t = self.hqTexts[chosen.language];
-    document.documentElement.lang = chosen.language;
-    document.body.dataset.language = chosen.language;
+  // What works before the engine is there: the texts, the field, the
+  // spoiler, the keyboard.
+  function prepare(t, preset) {
     placeControls(t.layout);
     showTexts(t);
+    nameControls(t);
+    document.getElementById('MessageOk').textContent = t.ok;
+    document.getElementById('MessageOk').addEventListener('click', () => document.getElementById('Message').close());
+    const field = document.getElementById('SpinEdit1');
+    if (preset.points !== null) field.value = String(preset.points);
+    fieldKeys(field, t.decimalSeparator);
+    stepButtons(field);
+    // Leaving the field sets a number out of range to the nearer end.
+    field.addEventListener('blur', () => pointCount(field));
+    document.getElementById('ShowHideBtn').addEventListener('click', toggleSpoiler);
+    for (const id of [...kButtons, 'ShowHideBtn', 'NoticeOk']) pressOnce(document.getElementById(id));
+    showNotices(preset.notices, t);
     fitToWindow();
     window.addEventListener('resize', fitToWindow);
     // The focus in Memo1, its text from the top, as the window opens.
@@ -164,8 +352,18 @@
     first.setSelectionRange(0, 0);
     first.focus();
     first.scrollTop = 0;
+  }
+
+  document.addEventListener('DOMContentLoaded', () => {
+    const query = new URLSearchParams(location.search);
+    const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
+    const t = self.hqTexts[chosen.language];
+    document.documentElement.lang = chosen.language;
+    document.body.dataset.language = chosen.language;
+    const preset = readAddress(query, t, chosen);
+    prepare(t, preset);
     HemiquestEngineClient.start()
-      .then((engine) => start(engine, t))
+      .then((engine) => start(engine, t, preset))
       .catch((e) => {
         document.body.dataset.state = 'failed';
         console.error(e);

@@ -11,6 +11,10 @@ click in the sample list draws the caret's line with the window's pixels;
 every control lies at the window's rectangle, scaled as the page says; the
 explanatory texts, the spoiler button, the credit line and the field's
 limits are the window's; the page logs no console error and loads nothing from another origin.
+By keyboard and to a screen reader it is the window: its tab order, keys,
+roles and names; its result message is a modal dialog; values of the
+address that cannot be used are named in a notice, as text; the light and
+the dark scheme read at 4.5:1.
 """
 import argparse
 import os
@@ -23,8 +27,12 @@ import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
@@ -103,11 +111,16 @@ def press(driver, address, method, points, seed, language=None):
     field.clear()
     field.send_keys(str(points))
     driver.find_element(By.ID, BUTTONS[method]).click()
-    alert = WebDriverWait(driver, 60).until(expected_conditions.alert_is_present())
-    message = alert.text
-    alert.accept()  # the page is out of reach while its message is open
+    message = wait_for_message(driver)
+    driver.find_element(By.ID, 'MessageOk').click()  # the page is out of reach while its message is open
     lines = driver.find_element(By.ID, 'Memo2').get_property('value')
     return (lines + '\n' if lines else '') + message + '\n'
+
+
+def wait_for_message(driver):
+    """The result message's text once its dialog is open."""
+    WebDriverWait(driver, 60).until(lambda d: d.execute_script('return document.getElementById("Message").open'))
+    return driver.find_element(By.ID, 'MessageText').get_property('textContent')  # .text would change a no-break space
 
 
 def fnv1a(words):
@@ -118,10 +131,21 @@ def fnv1a(words):
     return f'{h:08x}'
 
 
-def click_draws_like_the_window(driver, address, points, digest_tool):
-    """Clicks the sample list and holds Image1's pixels to the window's."""
+def tap(driver, element):
+    """A finger's tap in the middle of the element."""
+    actions = ActionBuilder(driver, mouse=PointerInput(interaction.POINTER_TOUCH, 'finger'))
+    actions.pointer_action.move_to(element).pointer_down().pause(0.05).pointer_up()
+    actions.perform()
+
+
+def click_draws_like_the_window(driver, address, points, digest_tool, touch=False):
+    """Clicks (or taps) the sample list and holds Image1's pixels to the
+    window's."""
     drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
-    driver.find_element(By.ID, 'Memo2').click()
+    if touch:
+        tap(driver, driver.find_element(By.ID, 'Memo2'))
+    else:
+        driver.find_element(By.ID, 'Memo2').click()
     WebDriverWait(driver, 30).until(
         lambda d: (d.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0') != drawn)
     line, rgba = driver.execute_script(
@@ -328,6 +352,364 @@ def check(driver, address, cases, hemiquest, digest_tool, screenshot=None):
     return failures
 
 
+# The window's tab order (TForm1 sets it; Tab passes on from each).
+TAB_ORDER = ['Memo1', 'SpinEdit1', 'Memo2', 'ErrorBtn1', 'ErrBtn2', 'Memo3', 'Memo4', 'SearchBtn3', 'SearchBtn4',
+             'ShowHideBtn']
+# Roles and names as the window gives them through AT-SPI, in English:
+# the buttons by their captions, the boxes, the field and the diagram by
+# names of their own, the credit line by its text (a link on the page).
+ENGLISH_NAMES = {'Memo3': ('textbox', 'Puzzle'), 'Memo1': ('textbox', 'Experimental solutions'),
+                 'Memo4': ('textbox', 'Analytical solution'), 'Memo2': ('textbox', 'First 100 samples'),
+                 'SpinEdit1': ('spinbutton', 'Points per circle'), 'Image1': ('image', 'Sample diagram'),
+                 **{b: ('button', c) for b, c in ENGLISH_CAPTIONS.items() if 'Btn' in b}}
+# The field's keys: the text before, the key, the text after. Up and Down
+# step by one within 1..10, from beyond them to the nearer bound and from
+# text that is not a number as from 1; Page Up and Page Down do nothing;
+# of the printable keys only digits, signs and the separator type.
+FIELD_KEYS = [('3', Keys.ARROW_UP, '4'), ('3', Keys.ARROW_DOWN, '2'), ('10', Keys.ARROW_UP, '10'),
+              ('1', Keys.ARROW_DOWN, '1'), ('25', Keys.ARROW_DOWN, '10'), ('0', Keys.ARROW_UP, '1'),
+              ('-7', Keys.ARROW_DOWN, '1'), ('', Keys.ARROW_UP, '2'), ('3', Keys.PAGE_UP, '3'),
+              ('3', Keys.PAGE_DOWN, '3'), ('5', 'e', '5'), ('5', 'x', '5'), ('5', Keys.ENTER, '5')]
+# The field's step buttons, pressed by mouse or finger: the text before,
+# the button, how often, the text after; each press one step, within 1..10.
+STEP_PRESSES = [('3', 1, 2, '5', False), ('3', -1, 1, '2', True), ('10', 1, 1, '10', False), ('1', -1, 2, '1', True),
+                ('25', -1, 1, '10', False), ('abc', 1, 1, '2', True)]
+# Keys that close the result message, from a press by mouse and by keys.
+CLOSING_KEYS = [(Keys.ENTER, 'SearchBtn3', Keys.ENTER), (Keys.ESCAPE, 'ErrBtn2', ' '), (' ', 'SearchBtn4', Keys.ENTER)]
+# Addresses with values the page cannot use, each named in a notice (its
+# pattern in texts.js, filled as the page fills it); the default is used:
+# the field at 3, a fresh seed at every press, the browser's language.
+ADDRESSES = [('points=0', ['points'], '3'), ('points=11', ['points'], '3'), ('points=abc', ['points'], '3'),
+             ('points=3.5', ['points'], '3'), ('points=', ['points'], '3'), ('seed=-1', ['seed'], '3'),
+             ('seed=18446744073709551616', ['seed'], '3'), ('seed=1e3', ['seed'], '3'), ('lang=xx', ['lang'], '3'),
+             ('lang=%3Cb%3Ede%3C%2Fb%3E', ['lang'], '3'),
+             ('points=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&seed=%3Cscript%3E', ['points', 'seed'], '3'),
+             # good values: no notice
+             ('points=7&seed=18446744073709551615&lang=de', [], '7'), ('points=10', [], '10')]
+# Seeds the page must take as they are, with the press they give.
+SEEDED_ADDRESSES = [('points=7&seed=18446744073709551615', 3, 7, 18446744073709551615)]
+# What must read at 4.5:1 on what lies behind it, in both schemes.
+TEXTS = ['Label1', 'Label2', 'StaticText1', 'ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4', 'ShowHideBtn',
+         'SpinEdit1', 'Memo1', 'Memo2', 'Memo3', 'Memo4']
+DIALOG_TEXTS = ['MessageTitle', 'MessageText', 'MessageOk']
+
+# Contrast of the colour of each element's text on the first background
+# behind it that is not transparent, as WCAG defines it.
+CONTRAST_SCRIPT = """
+const rgb = (c) => c.match(/[\\d.]+/g).map(Number);
+const lin = (v) => { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+const lum = ([r, g, b]) => 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+const behind = (e) => {
+  for (; e; e = e.parentElement) {
+    const c = rgb(getComputedStyle(e).backgroundColor);
+    if (c.length < 4 || c[3] > 0) return c.slice(0, 3);
+  }
+  return [255, 255, 255];
+};
+return Object.fromEntries(arguments[0].map((id) => {
+  const e = document.getElementById(id);
+  const a = lum(rgb(getComputedStyle(e).color)), b = lum(behind(e));
+  return [id, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+}));
+"""
+
+
+def active(driver):
+    return driver.execute_script('return document.activeElement && document.activeElement.id')
+
+
+def message_state(driver):
+    return driver.execute_script(
+        'const d = document.getElementById("Message");'
+        'const b = document.getElementById("SearchBtn3").getBoundingClientRect();'
+        'const under = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);'
+        'return {open: d.open, modal: d.matches(":modal"), focused: document.activeElement.id, role: d.getAttribute("role"),'
+        ' title: document.getElementById(d.getAttribute("aria-labelledby")).textContent,'
+        ' text: document.getElementById(d.getAttribute("aria-describedby")).textContent,'
+        ' ok: document.getElementById("MessageOk").textContent, buttonReachable: under !== null && under.id === "SearchBtn3",'
+        ' alerted: document.body.dataset.alerted || null};')
+
+
+def check_message(driver, address, hemiquest):
+    """The result message: a modal dialog, the page's title over the run's
+    message, OK focused; Enter, Escape and Space close it, the focus back
+    on the button pressed; no window.alert."""
+    failures = 0
+    for closing, button, pressing in CLOSING_KEYS:
+        open_page(driver, f'{address}?seed=5')
+        driver.execute_script('window.alert = () => { document.body.dataset.alerted = "yes"; };')
+        driver.execute_script('arguments[0].focus()', driver.find_element(By.ID, button))
+        driver.switch_to.active_element.send_keys(pressing)
+        wait_for_message(driver)
+        seen = message_state(driver)
+        method = next(m for m, b in BUTTONS.items() if b == button)
+        expected = desktop(hemiquest, method, 3, 5).splitlines()[-1]
+        want = {'open': True, 'modal': True, 'focused': 'MessageOk', 'role': 'alertdialog', 'title': 'Hemiquest',
+                'text': expected, 'ok': 'OK', 'buttonReachable': False, 'alerted': None}
+        driver.switch_to.active_element.send_keys(closing)
+        WebDriverWait(driver, 10).until(lambda d: not d.execute_script('return document.getElementById("Message").open'))
+        after = (active(driver), driver.find_element(By.TAG_NAME, 'body').get_attribute('data-state'))
+        if seen != want or after != (button, 'idle'):
+            failures += 1
+            print(f'{address}: {button} pressed with {pressing!r}, its message {seen}, the window\'s {want}; '
+                  f'closed with {closing!r}: focus on {after[0]}, state {after[1]}')
+    return failures
+
+
+def check_busy(driver, address):
+    """While a run is under way the buttons wait and the list is busy, as
+    the window waits; afterwards all take a press again."""
+    open_page(driver, f'{address}?seed=3')
+    ids = list(BUTTONS.values()) + ['ShowHideBtn']
+    during = driver.execute_script(
+        'document.getElementById("SearchBtn4").click();'
+        'return [arguments[0].map((id) => document.getElementById(id).disabled),'
+        ' document.getElementById("Memo2").getAttribute("aria-busy")];', ids)
+    wait_for_message(driver)
+    driver.find_element(By.ID, 'MessageOk').click()
+    after = driver.execute_script(
+        'return [arguments[0].map((id) => document.getElementById(id).disabled),'
+        ' document.getElementById("Memo2").getAttribute("aria-busy")];', ids)
+    if during != [[True] * len(ids), 'true'] or after != [[False] * len(ids), 'false']:
+        print(f'{address}: during a run the buttons disabled, the list busy: {during}; after it {after}')
+        return 1
+    return 0
+
+
+def check_keyboard(driver, address):
+    """The window's tab order forwards and back, a visible focus ring,
+    Space and Enter on buttons, the field's keys."""
+    failures = 0
+    open_page(driver, address)
+    forward = [active(driver)]
+    rings = {}
+    for _ in TAB_ORDER[1:]:
+        driver.switch_to.active_element.send_keys(Keys.TAB)
+        forward.append(active(driver))
+        rings[forward[-1]] = driver.execute_script(
+            'const s = getComputedStyle(document.activeElement); return [s.outlineStyle, parseFloat(s.outlineWidth)];')
+    back = [active(driver)]
+    for _ in TAB_ORDER[1:]:
+        driver.switch_to.active_element.send_keys(Keys.SHIFT, Keys.TAB)
+        back.append(active(driver))
+    if forward != TAB_ORDER or back != TAB_ORDER[::-1]:
+        failures += 1
+        print(f'{address}: Tab goes {forward}, Shift+Tab {back}; the window\'s order {TAB_ORDER}')
+    no_ring = {i: r for i, r in rings.items() if r[0] == 'none' or r[1] < 2}
+    if no_ring:
+        failures += 1
+        print(f'{address}: no focus ring on {no_ring}')
+    spoiler = driver.find_element(By.ID, 'ShowHideBtn')
+    tags = []
+    for key in (' ', Keys.ENTER, Keys.ENTER):
+        spoiler.send_keys(key)
+        tags.append(driver.find_element(By.ID, 'Memo4').get_attribute('data-tag'))
+    if tags != ['1', '0', '1']:
+        failures += 1
+        print(f'{address}: Memo4\'s tag after Space, Enter, Enter on the spoiler button: {tags}')
+    field = driver.find_element(By.ID, 'SpinEdit1')
+    for before, key, after in FIELD_KEYS:
+        driver.execute_script('arguments[0].value = arguments[1]; arguments[0].focus();', field, before)
+        field.send_keys(key)
+        if field.get_property('value') != after:
+            failures += 1
+            print(f'{address}: the field at {before!r}, key {key!r}: {field.get_property("value")!r}, not {after!r}')
+    return failures
+
+
+def check_step_buttons(driver, address):
+    """The field's step buttons step it as its arrow keys do, a press or a
+    tap once, and give the focus to the field."""
+    failures = 0
+    open_page(driver, address)
+    field = driver.find_element(By.ID, 'SpinEdit1')
+    for before, by, times, after, touch in STEP_PRESSES:
+        driver.execute_script('document.getElementById("Memo3").focus(); arguments[0].value = arguments[1];', field,
+                              before)
+        button = driver.find_element(By.CSS_SELECTOR, f'#SpinEdit1Steps button[data-step="{by}"]')
+        for _ in range(times):
+            tap(driver, button) if touch else button.click()
+        shown = (field.get_property('value'), active(driver))
+        if shown != (after, 'SpinEdit1'):
+            failures += 1
+            print(f'{address}: the field at {before!r}, its {"up" if by > 0 else "down"} button '
+                  f'{"tapped" if touch else "pressed"} {times} times: {shown}, not {(after, "SpinEdit1")}')
+    return failures
+
+
+def check_names(driver, address, language):
+    """Every control's role and accessible name as the window gives them:
+    in English the names AT-SPI reads, in every language the window's own
+    (texts.js, from a window made in it)."""
+    open_page(driver, f'{address}?lang={language}')
+    t = driver.execute_script('return self.hqTexts[arguments[0]]', language)
+    expected = {i: (role, t['names'].get(i, t['captions'].get(i))) for i, (role, _) in ENGLISH_NAMES.items()}
+    expected['StaticText1'] = ('link', t['credit']['text'])
+    if language == 'en':
+        expected.update(ENGLISH_NAMES)
+    shown = {i: (driver.find_element(By.ID, i).aria_role, driver.find_element(By.ID, i).accessible_name)
+             for i in expected}
+    wrong = {i: (s, expected[i]) for i, s in shown.items() if s != expected[i]}
+    if wrong:
+        print(f'{address}?lang={language}: roles and names (shown, the window\'s): {wrong}')
+        return 1
+    return 0
+
+
+def notice_texts(t, names, query):
+    """The notices the page should show for the query, from texts.js."""
+    values = urllib.parse.parse_qs(query, keep_blank_values=True)
+    fill = {'points': lambda v: [v, '1', '10', '3'], 'seed': lambda v: [v, '18446744073709551615'],
+            'lang': lambda v: [v, 'de, en, es, fr']}
+    texts = []
+    for name in names:
+        pattern = t['notices'][name]
+        for n, value in enumerate(fill[name](values[name][0]), 1):
+            pattern = pattern.replace(f'%{n}', value, 1)
+        texts.append(pattern)
+    return texts
+
+
+def first_lines(driver, times):
+    lines = []
+    for _ in range(times):
+        driver.find_element(By.ID, 'SearchBtn3').click()
+        wait_for_message(driver)
+        driver.find_element(By.ID, 'MessageOk').click()
+        lines.append(driver.find_element(By.ID, 'Memo2').get_property('value').split('\n')[0])
+    return lines
+
+
+def check_addresses(driver, address, hemiquest):
+    """A value of the address that cannot be used is named in a visible
+    notice, as text, and the default is used; good values preset the page."""
+    failures = 0
+    for query, notices, field in ADDRESSES:
+        open_page(driver, f'{address}?{query}')
+        language = driver.find_element(By.TAG_NAME, 'html').get_attribute('lang')
+        t = driver.execute_script('return self.hqTexts[arguments[0]]', language)
+        shown = driver.execute_script(
+            'const n = document.getElementById("Notice");'
+            'return {shown: !n.hidden && n.getBoundingClientRect().height > 0, role: n.getAttribute("role"),'
+            ' text: document.getElementById("NoticeText").textContent,'
+            ' elements: document.querySelectorAll("#Notice *").length,'
+            ' foreign: document.querySelectorAll("b, img, script:not([src])").length,'
+            ' field: document.getElementById("SpinEdit1").value};')
+        want = {'shown': bool(notices), 'role': 'status', 'text': '\n'.join(notice_texts(t, notices, query)),
+                'elements': 2, 'foreign': 0, 'field': field}
+        if shown != want or ('lang' in notices and language != 'en'):
+            failures += 1
+            print(f'{address}?{query}: {shown} in {language}, not {want}')
+        if 'seed' in notices:
+            lines = first_lines(driver, 2)
+            if lines[0] == lines[1]:
+                failures += 1
+                print(f'{address}?{query}: two presses gave the same first line {lines[0]!r}: not a fresh seed')
+        if shown['shown']:
+            driver.find_element(By.ID, 'NoticeOk').click()
+            if driver.find_element(By.ID, 'Notice').is_displayed():
+                failures += 1
+                print(f'{address}?{query}: OK did not close the notice')
+    for query, method, points, seed in SEEDED_ADDRESSES:
+        open_page(driver, f'{address}?{query}')
+        driver.find_element(By.ID, BUTTONS[method]).click()
+        message = wait_for_message(driver)
+        driver.find_element(By.ID, 'MessageOk').click()
+        lines = driver.find_element(By.ID, 'Memo2').get_property('value')
+        if lines + '\n' + message + '\n' != desktop(hemiquest, method, points, seed):
+            failures += 1
+            print(f'{address}?{query}: Method {method} shows {message!r}, not as the desktop with '
+                  f'{points} points and seed {seed}')
+    return failures
+
+
+def image_pixels(driver):
+    return driver.execute_script(
+        'const c = document.getElementById("Image1");'
+        'return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);')
+
+
+def check_drawing_keys(driver, address, digest_tool):
+    """Image1 shows the panel behind it until the first drawing; Ctrl+Enter
+    in the list draws the caret's line as a click does, typing nothing, and
+    so does a tap."""
+    failures = 0
+    open_page(driver, f'{address}?seed=29')
+    blank = image_pixels(driver)
+    if any(blank):
+        failures += 1
+        print(f'{address}: Image1 holds pixels of its own before any drawing')
+    driver.find_element(By.ID, 'SearchBtn4').click()
+    wait_for_message(driver)
+    driver.find_element(By.ID, 'MessageOk').click()
+    memo = driver.find_element(By.ID, 'Memo2')
+    before = memo.get_property('value')
+    lines = before.split('\n')
+    for line in (4, 99, 100):  # a sample line, the last, the summary line
+        drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
+        start = len('\n'.join(lines[:line])) + (1 if line else 0) + 2
+        driver.execute_script('arguments[0].focus(); arguments[0].setSelectionRange(arguments[1], arguments[1]);', memo,
+                              start)
+        memo.send_keys(Keys.CONTROL, Keys.ENTER)
+        WebDriverWait(driver, 30).until(
+            lambda d: (d.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0') != drawn)
+        rgba = image_pixels(driver)
+        shown = fnv1a((rgba[i + 3] << 24) | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]
+                      for i in range(0, len(rgba), 4))
+        expected = subprocess.run([digest_tool], input=f'3\t{lines[line]}\n', capture_output=True, text=True,
+                                  check=True).stdout.split()[0]
+        if shown != expected or memo.get_property('value') != before:
+            failures += 1
+            print(f'{address}: Ctrl+Enter on line {line} {lines[line]!r} drew {shown}, the window {expected}; '
+                  f'the list {"unchanged" if memo.get_property("value") == before else "changed"}')
+    failures += click_draws_like_the_window(driver, f'{address} (a tap)', 3, digest_tool, touch=True)
+    # A double click draws once, on its first release.
+    drawn = int(driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn'))
+    ActionChains(driver).double_click(memo).perform()
+    driver.find_element(By.ID, 'SearchBtn3').click()  # answered after the drawings
+    wait_for_message(driver)
+    twice = int(driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn')) - drawn
+    driver.find_element(By.ID, 'MessageOk').click()
+    if twice != 1:
+        failures += 1
+        print(f'{address}: a double click drew {twice} times')
+    return failures
+
+
+def check_schemes(driver, address):
+    """In the light and the dark scheme every text reads at 4.5:1 on what
+    lies behind it, the result message too; the dark scheme is dark."""
+    failures = 0
+    for scheme in ('light', 'dark'):
+        driver.execute_cdp_cmd('Emulation.setEmulatedMedia',
+                               {'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+        open_page(driver, f'{address}?seed=2')
+        background = driver.execute_script('return getComputedStyle(document.body).backgroundColor')
+        ratios = driver.execute_script(CONTRAST_SCRIPT, TEXTS)
+        driver.find_element(By.ID, 'SearchBtn3').click()
+        wait_for_message(driver)
+        ratios.update(driver.execute_script(CONTRAST_SCRIPT, DIALOG_TEXTS))
+        driver.find_element(By.ID, 'MessageOk').click()
+        low = {i: round(r, 2) for i, r in ratios.items() if r < 4.5}
+        dark = sum(int(v) for v in background[background.index('(') + 1:-1].split(',')[:3]) < 3 * 128
+        if low or dark != (scheme == 'dark'):
+            failures += 1
+            print(f'{address} in the {scheme} scheme (background {background}): contrast below 4.5 {low}')
+    driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})
+    return failures
+
+
+def check_use(driver, address, hemiquest, digest_tool):
+    """The page by keyboard, to a screen reader, from a teacher's link and
+    in both schemes."""
+    failures = check_message(driver, address, hemiquest) + check_busy(driver, address)
+    failures += check_keyboard(driver, address) + check_step_buttons(driver, address)
+    failures += check_drawing_keys(driver, address, digest_tool)
+    failures += sum(check_names(driver, address, language) for language in LOCALES)
+    failures += check_addresses(driver, address, hemiquest) + check_schemes(driver, address)
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('page')
@@ -343,8 +725,9 @@ def main():
     with tempfile.TemporaryDirectory() as profile:
         driver = browser(profile)
         try:
-            failures += check(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', CASES, args.hemiquest,
-                              args.digest_tool, args.screenshot)
+            served = f'http://127.0.0.1:{httpd.server_address[1]}/index.html'
+            failures += check(driver, served, CASES, args.hemiquest, args.digest_tool, args.screenshot)
+            failures += check_use(driver, served, args.hemiquest, args.digest_tool)
             if args.screenshot:
                 driver.save_screenshot(args.screenshot)
             failures += check(driver, (page / 'index.html').as_uri(), FILE_CASES, args.hemiquest, args.digest_tool)

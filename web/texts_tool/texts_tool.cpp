@@ -9,7 +9,9 @@
 // 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
 // decimal separator the window writes numbers with, the explanatory texts
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
-// every control's rectangle from the table the window is laid out from.
+// every control's rectangle from the table the window is laid out from;
+// the controls' accessible names, the message box's OK and the page's own
+// notices.
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
@@ -25,6 +29,7 @@
 
 #include "texts/credit.h"
 #include "texts/messages.h"
+#include "texts/page_texts.h"
 #include "texts/texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
@@ -38,6 +43,23 @@ QJsonObject Layout(const TForm1& window) {
   for (const auto& [name, control, r] : window.DesignLayout())
     places.insert(QLatin1String(name), QJsonArray{r.left(), r.top(), r.width(), r.height()});
   return places;
+}
+
+// The names assistive technology hears for the controls whose name is not
+// their caption, as the window gives them.
+QJsonObject AccessibleNames(const TForm1& window) {
+  const std::pair<const char*, const QWidget*> named[] = {{"SpinEdit1", window.SpinEdit1}, {"Memo2", window.Memo2},
+                                                          {"Image1", window.Image1},       {"Memo3", window.Memo3},
+                                                          {"Memo1", window.Memo1},         {"Memo4", window.Memo4}};
+  QJsonObject names;
+  for (const auto& [id, control] : named) names.insert(QLatin1String(id), control->accessibleName());
+  return names;
+}
+
+// The OK of the window's message box, in Qt's own catalogue.
+QString OkCaption() {
+  QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+  return box.button(QMessageBox::Ok)->text().remove(u'&');
 }
 
 // The texts of the language Install put in place.
@@ -64,6 +86,11 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("credit"), QJsonObject{{QStringLiteral("text"), hq::texts::CreditText()},
                                              {QStringLiteral("address"), TForm1::CreditUrl().toString()}}},
       {QStringLiteral("layout"), Layout(window)},
+      {QStringLiteral("names"), AccessibleNames(window)},
+      {QStringLiteral("ok"), OkCaption()},
+      {QStringLiteral("notices"), QJsonObject{{QStringLiteral("points"), hq::texts::BadPointsNotice()},
+                                              {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
+                                              {QStringLiteral("lang"), hq::texts::BadLanguageNotice()}}},
   };
 }
 
