@@ -33,6 +33,8 @@
 #include "texts/texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TSpinEdit.h"
 
 namespace {
 
