@@ -25,7 +25,8 @@ set(hq_web_options -DCMAKE_BUILD_TYPE=Release -DHQ_NODE_PATH=${HQ_NODE_PATH}
     -DHQ_TEXTS_TOOL=$<TARGET_FILE:hq_texts_tool> -DHEMIQUEST=$<TARGET_FILE:hemiquest>
     -DHQ_CAPTION_WIDTHS=$<TARGET_FILE:hq_caption_widths>)
 if(HEMIQUEST_TESTS)  # tests/ comes later, and makes hq_diagram_digest
-  list(APPEND hq_web_options -DHQ_DIAGRAM_DIGEST=$<TARGET_FILE:hq_diagram_digest>)
+  list(APPEND hq_web_options -DHQ_DIAGRAM_DIGEST=$<TARGET_FILE:hq_diagram_digest>
+       -DHQ_WINDOW_PRESSES=$<TARGET_FILE:hq_window_presses>)
 endif()
 set(hq_env ${CMAKE_COMMAND} -E env NODE_PATH=${HQ_NODE_PATH})
 add_custom_target(web
