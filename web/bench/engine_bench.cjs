@@ -6,7 +6,7 @@
 'use strict';
 const [enginePath, repeats = '15'] = process.argv.slice(2);
 require(enginePath)().ready.then((engine) => {
-  const run = engine.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string']);
+  const run = engine.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string', 'string']);
   const lanes = engine.cwrap('hq_lanes', null, ['number']);
   const kinds = [];
   for (const on of [1, 0]) for (const method of [3, 4]) kinds.push({ on, method, times: [] });
@@ -14,7 +14,7 @@ require(enginePath)().ready.then((engine) => {
     for (const kind of kinds) {
       lanes(kind.on);
       const start = process.hrtime.bigint();
-      run(kind.method, 10, '1000000', String(k + 1), '0');
+      run(kind.method, 10, '1000000', String(k + 1), '0', '.');
       kind.times.push(Number(process.hrtime.bigint() - start) / 1e6);
     }
   lanes(1);
