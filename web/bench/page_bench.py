@@ -26,7 +26,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools')
 import page_test  # noqa: E402
 import serve  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support import expected_conditions  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 BUTTONS = {3: 'SearchBtn3', 4: 'SearchBtn4'}
@@ -59,7 +58,8 @@ def open_ready(driver, where):
 
 def press(driver, method):
     driver.find_element(By.ID, BUTTONS[method]).click()
-    WebDriverWait(driver, 60).until(expected_conditions.alert_is_present()).accept()
+    page_test.wait_for_message(driver)
+    driver.find_element(By.ID, 'MessageOk').click()
     return float(body(driver, 'data-last-run-ms'))
 
 

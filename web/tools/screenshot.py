@@ -16,7 +16,6 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests')
 import page_test  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.support import expected_conditions  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The window's client area in CSS pixels (a design pixel is 0.8 of one),
@@ -35,7 +34,8 @@ def main():
                                     'mobile': False})
             page_test.open_page(driver, page.joinpath('index.html').as_uri() + f'?seed={seed}')
             driver.find_element(By.ID, 'SearchBtn3').click()
-            WebDriverWait(driver, 60).until(expected_conditions.alert_is_present()).accept()
+            page_test.wait_for_message(driver)
+            driver.find_element(By.ID, 'MessageOk').click()
             drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
             memo = driver.find_element(By.ID, 'Memo2')
             # The fifth line, where the window's picture clicks it: 112 and
