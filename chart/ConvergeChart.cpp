@@ -158,7 +158,7 @@ void ConvergeChart::PaintTitles(QPainter& p) const {
       arc_.IsSemicircle()
           ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow"))
           : Tr(QT_TRANSLATE_NOOP("hq::chart",
-                                 "How the estimates settle as the trials grow: an arc of %1 of the circle"))
+                                 "How the estimates settle for an arc of %1 of the circle"))
                 .arg(QString::fromStdString(ArcText(arc_)));
   chart::PaintTitles(p, kWidth, title, subtitle_);
 }

@@ -53,7 +53,7 @@ bool LargestGapTest(double* X, int n, const Arc& arc) {
 
 bool SweepTest(const double* X, int n, const Arc& arc) {
   for (int j = 0; j < n; ++j) {
-    bool after = n > 1, before = n > 1;
+    bool after = true, before = true;  // one point alone always fits
     const std::uint64_t here = Steps(X[j]);
     for (int k = 0; k < n; ++k) {
       if (k == j) continue;

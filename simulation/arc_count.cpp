@@ -93,15 +93,9 @@ std::int32_t ListArcTrials(int method, const Arc& arc, RandomSource& rng, double
   return successes;
 }
 
-std::int32_t CountArcTrials(int method, const Arc& arc, PcgRandom& rng, int n, std::int32_t trials) {
+std::int32_t CountArcTrials(const Arc& arc, PcgRandom& rng, int n, std::int32_t trials) {
   static constexpr std::array<Counter, kMaxPoints + 1> kCounters =
       Counters(std::make_integer_sequence<int, kMaxPoints>{});
-  // One point: Method 3 sees the whole turn as its gap, Method 4 has no
-  // other point to hold against it; the points are drawn all the same.
-  if (n == 1) {
-    rng.Skip(static_cast<std::uint64_t>(trials));
-    return method == 3 ? trials : 0;
-  }
   return kCounters.at(static_cast<std::size_t>(n))(rng, BoundsOf(arc), trials);
 }
 

@@ -29,7 +29,8 @@ std::int32_t ListArcTrials(int method, const Arc& arc, RandomSource& rng, double
                            const std::function<void(const std::string&)>& line);
 
 // Draws and decides `trials` trials of n points; the verdicts are
-// ArcTest's, found without sorting in place. Returns the successes.
-std::int32_t CountArcTrials(int method, const Arc& arc, PcgRandom& rng, int n, std::int32_t trials);
+// ArcTest's, the same for Methods 3 and 4, found without sorting in place.
+// Returns the successes.
+std::int32_t CountArcTrials(const Arc& arc, PcgRandom& rng, int n, std::int32_t trials);
 
 }  // namespace hq

@@ -104,9 +104,8 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
   std::uint64_t successes = 0;
   for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
     const std::int32_t chunk = std::min(piece.length - done, kChunkTrials);
-    successes += static_cast<std::uint64_t>(s.plan.arc.IsSemicircle()
-                                                ? count(rng, X, chunk)
-                                                : CountArcTrials(s.plan.method, s.plan.arc, rng, s.plan.points, chunk));
+    successes += static_cast<std::uint64_t>(
+        s.plan.arc.IsSemicircle() ? count(rng, X, chunk) : CountArcTrials(s.plan.arc, rng, s.plan.points, chunk));
     done += chunk;
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
   }

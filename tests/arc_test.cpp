@@ -166,10 +166,11 @@ TEST(ArcTest, DecidesAtTheArcsVeryEdgeAsBothGoodMethodsAgree) {
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));  // as Method 3 leaves them
     EXPECT_EQ(asDrawn, c.X);                                    // as Method 4 leaves them
   }
-  // One point: Method 3 always succeeds, Method 4 never, as for the semicircle.
+  // One point always fits, as in the semicircle's tests.
   double one[] = {0.3};
   EXPECT_TRUE(hq::ArcTest(3, one, 1, Arc{1, 3}));
-  EXPECT_FALSE(hq::ArcTest(4, one, 1, Arc{1, 3}));
+  EXPECT_TRUE(hq::ArcTest(4, one, 1, Arc{1, 3}));
+  EXPECT_TRUE(hq::SemicircleSweepTest(one, 1));
   EXPECT_THROW(hq::ArcTest(1, one, 1, Arc{1, 3}), std::invalid_argument);
 }
 
@@ -213,7 +214,7 @@ std::pair<std::vector<std::string>, bool> Parsed(const std::string& line) {
 TEST(ArcExperiment, MethodsThreeAndFourAgreeTrialByTrialAndSettleOnTheAnswer) {
   const std::uint64_t trials = 300'000;
   for (const Arc arc : {Arc{1, 3}, Arc{3, 10}, Arc{3, 5}, Arc{2, 3}, Arc{1, 1}, Arc{7, 8}}) {
-    for (int n = 2; n <= hq::kMaxPoints; ++n) {
+    for (int n = 1; n <= hq::kMaxPoints; ++n) {
       SCOPED_TRACE(hq::ArcText(arc) + " at " + std::to_string(n));
       const hq::ExperimentResult three = hq::RunExperiment(ArcPlan(3, n, trials, arc, true));
       const hq::ExperimentResult four = hq::RunExperiment(ArcPlan(4, n, trials, arc, true));

@@ -188,8 +188,8 @@
         <translation>Methode 4 (richtig)</translation>
     </message>
     <message>
-        <source>How the estimates settle as the trials grow: an arc of %1 of the circle</source>
-        <translation>Wie sich die Schätzungen mit wachsender Versuchsanzahl einpendeln: ein Bogen von %1 des Kreises</translation>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Wie sich die Schätzungen für einen Bogen von %1 des Kreises einpendeln</translation>
     </message>
     <message>
         <source>All N points within one arc of %1 of the circle: estimates and the answer</source>

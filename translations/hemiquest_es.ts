@@ -188,8 +188,8 @@
         <translation>Método 4 (correcto)</translation>
     </message>
     <message>
-        <source>How the estimates settle as the trials grow: an arc of %1 of the circle</source>
-        <translation>Cómo se estabilizan las estimaciones al aumentar el número de ensayos: un arco de %1 de la circunferencia</translation>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Cómo se estabilizan las estimaciones para un arco de %1 de la circunferencia</translation>
     </message>
     <message>
         <source>All N points within one arc of %1 of the circle: estimates and the answer</source>

@@ -188,8 +188,8 @@
         <translation>Méthode 4 (juste)</translation>
     </message>
     <message>
-        <source>How the estimates settle as the trials grow: an arc of %1 of the circle</source>
-        <translation>Comment les estimations se stabilisent au fil des essais&#xa0;: un arc de %1 du cercle</translation>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Comment les estimations se stabilisent pour un arc de %1 du cercle</translation>
     </message>
     <message>
         <source>All N points within one arc of %1 of the circle: estimates and the answer</source>
