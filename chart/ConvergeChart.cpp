@@ -157,8 +157,7 @@ void ConvergeChart::PaintTitles(QPainter& p) const {
   const QString title =
       arc_.IsSemicircle()
           ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow"))
-          : Tr(QT_TRANSLATE_NOOP("hq::chart",
-                                 "How the estimates settle for an arc of %1 of the circle"))
+          : Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle for an arc of %1 of the circle"))
                 .arg(QString::fromStdString(ArcText(arc_)));
   chart::PaintTitles(p, kWidth, title, subtitle_);
 }

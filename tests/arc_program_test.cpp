@@ -162,8 +162,7 @@ TEST(ArcProgram, TheChartsTitlesNameTheArc) {
       << t.join(" | ").toStdString();
   EXPECT_TRUE(t.join(u' ').contains("The exact answer, at whole N only")) << t.join(" | ").toStdString();
   EXPECT_FALSE(t.contains("Method 1 (Bad)"));
-  EXPECT_TRUE(c.contains("How the estimates settle for an arc of 1/3 of the circle"))
-      << c.join(" | ").toStdString();
+  EXPECT_TRUE(c.contains("How the estimates settle for an arc of 1/3 of the circle")) << c.join(" | ").toStdString();
   // The semicircle keeps its titles, with --arc 1/2 too.
   ASSERT_EQ(Hemiquest({"table", "--arc", "1/2", "--points", "2-4", "--trials", "2000", "--plot", table}).status, 0);
   EXPECT_TRUE(ChartTexts(table).contains("All N points within one semicircle: estimates and the answer"));
