@@ -3,13 +3,15 @@
 // streams in the widest vectors and deciding Method 3 by integer minima and
 // maxima (floor_avx512.cpp); the engine with each narrower target forced
 // and one stream at a time; a window-sized run; and one run of the literal
-// frame against drawing its points alone.
+// frame against drawing its points alone; and a trial with another arc
+// than the semicircle against the semicircle's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/floor.h"
@@ -48,13 +50,14 @@ void BM_DrawOnly(benchmark::State& state) {
 }
 
 // method, points, threads; `target` 0 runs the processor's best one.
-void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64_t trials) {
+void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64_t trials, hq::Arc arc = {}) {
   hq::ExperimentPlan plan;
   plan.method = static_cast<int>(state.range(0));
   plan.points = static_cast<int>(state.range(1));
   plan.threads = static_cast<unsigned>(state.range(2));
   plan.trials = static_cast<std::uint64_t>(trials);
   plan.lanes = lanes;
+  plan.arc = arc;
   plan.samples = trials <= 1000000;  // a window's run lists its first trials
   hq::lanes::Force(target);
   for (auto _ : state) {
@@ -68,6 +71,25 @@ void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64
 void BM_Engine(benchmark::State& state) { Engine(state, 0, true, TrialsFor(state.range(2))); }
 void BM_EngineOneStream(benchmark::State& state) { Engine(state, 0, false, TrialsFor(state.range(2))); }
 void BM_Window(benchmark::State& state) { Engine(state, 0, true, 1000000); }
+
+// method, points, threads, the arc's numerator and denominator: the
+// dispatched engine (lanes for the semicircle where they pay) and one
+// stream at a time; 1/2 is the semicircle's own path, for the ratio.
+hq::Arc ArcOf(const benchmark::State& state) {
+  return {static_cast<std::uint64_t>(state.range(3)), static_cast<std::uint64_t>(state.range(4))};
+}
+void BM_EngineArc(benchmark::State& state) { Engine(state, 0, true, TrialsFor(state.range(2)), ArcOf(state)); }
+void BM_EngineArcOneStream(benchmark::State& state) {
+  Engine(state, 0, false, TrialsFor(state.range(2)), ArcOf(state));
+}
+
+void ArcArgs(benchmark::internal::Benchmark* b, bool everyCore) {
+  for (int m : {3, 4})
+    for (int n : {3, 10})
+      for (const auto& [p, q] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}})
+        for (int threads : everyCore ? std::vector<int>{1, Cores()} : std::vector<int>{1})
+          b->Args({m, n, threads, p, q});
+}
 
 // points, threads: the floor's streams, eight to a thread.
 void BM_Floor(benchmark::State& state) {
@@ -119,6 +141,14 @@ BENCHMARK(BM_EngineOneStream)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)->Args({4, 10, Cores()})->Args({3, 10, Cores()})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineArc)
+    ->Apply([](benchmark::internal::Benchmark* b) { ArcArgs(b, true); })
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineArcOneStream)
+    ->Apply([](benchmark::internal::Benchmark* b) { ArcArgs(b, false); })
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 

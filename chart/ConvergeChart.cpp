@@ -42,10 +42,11 @@ Scale TrialAxis(const std::vector<ConvergenceSeries>& series) {
 }  // namespace
 
 ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions,
-                             QString subtitle)
+                             QString subtitle, Arc arc)
     : series_(std::move(series)),
       points_(std::clamp(points, kMinPoints, kMaxPoints)),
-      answer_(hq::Answer(points_)),
+      arc_(arc),
+      answer_(ArcAnswer(points_, arc_)),
       captions_(std::move(captions)),
       subtitle_(std::move(subtitle)) {
   x_ = TrialAxis(series_);
@@ -98,7 +99,9 @@ void ConvergeChart::PlaceLabels() {
   labels_.push_back(
       {answer_,
        {{Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer")), Qt::black},
-        {Tr(QT_TRANSLATE_NOOP("hq::chart", "%1/2^%2 %3")).arg(points_).arg(points_ - 1).arg(Equals(answer_)),
+        {arc_.IsSemicircle()
+             ? Tr(QT_TRANSLATE_NOOP("hq::chart", "%1/2^%2 %3")).arg(points_).arg(points_ - 1).arg(Equals(answer_))
+             : Equals(answer_),
          Qt::black}},
        {},
        {}});
@@ -151,8 +154,12 @@ void ConvergeChart::Paint(QPainter& p) const {
 }
 
 void ConvergeChart::PaintTitles(QPainter& p) const {
-  chart::PaintTitles(p, kWidth, Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow")),
-                     subtitle_);
+  const QString title =
+      arc_.IsSemicircle()
+          ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow"))
+          : Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle for an arc of %1 of the circle"))
+                .arg(QString::fromStdString(ArcText(arc_)));
+  chart::PaintTitles(p, kWidth, title, subtitle_);
 }
 
 void ConvergeChart::PaintAxes(QPainter& p) const {

@@ -24,8 +24,10 @@ namespace hq::chart {
 class ConvergeChart {
  public:
   // points: the N asked for (the answer's); captions: the four methods'
-  // button captions.
-  ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions, QString subtitle);
+  // button captions; arc: the answer's, named in the title unless it is
+  // the semicircle.
+  ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions, QString subtitle,
+                Arc arc = {});
 
   static constexpr int kWidth = kChartWidth;
   static constexpr int kHeight = kChartHeight;
@@ -77,6 +79,7 @@ class ConvergeChart {
 
   std::vector<ConvergenceSeries> series_;
   int points_;
+  Arc arc_;
   double answer_;
   std::array<QString, 4> captions_;
   QString subtitle_;

@@ -26,8 +26,8 @@ Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChart
                       std::vector<double>* ticks) {
   double most = 0, least = 1;
   for (int n = o.firstPoints; n <= o.lastPoints; ++n) {
-    most = std::max(most, Answer(n));
-    least = std::min(least, Answer(n));
+    most = std::max(most, ArcAnswer(n, o.arc));
+    least = std::min(least, ArcAnswer(n, o.arc));
   }
   for (const ChartPoint& e : estimates) {
     if (!Shown(e, o)) continue;
@@ -122,9 +122,13 @@ void TableChart::Paint(QPainter& p) const {
 }
 
 void TableChart::PaintTitles(QPainter& p) const {
-  chart::PaintTitles(p, kWidth,
-                     Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer")),
-                     subtitle_);
+  const QString title =
+      options_.arc.IsSemicircle()
+          ? Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer"))
+          : Tr(QT_TRANSLATE_NOOP("hq::chart",
+                                 "All N points within one arc of %1 of the circle: estimates and the answer"))
+                .arg(QString::fromStdString(ArcText(options_.arc)));
+  chart::PaintTitles(p, kWidth, title, subtitle_);
 }
 
 void TableChart::PaintAxes(QPainter& p) const {
@@ -155,10 +159,10 @@ void TableChart::PaintAxes(QPainter& p) const {
 void TableChart::PaintAnswer(QPainter& p) const {
   p.setPen(kGuide);
   for (int n = options_.firstPoints; n < options_.lastPoints; ++n)
-    p.drawLine(At(n, Answer(n)), At(n + 1, Answer(n + 1)));
+    p.drawLine(At(n, ArcAnswer(n, options_.arc)), At(n + 1, ArcAnswer(n + 1, options_.arc)));
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
-    const QPointF c = At(n, Answer(n)), half(AnswerHalfWidth(n), 0);
+    const QPointF c = At(n, ArcAnswer(n, options_.arc)), half(AnswerHalfWidth(n), 0);
     p.drawLine(c - half, c + half);
   }
 }
@@ -196,7 +200,9 @@ void TableChart::PaintLegend(QPainter& p) const {
     return middle;
   };
   const double answer =
-      entry(Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only")), 20, Qt::black);
+      entry(options_.arc.IsSemicircle() ? Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only"))
+                                        : Tr(QT_TRANSLATE_NOOP("hq::chart", "The exact answer, at whole N only")),
+            20, Qt::black);
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(kLegendLeft + 4, answer), QPointF(kLegendLeft + 36, answer));
   if (options_.firstPoints < options_.lastPoints) {

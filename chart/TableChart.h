@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/chart_style.h"
+#include "simulation/arc.h"
 
 class QPainter;
 
@@ -26,6 +27,7 @@ struct TableChartOptions {
   int firstPoints = 1;  // the point counts across, as the table asked for them
   int lastPoints = 10;
   bool log = false;  // the probability on a log scale, where small ones stay apart
+  Arc arc;           // the answer's arc; the title names any but the semicircle
 };
 
 // The table as a chart for a worksheet or a slide: the point count across,

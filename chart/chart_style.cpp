@@ -149,7 +149,11 @@ void DrawPowerOfTen(QPainter& p, QPointF top, int exponent, int pixels) {
 
 void PaintTitles(QPainter& p, int width, const QString& title, const QString& subtitle) {
   p.setPen(Qt::black);
-  p.setFont(ChartFont(32, true));
+  // A title too long for the chart's width in some language is drawn
+  // smaller, whole, rather than cut at both ends.
+  int pixels = 32;
+  while (pixels > 20 && QFontMetricsF(ChartFont(pixels, true)).horizontalAdvance(title) > width - 40) --pixels;
+  p.setFont(ChartFont(pixels, true));
   p.drawText(QRectF(0, 16, width, 42), Qt::AlignHCenter | Qt::AlignVCenter, title);
   p.setFont(ChartFont(20));
   p.setPen(QColor(60, 60, 60));

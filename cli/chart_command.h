@@ -39,7 +39,9 @@ int ChartCommand(const Invocation& inv, const char* command, std::uint64_t seed,
   const auto result = run();
   if (!result) return kInterrupted;
 
-  int status = target.toStdout ? 0 : Emit(io, FormatRows(rowsOf(*result), inv.format, io.separator));
+  // The arc, in text, before the table that follows it.
+  const std::string arc = inv.arc && inv.format == Format::Text ? ArcLine(*inv.arc) : std::string();
+  int status = target.toStdout ? 0 : Emit(io, arc + FormatRows(rowsOf(*result), inv.format, io.separator));
   if (!inv.plot.file.isEmpty()) {
     const auto chart = chartOf(*result);
     status = std::max(status, WriteChart(inv, command, chart::DrawingOf(chart, Tr(title)), target, io));

@@ -8,6 +8,7 @@
 #include "cli/escape.h"
 #include "cli/options.h"
 #include "cli/tr.h"
+#include "simulation/arc_count.h"
 #include "simulation/run.h"
 
 namespace hq::cli {
@@ -167,6 +168,28 @@ void CheckRun(const Walk& walk, Invocation& inv) {
     throw UsageError(UsageProblem::SamplesWithCsv, Command::Run, QStringLiteral("--samples"));
 }
 
+// The value of --arc as it was typed, for an error that names it.
+QString ArcGiven(const Walk& walk) {
+  for (const Given& g : walk.given)
+    if (std::string_view(g.entry->name) == "arc") return g.value;
+  return {};
+}
+
+// Methods 1 and 2 judge the semicircle only. Without --methods, table and
+// converge run the methods that take the arc; a method asked for by name
+// that does not is an error.
+void CheckArcMethods(const Walk& walk, Command command, Invocation& inv) {
+  if (!inv.arc) return;
+  const char* option = command == Command::Run ? "method" : "methods";
+  if (command != Command::Run && !IsGiven(walk, option))
+    inv.methods.erase(
+        std::remove_if(inv.methods.begin(), inv.methods.end(), [&](int m) { return !TakesArc(m, *inv.arc); }),
+        inv.methods.end());
+  for (const int m : inv.methods)
+    if (!TakesArc(m, *inv.arc))
+      throw UsageError(UsageProblem::SemicircleOnly, command, Dashed(option), ArcGiven(walk), m);
+}
+
 // A chart's shape needs a chart; a PNG must stay within kMaxPlotPixels.
 void CheckPlot(const Walk& walk, Command command, const PlotOptions& plot) {
   if (plot.file.isEmpty()) {
@@ -307,6 +330,13 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
     case UsageProblem::TooManyPixels:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "--size and --dpi make a PNG chart of more than %1 pixels a side"))
           .arg(kMaxPlotPixels);
+    case UsageProblem::SemicircleOnly:
+      return Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                  "%1: Method %2 is defined for the semicircle only, not for --arc %3; take "
+                                  "Method 3 or 4"))
+          .arg(option)
+          .arg(method)
+          .arg(value);
     case UsageProblem::ReversedRange:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1: the range %2 is reversed; write %3"))
           .arg(option, value, value.section(u'-', 1) + u'-' + value.section(u'-', 0, 0));
@@ -365,6 +395,7 @@ Invocation ParseCommandLine(const QStringList& args) {
       break;
     default: break;
   }
+  CheckArcMethods(walk, inv.command, inv);
   CheckPlot(walk, inv.command, inv.plot);
   return inv;
 }

@@ -35,7 +35,8 @@ enum class UsageProblem {
   NeedsPlot,    // option: one that shapes the chart
   FixedPoints,  // value: the point count; method: the method
   TooManyPixels,
-  ReversedRange,  // value: the range as given, such as 5-2
+  ReversedRange,   // value: the range as given, such as 5-2
+  SemicircleOnly,  // value: the arc as given; method: one of the semicircle's
 };
 
 // A command line the program does not take. Message() is the one line to

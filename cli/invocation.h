@@ -13,6 +13,7 @@
 
 #include "chart/render.h"
 #include "cli/arguments.h"
+#include "simulation/arc.h"
 
 namespace hq::cli {
 
@@ -44,6 +45,7 @@ struct Invocation {
   std::vector<int> methods;             // run: exactly one
   std::vector<int> points;              // run and converge: exactly one
   std::optional<std::uint64_t> trials;  // none: each method's own count
+  std::optional<Arc> arc;               // none: the semicircle, and every output as without --arc
   unsigned threads = 0;                 // 0: every hardware thread
   bool samples = false;
   Format format = Format::Text;

@@ -29,6 +29,9 @@ bool ReadPoint(std::string_view v, Invocation& inv) {
 bool ReadPointList(std::string_view v, Invocation& inv) {
   return Store(ParsePointList(v), [&](const std::vector<int>& n) { inv.points = n; });
 }
+bool ReadArc(std::string_view v, Invocation& inv) {
+  return Store(ParseArc(v), [&](const Arc& a) { inv.arc = a; });
+}
 bool ReadTrials(std::string_view v, Invocation& inv) {
   return Store(ParseTrials(v), [&](std::uint64_t t) { inv.trials = t; });
 }
@@ -63,7 +66,7 @@ bool ReadLog(std::string_view, Invocation& inv) { return inv.plot.logScale = tru
 constexpr unsigned kCommandsBits = kRunBit | kTableBit | kConvergeBit;
 constexpr unsigned kChartBits = kTableBit | kConvergeBit;
 
-const std::array<OptionSpec, 18> kOptions = {{
+const std::array<OptionSpec, 19> kOptions = {{
     {"method", "M", kRunBit, "", QT_TRANSLATE_NOOP("hq::cli", "1, 2, 3 or 4"),
      QT_TRANSLATE_NOOP("hq::cli", "the method to run (the window's four buttons)"), ReadMethod},
     {"methods", "LIST", kChartBits, "",
@@ -77,6 +80,12 @@ const std::array<OptionSpec, 18> kOptions = {{
      ReadPointList},
     {"points", "N", kConvergeBit, "", QT_TRANSLATE_NOOP("hq::cli", "a whole number from 1 to 10"),
      QT_TRANSLATE_NOOP("hq::cli", "points per circle (default 3; Method 1 runs at 3)"), ReadPoint},
+    {"arc", "A", kCommandsBits, "",
+     QT_TRANSLATE_NOOP("hq::cli", "a fraction of the circle above 0 and at most 1, such as 1/3, 0.25 or 2/3"),
+     QT_TRANSLATE_NOOP("hq::cli",
+                       "the arc the points must lie within, as a fraction of the circle (default 1/2, the "
+                       "semicircle; any other takes Methods 3 and 4 only)"),
+     ReadArc},
     {"trials", "T", kRunBit | kTableBit, "",
      QT_TRANSLATE_NOOP("hq::cli", "a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000"),
      QT_TRANSLATE_NOOP("hq::cli", "trials per run (default the window's: 1000000, 100000 for Method 1)"), ReadTrials},

@@ -29,6 +29,7 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   plan.seed = seed;
   plan.threads = inv.threads;
   plan.samples = inv.samples;
+  plan.arc = inv.arc.value_or(Arc{});
   if (io.showSeed) io.err << SeedLine(seed) << std::flush;
   ProgressMeter meter(plan.trials, io.progress, io.plainProgress);
   const ExperimentResult result = Experiment(plan, io, meter, 0);
@@ -43,10 +44,11 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   if (summary)
     lines.push_back(texts::SummaryLine(result.sampleSuccesses, io.separator, texts::Language::English).toStdString());
 
-  const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed);
+  const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed, inv.arc);
   std::string text;
   switch (inv.format) {
     case Format::Text:
+      if (inv.arc) text += ArcLine(*inv.arc);
       for (const std::string& line : result.sampleLines) text += line + '\n';
       if (summary) text += texts::SummaryLine(result.sampleSuccesses, io.separator).toStdString() + '\n';
       text += texts::ResultMessage(result.successes, result.trials, io.separator).toStdString() + '\n';

@@ -18,4 +18,12 @@ std::string SeedLine(std::uint64_t seed) {
   return Tr(QT_TRANSLATE_NOOP("hq::cli", "seed %1, repeat with --seed %1")).arg(seed).toStdString() + '\n';
 }
 
+std::string ArcLine(const Arc& arc) {
+  //: The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "Arc: %1 of the circle"))
+             .arg(QString::fromStdString(ArcText(arc)))
+             .toStdString() +
+         '\n';
+}
+
 }  // namespace hq::cli

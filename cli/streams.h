@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "simulation/arc.h"
+
 namespace hq::cli {
 
 // Exit statuses besides 0.
@@ -30,5 +32,8 @@ int Emit(Streams& io, const std::string& text);
 
 // "seed S, repeat with --seed S", for err.
 std::string SeedLine(std::uint64_t seed);
+
+// "Arc: 1/3 of the circle", the first line of a text output with --arc.
+std::string ArcLine(const Arc& arc);
 
 }  // namespace hq::cli

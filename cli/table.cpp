@@ -65,6 +65,10 @@ std::size_t Columns(const std::string& text) {
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
+bool HasArc(const std::vector<TableRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const TableRow& r) { return r.arc.has_value(); });
+}
+
 // Enough decimals that the smallest standard error keeps two digits.
 int Decimals(const std::vector<TableRow>& rows) {
   int decimals = 6;
@@ -75,7 +79,8 @@ int Decimals(const std::vector<TableRow>& rows) {
 
 }  // namespace
 
-TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed) {
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed,
+                 const std::optional<Arc>& arc) {
   TableRow r;
   r.method = method;
   r.caption = Method(method).caption;
@@ -84,9 +89,10 @@ TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t suc
   r.successes = successes;
   r.estimate = static_cast<double>(successes) / static_cast<double>(trials);
   r.stdError = StandardError(successes, trials);
-  r.limit = Limit(method, points);
-  r.answer = Answer(points);
+  r.limit = arc && !arc->IsSemicircle() ? ArcAnswer(points, *arc) : Limit(method, points);
+  r.answer = arc ? ArcAnswer(points, *arc) : Answer(points);
   r.seed = seed;
+  r.arc = arc;
   return r;
 }
 
@@ -124,12 +130,13 @@ std::string FormatCsv(const std::vector<TableRow>& rows) {
     if (!out.empty()) out += ',';
     out += column;
   }
-  out += '\n';
+  const bool arc = HasArc(rows);
+  out += arc ? ",arc\n" : "\n";
   for (const TableRow& r : rows)
     out += std::to_string(r.method) + ',' + CsvField(r.caption) + ',' + std::to_string(r.points) + ',' +
            std::to_string(r.trials) + ',' + std::to_string(r.successes) + ',' + Shortest(r.estimate) + ',' +
            Shortest(r.stdError) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
-           '\n';
+           (arc ? ',' + ArcText(r.arc.value_or(Arc{})) : std::string()) + '\n';
   return out;
 }
 
@@ -144,6 +151,7 @@ std::string FormatJson(const std::vector<TableRow>& rows, const std::vector<std:
            ", \"successes\": " + std::to_string(r.successes) + ", \"estimate\": " + Shortest(r.estimate) +
            ", \"std_error\": " + Shortest(r.stdError) + ", \"limit\": " + Shortest(r.limit) +
            ", \"answer\": " + Shortest(r.answer) + ", \"seed\": " + JsonString(std::to_string(r.seed));
+    if (r.arc) out += ", \"arc\": " + JsonString(ArcText(*r.arc));
     if (i == 0 && !samples.empty()) {
       out += ", \"samples\": [";
       for (std::size_t s = 0; s < samples.size(); ++s) {

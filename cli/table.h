@@ -4,11 +4,13 @@
 // The rows that `run` and `table` report, and their three formats.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "simulation/arc.h"
 
 namespace hq::cli {
 
@@ -23,9 +25,12 @@ struct TableRow {
   double limit = 0;        // what this method's estimate tends to
   double answer = 0;       // the puzzle's answer N/2^(N-1)
   std::uint64_t seed = 0;  // MethodSeed of the table's seed: `run` with it repeats the row
+  std::optional<Arc> arc;  // --arc as given: csv and json add it as a last column
 };
 
-TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed);
+// With an arc the answer and the limit are the arc's answer.
+TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed,
+                 const std::optional<Arc>& arc = std::nullopt);
 
 // An aligned table with a header line; numbers with `separator`.
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator);

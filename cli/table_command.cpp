@@ -26,6 +26,7 @@ chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow
   shown.firstPoints = *std::min_element(inv.points.begin(), inv.points.end());
   shown.lastPoints = *std::max_element(inv.points.begin(), inv.points.end());
   shown.log = inv.plot.logScale;
+  shown.arc = inv.arc.value_or(Arc{});
   return chart::TableChart(points, LegendCaptions(), chart::TableChart::Subtitle(most, first, seed), shown);
 }
 
@@ -43,6 +44,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       plan.trials = TrialsOf(inv, method);
       plan.seed = MethodSeed(seed, method, n);
       plan.threads = inv.threads;
+      plan.arc = inv.arc.value_or(Arc{});
       plans.push_back(plan);
       total += plan.trials;
     }
@@ -56,7 +58,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       rows.clear();
       break;
     }
-    rows.push_back(MakeRow(plan.method, plan.points, result.trials, result.successes, plan.seed));
+    rows.push_back(MakeRow(plan.method, plan.points, result.trials, result.successes, plan.seed, inv.arc));
     done += plan.trials;
   }
   io.err << meter.Finish() << std::flush;

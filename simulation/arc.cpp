@@ -6,6 +6,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "simulation/run.h"
+
 namespace hq {
 namespace {
 
@@ -51,7 +53,7 @@ bool LargestGapTest(double* X, int n, const Arc& arc) {
 
 bool SweepTest(const double* X, int n, const Arc& arc) {
   for (int j = 0; j < n; ++j) {
-    bool after = n > 1, before = n > 1;
+    bool after = true, before = true;  // one point alone always fits
     const std::uint64_t here = Steps(X[j]);
     for (int k = 0; k < n; ++k) {
       if (k == j) continue;
@@ -62,6 +64,51 @@ bool SweepTest(const double* X, int n, const Arc& arc) {
     if (after || before) return true;
   }
   return false;
+}
+
+// num / den rounded to the nearest double (ties to even), for
+// 0 < num < den: the quotient's bits by long division, the first 53 of
+// them after its leading one, a guard bit and whether anything is left.
+double Quotient(Wide num, Wide den) {
+  int exponent = 0;
+  std::uint64_t bits = 0;
+  int taken = 0;
+  while (taken < 54) {
+    num <<= 1;  // below 2 den, which fits: den < 2^127
+    const bool bit = num >= den;
+    if (bit) num -= den;
+    --exponent;
+    if (taken > 0 || bit) {
+      bits = bits << 1 | static_cast<std::uint64_t>(bit);
+      ++taken;
+    }
+  }
+  const bool guard = bits & 1, sticky = num != 0;
+  bits >>= 1;
+  if (guard && (sticky || (bits & 1))) ++bits;  // 2^53 after a carry is still exact
+  return std::ldexp(static_cast<double>(bits), exponent + 1);
+}
+
+// The answer as the fraction sum / q^(N-1) in whole numbers, correctly
+// rounded; nothing where q^(N-1) is too large for 128 bits to hold the
+// terms (denominators above about 9,000 at ten points).
+std::optional<double> ExactAnswer(int points, const Arc& arc) {
+  const Wide p = arc.numerator, q = arc.denominator;
+  Wide den = 1;
+  for (int i = 1; i < points; ++i)
+    if (__builtin_mul_overflow(den, q, &den)) return std::nullopt;
+  // Every term is at most C(N, k) q^(N-1) < 2^10 q^(N-1), and so is their sum.
+  if (den >> 116) return std::nullopt;
+  using Signed = __int128;
+  Signed num = 0, binomial = 1;
+  for (int k = 1; k <= points && q > k * (q - p); ++k) {
+    binomial = binomial * (points - k + 1) / k;
+    Signed power = 1;
+    for (int i = 1; i < points; ++i) power *= static_cast<Signed>(q - k * (q - p));
+    num += k % 2 ? binomial * power : -binomial * power;
+  }
+  if (num <= 0 || static_cast<Wide>(num) >= den) return std::nullopt;  // not in (0, 1): cannot be
+  return Quotient(static_cast<Wide>(num), den);
 }
 
 }  // namespace
@@ -93,6 +140,12 @@ std::string ArcText(const Arc& arc) {
 
 double ArcAnswer(int points, const Arc& arc) {
   if (arc.numerator == arc.denominator) return 1.0;
+  // The semicircle's answer as it has always been printed, to the last bit.
+  if (arc.IsSemicircle()) return Answer(points);
+  // An arc of at least 1 - 1/N holds every set of N points, as the largest
+  // of their N gaps is at least 1/N; the sum would only round to about 1.
+  if (static_cast<std::uint64_t>(points) * (arc.denominator - arc.numerator) <= arc.denominator) return 1.0;
+  if (const std::optional<double> exact = ExactAnswer(points, arc)) return *exact;
   const std::uint64_t p = arc.numerator, q = arc.denominator;
   const std::uint64_t terms = std::min<std::uint64_t>(q / (q - p), static_cast<std::uint64_t>(points));
   double sum = 0, binomial = 1;
@@ -103,10 +156,22 @@ double ArcAnswer(int points, const Arc& arc) {
     const double term = binomial * std::pow(base, points - 1);
     sum += k % 2 ? term : -term;
   }
-  return sum;
+  // Near the whole circle the terms cancel to about 1 and their rounding
+  // could carry the sum past it.
+  return std::clamp(sum, 0.0, 1.0);
 }
 
 bool ArcTest(int method, double* X, int n, const Arc& arc) {
+  if (n < kMinPoints || n > kMaxPoints) throw std::out_of_range("Point count out of range: " + std::to_string(n));
+  if (arc.IsSemicircle() && (method == 3 || method == 4)) {
+    // The method's own test, as every run decides the semicircle; Method 3's
+    // writes X[n], which the caller need not have.
+    double Y[kMaxPoints + 1];
+    std::copy(X, X + n, Y);
+    const bool success = Method(method).test(Y, n);
+    std::copy(Y, Y + n, X);
+    return success;
+  }
   switch (method) {
     case 3: return LargestGapTest(X, n, arc);
     case 4: return SweepTest(X, n, arc);

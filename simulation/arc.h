@@ -37,15 +37,19 @@ std::string ArcText(const Arc& arc);
 
 // The chance that `points` random points lie within one arc of a turn:
 // sum over k = 1 .. floor(1 / (1 - a)) of (-1)^(k+1) C(N, k) (1 - k(1 - a))^(N-1),
-// and 1 for the whole circle. N a^(N-1) for a <= 1/2.
+// and 1 for the whole circle. N a^(N-1) for a <= 1/2; for the semicircle
+// exactly Answer(points).
 double ArcAnswer(int points, const Arc& arc);
 
-// The verdict of Method 3 or 4 for an arc that is not the semicircle.
-// Method 3 sorts X[0..n-1] (as its semicircle test does) and succeeds when
-// the largest gap, the wrap-around included, is at least 1 - a; Method 4
-// leaves X in drawing order and succeeds at the first point with all the
-// others within a turns after it or before it (none for one point, as its
-// semicircle test). For n >= 2 the two always agree.
+// The verdict of Method 3 or 4 for an arc; for the semicircle the method's
+// own test (X needs no more than n elements either way). Method 3 sorts
+// X[0..n-1] (as its semicircle test does) and succeeds when the largest
+// gap, the wrap-around included, is at least 1 - a; Method 4 leaves X in
+// drawing order and succeeds at the first point with all the others within
+// a turns after it or before it. One point always fits, as in the
+// semicircle's tests. For any arc but the semicircle the two always agree.
+// Throws std::invalid_argument for another method and std::out_of_range
+// for n outside 1..10.
 bool ArcTest(int method, double* X, int n, const Arc& arc);
 
 }  // namespace hq

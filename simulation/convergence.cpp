@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "simulation/arc_count.h"
 #include "simulation/run.h"
 
 namespace hq {
@@ -24,9 +25,11 @@ int PointsOf(int method, int points) {
 
 void Check(const ConvergencePlan& plan) {
   if (plan.methods.empty()) throw std::invalid_argument("No method to run");
-  for (const int method : plan.methods)
+  for (const int method : plan.methods) {
     if (method < 1 || method > 4)
       throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(method));
+    CheckArc(method, plan.arc);
+  }
   if (plan.points < kMinPoints || plan.points > kMaxPoints)
     throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
@@ -112,13 +115,14 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     series.method = method;
     series.points = PointsOf(method, plan.points);
     series.seed = MethodSeed(plan.seed, method, series.points);
-    series.limit = Limit(method, series.points);
+    series.limit = plan.arc.IsSemicircle() ? Limit(method, series.points) : ArcAnswer(series.points, plan.arc);
     ExperimentPlan run;
     run.method = method;
     run.points = series.points;
     run.seed = series.seed;
     run.threads = plan.threads;
     run.lanes = plan.lanes;
+    run.arc = plan.arc;
     const bool finished = Walk(
         checkpoints,
         [&](std::uint64_t firstBlock, std::uint64_t trials) -> std::optional<std::uint64_t> {

@@ -32,6 +32,7 @@ struct ConvergencePlan {
   std::uint64_t seed = 0;
   unsigned threads = 0;  // 0: every hardware thread
   bool lanes = true;
+  Arc arc;  // another arc than the semicircle takes Methods 3 and 4 only
 };
 
 struct ConvergencePoint {
@@ -45,7 +46,7 @@ struct ConvergenceSeries {
   int method = 0;
   int points = 0;          // the points this method ran with
   std::uint64_t seed = 0;  // MethodSeed(plan.seed, method, points)
-  double limit = 0;        // what the estimate tends to
+  double limit = 0;        // what the estimate tends to (with an arc, its answer)
   std::vector<ConvergencePoint> checkpoints;
 };
 

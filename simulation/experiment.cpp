@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "simulation/arc_count.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
 #include "simulation/work_plan.h"
@@ -33,6 +34,7 @@ void Check(const ExperimentPlan& plan) {
                                 " points only, not " + std::to_string(plan.points));
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
+  CheckArc(plan.method, plan.arc);
 }
 
 // What the workers share.
@@ -41,7 +43,7 @@ struct Shared {
       : plan(plan),
         m(Method(plan.method)),
         cancel(cancel),
-        useLanes(plan.lanes && lanes::Pay()),
+        useLanes(plan.lanes && plan.arc.IsSemicircle() && lanes::Pay()),
         work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
              useLanes ? lanes::Width() : 1, threads) {}
 
@@ -84,8 +86,10 @@ void StartPiece(PcgRandom& rng, const Shared& s, const Piece& piece) {
 void RunHead(Shared& s, PcgRandom& rng, double* X, const Piece& head) {
   StartPiece(rng, s, head);
   std::vector<std::string> lines;
+  const auto line = [&](const std::string& l) { lines.push_back(l); };
   const std::int32_t successes =
-      ListTrials(s.m, rng, X, s.plan.points, head.length, [&](const std::string& line) { lines.push_back(line); });
+      s.plan.arc.IsSemicircle() ? ListTrials(s.m, rng, X, s.plan.points, head.length, line)
+                                : ListArcTrials(s.plan.method, s.plan.arc, rng, X, s.plan.points, head.length, line);
   s.successes.fetch_add(static_cast<std::uint64_t>(successes), std::memory_order_relaxed);
   s.done.fetch_add(static_cast<std::uint64_t>(head.length), std::memory_order_relaxed);
   const std::lock_guard lock(s.mutex);
@@ -100,7 +104,8 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
   std::uint64_t successes = 0;
   for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
     const std::int32_t chunk = std::min(piece.length - done, kChunkTrials);
-    successes += static_cast<std::uint64_t>(count(rng, X, chunk));
+    successes += static_cast<std::uint64_t>(
+        s.plan.arc.IsSemicircle() ? count(rng, X, chunk) : CountArcTrials(s.plan.arc, rng, s.plan.points, chunk));
     done += chunk;
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
   }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/arc.h"
 #include "simulation/random_source.h"
 
 namespace hq {
@@ -37,6 +38,8 @@ struct ExperimentPlan {
   bool callingThread = false;    // all the work on the calling thread, without progress
                                  // calls, for a build that cannot start threads; the
                                  // results are the same
+  Arc arc;                       // the semicircle, or (Methods 3 and 4 only) another arc:
+                                 // the same points, each trial decided by ArcTest
 };
 
 struct ExperimentResult {

@@ -4,7 +4,7 @@
 # (web/CMakeLists.txt) both include this file. The web edition leaves out
 # only how the estimates settle, which the page does not show.
 set(HQ_ENGINE_SOURCES random_source.cpp strategies.cpp run.cpp experiment.cpp work_plan.cpp lanes.cpp
-  lanes_hwy.cpp arc.cpp)
+  lanes_hwy.cpp arc.cpp arc_count.cpp)
 set(HQ_SIMULATION_SOURCES ${HQ_ENGINE_SOURCES} convergence.cpp)
 list(TRANSFORM HQ_ENGINE_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 list(TRANSFORM HQ_SIMULATION_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

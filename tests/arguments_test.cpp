@@ -281,8 +281,8 @@ TEST(CommandLine, AMistypedCommandOrOptionNamesTheNearestOne) {
   EXPECT_EQ(Refuse(Line("rnu")).line.toStdString(),
             "hemiquest: unknown command \"rnu\"; did you mean run? (see hemiquest --help)");
   EXPECT_EQ(Refuse(Line("run --metod 3")).line.toStdString(),
-            "hemiquest run: unknown option --metod; did you mean --method? It takes --method, --points, --trials, "
-            "--seed, --threads, --samples, --format, --help, --version");
+            "hemiquest run: unknown option --metod; did you mean --method? It takes --method, --points, --arc, "
+            "--trials, --seed, --threads, --samples, --format, --help, --version");
 }
 
 TEST(CommandLine, TheErrorSaysWhatTheOptionAllows) {

@@ -281,6 +281,29 @@ TEST(ConvergeChart, NamesTheAnswerAndEachOtherLimitClearOfEachOther) {
   }
 }
 
+TEST(ConvergeChart, AnotherArcsAnswerIsItsLevelAndItsFunnelsCentre) {
+  const WithLocale english(kEnglish);
+  const hq::Arc arc{2, 3};
+  std::vector<hq::ConvergenceSeries> series;
+  for (int m = 3; m <= 4; ++m) {
+    hq::ConvergenceSeries s = Settled(m, 5);
+    s.limit = hq::ArcAnswer(5, arc);  // as RunConvergence gives it
+    for (hq::ConvergencePoint& c : s.checkpoints) c.estimate = s.limit + (c.trials == 100 ? 0.04 : 0);
+    series.push_back(s);
+  }
+  const ConvergeChart chart(series, 5, kCaptions, "", arc);
+  EXPECT_EQ(chart.Answer(), 70.0 / 81);
+  ASSERT_EQ(chart.Labels().size(), 1u);  // the good methods settle on the answer
+  EXPECT_EQ(chart.Labels()[0].lines.back().first, "≈ 0.8642");
+  const hq::chart::Scale& y = chart.ProbabilityScale();
+  const hq::EstimateBand band = hq::BandAround(70.0 / 81, 100);
+  EXPECT_LE(y.Lo(), band.low);
+  EXPECT_GE(y.Hi(), band.high);
+  const QString svg = Words(chart);
+  EXPECT_TRUE(svg.contains("How the estimates settle for an arc of 2/3 of the circle"));
+  EXPECT_FALSE(svg.contains("5/2^4"));
+}
+
 TEST(ConvergeChart, ItsAxesHoldEveryEstimateAndOnlyTheTrialsRun) {
   // Method 1 runs at three points: at N = 10 it is named, not drawn, and
   // does not stretch the axis to its 1/2.

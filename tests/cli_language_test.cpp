@@ -136,6 +136,39 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
   }
 }
 
+// With --arc the text names the arc, and a bad method says why, in the
+// user's language; csv stays the same bytes.
+TEST(Languages, TheArcIsSaidInTheUsersLanguage) {
+  const struct {
+    Language language;
+    const char* line;
+    const char* error;
+  } cases[] = {
+      {kLanguages[0], "Arc: 1/3 of the circle\n",
+       "hemiquest run: --method: Method 1 is defined for the semicircle only, not for --arc 1/3; take Method 3 or 4\n"},
+      {kLanguages[2], "Bogen: 1/3 des Kreises\n",
+       "hemiquest run: --method: Methode 1 gilt nur für den Halbkreis, nicht für --arc 1/3; nehmen Sie Methode 3 "
+       "oder 4\n"},
+      {kLanguages[3], "Arc\u00a0: 1/3 du cercle\n",
+       "hemiquest run: --method\u00a0: la méthode 1 ne vaut que pour le demi-cercle, et non pour --arc 1/3\u00a0; "
+       "prenez la méthode 3 ou 4\n"},
+      {kLanguages[4], "Arco: 1/3 de la circunferencia\n",
+       "hemiquest run: --method: el método 1 solo vale para la semicircunferencia, no para --arc 1/3; use el "
+       "método 3 o 4\n"},
+  };
+  const QByteArray csv = Hemiquest(kLanguages[0], "run --method 4 --arc 1/3 --trials 500 --seed 3 --format csv").out;
+  for (const auto& c : cases) {
+    const Outcome run = Hemiquest(c.language, "run --method 3 --arc 1/3 --trials 500 --seed 3");
+    EXPECT_EQ(run.status, 0) << c.language.name;
+    EXPECT_TRUE(run.out.startsWith(c.line)) << run.out.toStdString();
+    const Outcome bad = Hemiquest(c.language, "run --method 1 --arc 1/3");
+    EXPECT_EQ(bad.status, 2) << c.language.name;
+    EXPECT_EQ(bad.err.toStdString(), c.error) << c.language.name;
+    EXPECT_EQ(Hemiquest(c.language, "run --method 4 --arc 1/3 --trials 500 --seed 3 --format csv").out, csv)
+        << c.language.name;
+  }
+}
+
 // Said before Qt has an application to translate with.
 TEST(Languages, TheWindowWithoutADisplaySaysSoInTheUsersLanguage) {
   const Outcome o = Hemiquest({"de", {{"LANGUAGE", "de"}}}, QString());

@@ -191,6 +191,18 @@
         <source>Method 4 (Good)</source>
         <translation>Methode 4 (richtig)</translation>
     </message>
+    <message>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Wie sich die Schätzungen für einen Bogen von %1 des Kreises einpendeln</translation>
+    </message>
+    <message>
+        <source>All N points within one arc of %1 of the circle: estimates and the answer</source>
+        <translation>Alle N Punkte auf einem Bogen von %1 des Kreises: Schätzungen und Antwort</translation>
+    </message>
+    <message>
+        <source>The exact answer, at whole N only</source>
+        <translation>Die exakte Antwort, nur bei ganzzahligem N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -600,6 +612,23 @@
     <message>
         <source>it was replaced by another file during the run; that file is left alone</source>
         <translation>es wurde während des Laufs durch eine andere Datei ersetzt; diese Datei bleibt unberührt</translation>
+    </message>
+    <message>
+        <source>%1: Method %2 is defined for the semicircle only, not for --arc %3; take Method 3 or 4</source>
+        <translation>%1: Methode %2 gilt nur für den Halbkreis, nicht für --arc %3; nehmen Sie Methode 3 oder 4</translation>
+    </message>
+    <message>
+        <source>a fraction of the circle above 0 and at most 1, such as 1/3, 0.25 or 2/3</source>
+        <translation>ein Anteil des Kreises über 0 und höchstens 1, etwa 1/3, 0.25 oder 2/3</translation>
+    </message>
+    <message>
+        <source>the arc the points must lie within, as a fraction of the circle (default 1/2, the semicircle; any other takes Methods 3 and 4 only)</source>
+        <translation>der Bogen, auf dem die Punkte liegen müssen, als Anteil des Kreises (Vorgabe 1/2, der Halbkreis; jeder andere nur mit den Methoden 3 und 4)</translation>
+    </message>
+    <message>
+        <source>Arc: %1 of the circle</source>
+        <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
+        <translation>Bogen: %1 des Kreises</translation>
     </message>
 </context>
 <context>

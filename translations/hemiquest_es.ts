@@ -191,6 +191,18 @@
         <source>Method 4 (Good)</source>
         <translation>Método 4 (correcto)</translation>
     </message>
+    <message>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Cómo se estabilizan las estimaciones para un arco de %1 de la circunferencia</translation>
+    </message>
+    <message>
+        <source>All N points within one arc of %1 of the circle: estimates and the answer</source>
+        <translation>Los N puntos en un mismo arco de %1 de la circunferencia: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>The exact answer, at whole N only</source>
+        <translation>La respuesta exacta, solo para N entero</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -600,6 +612,23 @@
     <message>
         <source>it was replaced by another file during the run; that file is left alone</source>
         <translation>otro archivo lo reemplazó durante la ejecución; ese archivo no se toca</translation>
+    </message>
+    <message>
+        <source>%1: Method %2 is defined for the semicircle only, not for --arc %3; take Method 3 or 4</source>
+        <translation>%1: el método %2 solo vale para la semicircunferencia, no para --arc %3; use el método 3 o 4</translation>
+    </message>
+    <message>
+        <source>a fraction of the circle above 0 and at most 1, such as 1/3, 0.25 or 2/3</source>
+        <translation>una fracción de la circunferencia mayor que 0 y como mucho 1, como 1/3, 0.25 o 2/3</translation>
+    </message>
+    <message>
+        <source>the arc the points must lie within, as a fraction of the circle (default 1/2, the semicircle; any other takes Methods 3 and 4 only)</source>
+        <translation>el arco en el que deben estar los puntos, como fracción de la circunferencia (por defecto 1/2, la semicircunferencia; cualquier otro solo con los métodos 3 y 4)</translation>
+    </message>
+    <message>
+        <source>Arc: %1 of the circle</source>
+        <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
+        <translation>Arco: %1 de la circunferencia</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,18 @@
         <source>Method 4 (Good)</source>
         <translation>Méthode 4 (juste)</translation>
     </message>
+    <message>
+        <source>How the estimates settle for an arc of %1 of the circle</source>
+        <translation>Comment les estimations se stabilisent pour un arc de %1 du cercle</translation>
+    </message>
+    <message>
+        <source>All N points within one arc of %1 of the circle: estimates and the answer</source>
+        <translation>Les N points sur un même arc de %1 du cercle&#xa0;: estimations et réponse</translation>
+    </message>
+    <message>
+        <source>The exact answer, at whole N only</source>
+        <translation>La réponse exacte, pour N entier seulement</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -600,6 +612,23 @@
     <message>
         <source>it was replaced by another file during the run; that file is left alone</source>
         <translation>il a été remplacé par un autre fichier pendant l’exécution&#xa0;; ce fichier est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>%1: Method %2 is defined for the semicircle only, not for --arc %3; take Method 3 or 4</source>
+        <translation>%1&#xa0;: la méthode %2 ne vaut que pour le demi-cercle, et non pour --arc %3&#xa0;; prenez la méthode 3 ou 4</translation>
+    </message>
+    <message>
+        <source>a fraction of the circle above 0 and at most 1, such as 1/3, 0.25 or 2/3</source>
+        <translation>une fraction du cercle supérieure à 0 et au plus égale à 1, comme 1/3, 0.25 ou 2/3</translation>
+    </message>
+    <message>
+        <source>the arc the points must lie within, as a fraction of the circle (default 1/2, the semicircle; any other takes Methods 3 and 4 only)</source>
+        <translation>l’arc sur lequel les points doivent se trouver, en fraction du cercle (par défaut 1/2, le demi-cercle&#xa0;; tout autre n’accepte que les méthodes 3 et 4)</translation>
+    </message>
+    <message>
+        <source>Arc: %1 of the circle</source>
+        <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
+        <translation>Arc&#xa0;: %1 du cercle</translation>
     </message>
 </context>
 <context>
