@@ -9,7 +9,8 @@
 // 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
 // decimal separator the window writes numbers with, the explanatory texts
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
-// every control's rectangle as that window places it.
+// every control's rectangle as that window places it, and the texts of the
+// view "Watch the trials".
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "texts/credit.h"
 #include "texts/messages.h"
 #include "texts/texts.h"
+#include "texts/watch_texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
@@ -68,6 +70,13 @@ QJsonObject Layout(TForm1& window) {
   return places;
 }
 
+// The texts of the view "Watch the trials", by their keys.
+QJsonObject WatchTexts() {
+  QJsonObject watch;
+  for (const auto& [key, text] : hq::texts::WatchTexts()) watch.insert(QLatin1String(key), text);
+  return watch;
+}
+
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
   TForm1 window;
@@ -92,6 +101,7 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("credit"), QJsonObject{{QStringLiteral("text"), hq::texts::CreditText()},
                                              {QStringLiteral("address"), TForm1::CreditUrl().toString()}}},
       {QStringLiteral("layout"), Layout(window)},
+      {QStringLiteral("watch"), WatchTexts()},
   };
 }
 
