@@ -44,7 +44,8 @@ constexpr Entry kWatch[] = {
     {"step", QT_TRANSLATE_NOOP("hq::watch", "Step")},
     {"reset", QT_TRANSLATE_NOOP("hq::watch", "Reset")},
     {"speed", QT_TRANSLATE_NOOP("hq::watch", "Speed")},
-    //: A speed of the list. %1 is 1, 10, 100 or 1000.
+    {"onePerSecond", QT_TRANSLATE_NOOP("hq::watch", "1 trial a second")},
+    //: A speed of the list. %1 is 10, 100 or 1000.
     {"perSecond", QT_TRANSLATE_NOOP("hq::watch", "%1 trials a second")},
     //: The fastest speed, which stops at the trial count beside it.
     {"fullSpeed", QT_TRANSLATE_NOOP("hq::watch", "As fast as it runs, up to")},

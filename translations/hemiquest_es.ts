@@ -819,8 +819,12 @@
         <translation>Velocidad</translation>
     </message>
     <message>
+        <source>1 trial a second</source>
+        <translation>1 ensayo por segundo</translation>
+    </message>
+    <message>
         <source>%1 trials a second</source>
-        <extracomment>A speed of the list. %1 is 1, 10, 100 or 1000.</extracomment>
+        <extracomment>A speed of the list. %1 is 10, 100 or 1000.</extracomment>
         <translation>%1 ensayos por segundo</translation>
     </message>
     <message>

@@ -214,10 +214,12 @@ std::string WatchStepJson(int count, std::string_view separator) {
 }
 
 // The next `count` trials at the engine's speed, stopping at each
-// checkpoint to note its count.
+// checkpoint to note its count; with the count so far the checkpoints
+// passed ("passed": [[trials, successes], ...]) for a chart.
 std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
   WatchRun& w = *Watched();
   const std::vector<std::uint64_t>& all = AllCheckpoints();
+  const std::size_t before = w.reached.size();
   while (count > 0) {
     std::uint64_t piece = count;
     if (w.reached.size() < all.size()) piece = std::min(piece, all[w.reached.size()] - w.stream.Trials());
@@ -225,7 +227,12 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
     count -= piece;
     Record(w);
   }
-  return CountJson(w, separator);
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed + "]}";
 }
 
 // The run so far in converge's columns: a row per checkpoint below the
