@@ -830,7 +830,7 @@
     <message>
         <source>As fast as it runs, up to</source>
         <extracomment>The fastest speed, which stops at the trial count beside it.</extracomment>
-        <translation>Lo más rápido posible, hasta</translation>
+        <translation>A toda velocidad, hasta</translation>
     </message>
     <message>
         <source>Trials to run at full speed</source>

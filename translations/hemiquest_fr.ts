@@ -830,7 +830,7 @@
     <message>
         <source>As fast as it runs, up to</source>
         <extracomment>The fastest speed, which stops at the trial count beside it.</extracomment>
-        <translation>Aussi vite que possible, jusqu’à</translation>
+        <translation>Au plus vite, jusqu’à</translation>
     </message>
     <message>
         <source>Trials to run at full speed</source>

@@ -159,13 +159,15 @@
       element('header', { className: 'watch-head' }, [v.title, v.back, v.question, v.notice]),
       element('div', { className: 'watch-stage' }, [v.circle, v.why, v.say]),
       element('div', { className: 'watch-side' }, [
-        element('div', { className: 'watch-row' }, [labelled('WatchMethod', w.method, v.method), v.semicircleOnly]),
-        element('div', { className: 'watch-row' }, [labelled('WatchPoints', w.points, v.points),
-                                                    labelled('WatchArc', w.arc, v.arc)]),
-        element('div', { className: 'watch-row' }, [labelled('WatchPredict', w.predict, v.predict)]),
-        element('div', { className: 'watch-row watch-buttons' }, [v.play, v.step, v.reset,
-                                                                  labelled('WatchSpeed', w.speed, v.speed), v.target]),
-        element('div', { className: 'watch-row' }, [v.count, v.answer]),
+        element('div', { className: 'watch-settings' }, [
+          element('div', { className: 'watch-row' }, [labelled('WatchMethod', w.method, v.method), v.semicircleOnly]),
+          element('div', { className: 'watch-row' }, [labelled('WatchPoints', w.points, v.points),
+                                                      labelled('WatchArc', w.arc, v.arc)]),
+          element('div', { className: 'watch-row' }, [labelled('WatchPredict', w.predict, v.predict)])]),
+        element('div', { className: 'watch-run' }, [
+          element('div', { className: 'watch-row watch-buttons' }, [v.play, v.step, v.reset,
+                                                                    labelled('WatchSpeed', w.speed, v.speed), v.target]),
+          element('div', { className: 'watch-row' }, [v.count, v.answer])]),
         v.chart,
         exporter,
       ]));
@@ -231,7 +233,11 @@
     const widest = g.reduce((a, b) => (b[1] > a[1] ? b : a));
     if (trial.success) return { hold: [widest[0] + widest[1], run.arcValue], text: fill(w.whySuccess, run.arcText) };
     if (p.length === 1) return { alone: true, text: w.whyAlone };
-    return { gaps: g, fixed, text: fill(w.whyFailure, fixed(widest[1]), fixed(1 - run.arcValue)) };
+    // As many digits as it takes to see the largest gap short of 1 - a.
+    let digits = 3;
+    const need = 1 - run.arcValue, shown = (x) => x.toFixed(digits).replace('.', t.decimalSeparator);
+    while (digits < 9 && shown(widest[1]) === shown(need)) digits += 1;
+    return { gaps: g, fixed, text: fill(w.whyFailure, shown(widest[1]), shown(need)) };
   }
 
   function drawCircle(canvas, trial, why) {
@@ -244,28 +250,28 @@
     const c = colours();
     g.setTransform(ratio, 0, 0, ratio, 0, 0);
     g.clearRect(0, 0, size, size);
-    const cx = size / 2, cy = size / 2, r = size * 0.38, line = Math.max(1.5, size / 250);
+    const cx = size / 2, cy = size / 2, r = size * 0.44, line = Math.max(1.5, size / 250);
     arcStroke(g, cx, cy, r, 0, 1, c.ink, line * 1.5);
     g.fillStyle = c.ink;
-    g.font = `${Math.round(size / 28)}px "Liberation Sans", Arial, sans-serif`;
+    g.font = `${Math.round(size / 36)}px "Liberation Sans", Arial, sans-serif`;
     g.textAlign = 'center';
-    g.fillText('0 | 1', cx, cy - r - size / 22);
+    g.fillText('0 | 1', cx, cy - r - r * 0.07);
     g.fillRect(cx - line, cy - line, 2 * line, 2 * line);
     if (!trial) return;
-    if (why.top) radius(g, cx, cy, r * 1.06, 0, c.faint, line, [line * 3, line * 3]);
+    if (why.top) radius(g, cx, cy, r, 0, c.faint, line, [line * 3, line * 3]);
     if (why.hold) {
-      arcStroke(g, cx, cy, r, why.hold[0], why.hold[1], c.good, r * 0.16);
+      arcStroke(g, cx, cy, r * 0.93, why.hold[0], why.hold[1], c.good, r * 0.1);
       radius(g, cx, cy, r, why.hold[0], c.good, line, [line * 4, line * 2]);
       radius(g, cx, cy, r, why.hold[0] + why.hold[1], c.good, line, [line * 4, line * 2]);
     }
     // Each gap on its own, a little short of its two points, with its length.
     if (why.gaps) why.gaps.forEach(([from, length]) => {
       const inset = Math.min(0.012, length / 4);
-      arcStroke(g, cx, cy, r * 1.1, from + inset, length - 2 * inset, c.bad, line * 3);
+      arcStroke(g, cx, cy, r * 0.95, from + inset, length - 2 * inset, c.bad, line * 3);
       const middle = angle(from + length / 2);
       g.fillStyle = c.bad;
       g.textBaseline = 'middle';
-      g.fillText(why.fixed(length), cx + r * 1.2 * Math.cos(middle), cy + r * 1.2 * Math.sin(middle));
+      g.fillText(why.fixed(length), cx + r * 0.84 * Math.cos(middle), cy + r * 0.84 * Math.sin(middle));
       g.textBaseline = 'alphabetic';
     });
     if (why.pairs) why.pairs.forEach(([from, length], i) => {
@@ -285,8 +291,10 @@
 
   const kChart = { width: 760, height: 380, left: 64, right: 36, top: 16, bottom: 52 };
 
-  function chartShapes(run, t, w) {
-    const k = kChart;
+  // The chart as wide as kChart, as high as its place on the page allows
+  // (a saved chart kChart's height).
+  function chartShapes(run, t, w, height = kChart.height) {
+    const k = { ...kChart, height };
     const plotW = k.width - k.left - k.right, plotH = k.height - k.top - k.bottom;
     const decades = Math.max(2, Math.ceil(Math.log10(Math.max(run.target, 100))));
     const X = (n) => k.left + (Math.log10(Math.max(n, 1)) / decades) * plotW;
@@ -336,8 +344,10 @@
       const g = run.guess.value;
       shapes.push({ kind: 'line', x1: k.left, y1: Y(g), x2: k.left + plotW, y2: Y(g), stroke: c.point, width: 2,
                     dash: '2 4', id: 'WatchGuessLine' });
-      shapes.push({ kind: 'text', x: k.left + 6, y: Y(g) - 6, text: fill(w.guess, run.guess.typed), anchor: 'start',
-                    fill: c.point });
+      // Above its line, or below where the answer's line would cross it.
+      const below = run.revealed && run.answer > g && Y(g) - Y(run.answer) < 24;
+      shapes.push({ kind: 'text', x: k.left + 6, y: Y(g) + (below ? 16 : -6), text: fill(w.guess, run.guess.typed),
+                    anchor: 'start', fill: c.point });
     }
     if (run.series.length) {
       shapes.push({ kind: 'polyline', points: run.series.map(([n, s]) => [X(n), Y(s / n)]), stroke: c.ink,
@@ -462,11 +472,17 @@
       run.dirty = false;
       const why = run.last ? reason(run.last, run, t, w) : null;
       drawCircle(v.circle, run.last, why);
-      if (why && (run.speed <= kSpeedIndex(kSpeaking) || !run.playing)) v.why.textContent = why.text;
-      svgOf(chartShapes(run, t, w), v.chart);
+      if (why && (kSpeeds[run.speed] === kSpeaking || !run.playing)) {
+        // Methods 1 and 2 state their rule, not the verdict: it goes first.
+        const verdict = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
+        v.why.textContent = run.method <= 2 ? `${verdict}. ${why.text}` : why.text;
+      }
+      const box = v.chart.getBoundingClientRect();
+      const height = box.width ? Math.round(Math.min(520, Math.max(200, kChart.width * box.height / box.width))) : 380;
+      v.chart.setAttribute('viewBox', `0 0 ${kChart.width} ${height}`);
+      svgOf(chartShapes(run, t, w, height), v.chart);
       showCount();
     }
-    const kSpeedIndex = (perSecond) => kSpeeds.indexOf(perSecond);
     function frame(now) {
       if (run.playing && kSpeeds[run.speed] && !run.pending) {
         const due = Math.min(run.target, run.started + Math.floor((now - run.playFrom) * kSpeeds[run.speed] / 1000) + 1);

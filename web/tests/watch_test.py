@@ -44,8 +44,9 @@ EXPORT_CASES = [(2, 5, 9, 1500000), (4, 10, 3, 3000), (3, 3, 11, 100)]
 # A guess as typed, the language, the value drawn (None: none drawn).
 GUESS_CASES = [('3/4', 'en', 0.75), ('0.6', 'en', 0.6), ('0,6', 'de', 0.6), ('abc', 'en', None), ('', 'en', None),
                ('2', 'fr', None)]
-# The chart's plot in its own units (watch.js's kChart): top and height.
-PLOT_TOP, PLOT_HEIGHT = 16, 380 - 16 - 52
+# The chart's margins above and below its plot, in the chart's own units
+# (watch.js's kChart; the chart's height is its viewBox's).
+PLOT_TOP, PLOT_BOTTOM = 16, 52
 LONG_TASK_MS = 200
 LANGUAGES = ['en', 'de', 'fr', 'es']
 # The controls' texts by their keys in texts.js.
@@ -87,7 +88,8 @@ def open_view(driver, address, **query):
 
 
 def wait_trials(driver, trials, timeout=60):
-    WebDriverWait(driver, timeout).until(lambda d: view(d, 'trials') == str(trials) and view(d, 'playing') != 'true')
+    WebDriverWait(driver, timeout, poll_frequency=0.02).until(
+        lambda d: view(d, 'trials') == str(trials) and view(d, 'playing') != 'true')
 
 
 def check_steps(driver, address, hemiquest, arcs):
@@ -129,12 +131,16 @@ def check_steps(driver, address, hemiquest, arcs):
     return failures
 
 
-def play_full_speed(driver, trials, by_keyboard=False):
-    Select(driver.find_element(By.ID, 'WatchSpeed')).select_by_index(4)
-    # As typed over the field's text (a number field that selenium's clear
-    # leaves as it is).
+def set_target(driver, trials):
+    """As typed over the field's text (a number field that selenium's clear
+    leaves as it is)."""
     driver.execute_script('const f = document.getElementById("WatchTarget"); f.value = arguments[0];'
                           'f.dispatchEvent(new Event("change"));', str(trials))
+
+
+def play_full_speed(driver, trials, by_keyboard=False):
+    Select(driver.find_element(By.ID, 'WatchSpeed')).select_by_index(4)
+    set_target(driver, trials)
     if by_keyboard:
         driver.find_element(By.ID, 'WatchQuestion').click()
         driver.switch_to.active_element.send_keys(' ')
@@ -171,6 +177,7 @@ def chart(driver):
         ' funnel: c.querySelectorAll("polygon").length,'
         ' dashed: [...c.querySelectorAll("line")].filter((e) => e.getAttribute("stroke-dasharray") === "8 5").length,'
         ' guess: [...c.querySelectorAll("[data-shape=WatchGuessLine]")].map((e) => Number(e.getAttribute("y1"))),'
+        ' height: c.viewBox.baseVal.height,'
         ' page: document.getElementById("Watch").innerText, watch: self.hqTexts[document.documentElement.lang].watch};')
 
 
@@ -210,7 +217,8 @@ def check_guesses(driver, address):
         wait_trials(driver, 1)
         next_frame(driver)
         seen = chart(driver)
-        expected = [] if value is None else [round(PLOT_TOP + (1 - value) * PLOT_HEIGHT, 1)]
+        plot = seen['height'] - PLOT_TOP - PLOT_BOTTOM
+        expected = [] if value is None else [round(PLOT_TOP + (1 - value) * plot, 1)]
         notice = driver.find_element(By.ID, 'WatchNotice')
         named = bool(typed) and value is None
         if seen['guess'] != expected or (named and typed not in notice.text) or (not named and notice.is_displayed()):
@@ -285,7 +293,9 @@ def check_keyboard(driver, address):
         failures += 1
         print(f'Space, 2.5 s, Space: {played} trials, the live region ({live}) said {words!r}, then {after!r}')
     Select(driver.find_element(By.ID, 'WatchSpeed')).select_by_index(4)
+    set_target(driver, 100000000)  # long enough to be seen playing
     driver.find_element(By.ID, 'WatchPlay').click()
+    WebDriverWait(driver, 5, poll_frequency=0.02).until(lambda d: view(d, 'playing') == 'true')
     quiet = driver.find_element(By.ID, 'WatchSay').get_attribute('aria-live')
     driver.find_element(By.ID, 'WatchPlay').click()
     if quiet != 'off':
