@@ -101,7 +101,8 @@
     const e = document.createElement(tag);
     for (const [k, v] of Object.entries(props)) {
       if (k === 'text') e.textContent = v;
-      else if (k.startsWith('aria') || k.startsWith('data') || k === 'role' || k === 'for') e.setAttribute(k, v);
+      else if (k.startsWith('aria')) e.setAttribute(`aria-${k.slice(4).toLowerCase()}`, v);
+      else if (k === 'role' || k === 'for') e.setAttribute(k, v);
       else e[k] = v;
     }
     e.append(...children);
@@ -134,14 +135,14 @@
                               spellcheck: false }),
       predict: element('input', { id: 'WatchPredict', type: 'text', inputMode: 'decimal', size: 8,
                                   spellcheck: false }),
-      play: element('button', { id: 'WatchPlay', type: 'button', text: w.play, ariaPressed: 'false' }),
+      play: element('button', { id: 'WatchPlay', type: 'button', text: w.play }),
       step: element('button', { id: 'WatchStep', type: 'button', text: w.step }),
       reset: element('button', { id: 'WatchReset', type: 'button', text: w.reset }),
       speed,
       target: element('input', { id: 'WatchTarget', type: 'number', min: '1', max: String(kMaxTarget),
                                  value: String(kDefaultTarget), ariaLabel: w.target }),
       count: element('p', { id: 'WatchCount', ariaLive: 'off' }),
-      answer: element('button', { id: 'WatchAnswer', type: 'button', text: w.showAnswer, ariaPressed: 'false' }),
+      answer: element('button', { id: 'WatchAnswer', type: 'button', text: w.showAnswer }),
       chart: document.createElementNS(kSvg, 'svg'),
       exportCsv: element('button', { type: 'button', text: w.exportCsv }),
       exportSvg: element('button', { type: 'button', text: w.exportSvg }),
@@ -476,6 +477,7 @@
         // Methods 1 and 2 state their rule, not the verdict: it goes first.
         const verdict = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
         v.why.textContent = run.method <= 2 ? `${verdict}. ${why.text}` : why.text;
+        v.circle.setAttribute('aria-label', v.why.textContent);
       }
       const box = v.chart.getBoundingClientRect();
       const height = box.width ? Math.round(Math.min(520, Math.max(200, kChart.width * box.height / box.width))) : 380;
@@ -495,7 +497,6 @@
     function setPlaying(on) {
       run.playing = on;
       v.play.textContent = on ? w.pause : w.play;
-      v.play.setAttribute('aria-pressed', String(on));
       v.view.dataset.playing = String(on);
       // Quiet at fast speeds: nothing for a screen reader to keep up with.
       v.say.setAttribute('aria-live', on && kSpeeds[run.speed] !== kSpeaking ? 'off' : 'polite');
@@ -686,7 +687,6 @@
       v.answer.addEventListener('click', () => {
         run.revealed = !run.revealed;
         v.answer.textContent = run.revealed ? w.hideAnswer : w.showAnswer;
-        v.answer.setAttribute('aria-pressed', String(run.revealed));
         v.view.dataset.revealed = String(run.revealed);
         run.dirty = true;
       });
