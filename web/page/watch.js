@@ -183,7 +183,7 @@
     const s = getComputedStyle(document.getElementById('Watch'));
     const c = (name) => s.getPropertyValue(name).trim();
     return { ink: c('--watch-ink'), point: c('--watch-point'), good: c('--watch-good'), bad: c('--watch-bad'),
-             faint: c('--watch-faint') };
+             faint: c('--watch-faint'), paper: c('--watch-chart') };
   }
 
   function angle(x) {
@@ -330,7 +330,7 @@
       shapes.push({ kind: 'polygon', points: [...upper, ...lower], fill: c.good, opacity: 0.18 });
       shapes.push({ kind: 'line', x1: k.left, y1: Y(p), x2: k.left + plotW, y2: Y(p), stroke: c.good, width: 2 });
       shapes.push({ kind: 'text', x: k.left + plotW - 4, y: Y(p) - 6, text: fill(w.answer, run.answerText),
-                    anchor: 'end', fill: c.ink });
+                    anchor: 'end', fill: c.ink, halo: c.paper });
       shapes.push({ kind: 'text', x: k.left + plotW - 4, y: k.top + 14, text: w.funnel, anchor: 'end', fill: c.ink,
                     small: true });
       if (run.method <= 2) {
@@ -338,17 +338,19 @@
         shapes.push({ kind: 'line', x1: k.left, y1: Y(q), x2: k.left + plotW, y2: Y(q), stroke: c.bad, width: 2,
                       dash: '8 5' });
         shapes.push({ kind: 'text', x: k.left + plotW - 4, y: Y(q) + 16, text: fill(w.limit, run.limitText),
-                      anchor: 'end', fill: c.bad });
+                      anchor: 'end', fill: c.bad, halo: c.paper });
       }
     }
     if (run.guess) {
       const g = run.guess.value;
       shapes.push({ kind: 'line', x1: k.left, y1: Y(g), x2: k.left + plotW, y2: Y(g), stroke: c.point, width: 2,
                     dash: '2 4', id: 'WatchGuessLine' });
-      // Above its line, or below where the answer's line would cross it.
-      const below = run.revealed && run.answer > g && Y(g) - Y(run.answer) < 24;
-      shapes.push({ kind: 'text', x: k.left + 6, y: Y(g) + (below ? 16 : -6), text: fill(w.guess, run.guess.typed),
-                    anchor: 'start', fill: c.point });
+      // Above its line or below it, wherever the other lines leave more room.
+      const others = run.revealed ? [run.answer, ...(run.method <= 2 ? [run.limit] : [])].map(Y) : [];
+      const room = (y) => Math.min(40, ...others.map((o) => Math.abs(o - y)));
+      const y = room(Y(g) - 10) >= room(Y(g) + 12) ? Y(g) - 6 : Y(g) + 16;
+      shapes.push({ kind: 'text', x: k.left + 6, y, text: fill(w.guess, run.guess.typed), anchor: 'start',
+                    fill: c.point, halo: c.paper });
     }
     if (run.series.length) {
       shapes.push({ kind: 'polyline', points: run.series.map(([n, s]) => [X(n), Y(s / n)]), stroke: c.ink,
@@ -372,9 +374,12 @@
         set('font-size', s.small ? 12 : 14);
         set('font-family', 'Liberation Sans, Arial, sans-serif');
         if (s.rotate) set('transform', `rotate(-90 ${s.x} ${s.y})`);
+        // A rim of the paper's colour keeps a text legible where a line crosses it.
+        if (s.halo) Object.entries({ stroke: s.halo, 'stroke-width': 4, 'paint-order': 'stroke', 'stroke-linejoin': 'round' })
+          .forEach(([k, v]) => set(k, v));
         e.textContent = s.text;
       }
-      set('fill', s.kind === 'text' || s.kind === 'polygon' ? s.fill : 'none');
+      set('fill', s.fill || 'none');
       if (s.stroke) set('stroke', s.stroke);
       if (s.width) set('stroke-width', s.width);
       if (s.dash) set('stroke-dasharray', s.dash);
@@ -391,7 +396,11 @@
       g.setLineDash(s.dash ? s.dash.split(' ').map(Number) : []);
       g.lineWidth = s.width || 1;
       g.strokeStyle = s.stroke || 'transparent';
-      if (s.kind === 'rect') g.strokeRect(s.x, s.y, s.w, s.h);
+      if (s.kind === 'rect' && s.fill) {
+        g.fillStyle = s.fill;
+        g.fillRect(s.x, s.y, s.w, s.h);
+      }
+      if (s.kind === 'rect' && s.stroke) g.strokeRect(s.x, s.y, s.w, s.h);
       if (s.kind === 'line' || s.kind === 'polyline' || s.kind === 'polygon') {
         const points = s.kind === 'line' ? [[s.x1, s.y1], [s.x2, s.y2]] : s.points;
         g.beginPath();
@@ -410,6 +419,12 @@
         g.textAlign = s.anchor === 'middle' ? 'center' : s.anchor === 'end' ? 'right' : 'left';
         g.translate(s.x, s.y);
         if (s.rotate) g.rotate(-Math.PI / 2);
+        if (s.halo) {
+          g.strokeStyle = s.halo;
+          g.lineWidth = 4;
+          g.lineJoin = 'round';
+          g.strokeText(s.text, 0, 0);
+        }
         g.fillText(s.text, 0, 0);
         g.restore();
       }
@@ -633,7 +648,10 @@
         engine.ask({ kind: 'csv' }).then((r) => download(`${name}.csv`, new Blob([r.text], { type: 'text/csv' })));
         return;
       }
-      const shapes = chartShapes(run, t, w);
+      // On the view's own paper, which a dark scheme makes dark.
+      const paper = colours().paper;
+      const shapes = [{ kind: 'rect', x: 0, y: 0, w: kChart.width, h: kChart.height, fill: paper },
+                      ...chartShapes(run, t, w)];
       if (format === 'svg') {
         const svg = svgOf(shapes, document.createElementNS(kSvg, 'svg'));
         svg.setAttribute('xmlns', kSvg);
@@ -646,8 +664,6 @@
       }
       const scale = 2, canvas = element('canvas', { width: kChart.width * scale, height: kChart.height * scale });
       const g = canvas.getContext('2d');
-      g.fillStyle = getComputedStyle(v.view).backgroundColor;
-      g.fillRect(0, 0, canvas.width, canvas.height);
       g.scale(scale, scale);
       paintShapes(g, shapes);
       canvas.toBlob((blob) => download(`${name}.png`, blob), 'image/png');
