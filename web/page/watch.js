@@ -592,6 +592,7 @@
     function restart() {
       if (run.playing) pause();
       run.generation += 1;
+      if (run.method === 1) run.points = 3;  // as the window's Method 1, whatever the field says
       run.playSeed = run.seed === null ? freshSeed() : run.seed;
       v.view.dataset.seed = String(run.playSeed);
       return engine.ask({ kind: 'start', method: run.method, points: run.points, seed: String(run.playSeed),
@@ -690,7 +691,6 @@
       });
       v.method.addEventListener('change', () => {
         run.method = Number(v.method.value);
-        if (run.method === 1) run.points = 3;
         restart();
       });
       v.points.addEventListener('change', () => {

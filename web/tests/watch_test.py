@@ -48,6 +48,15 @@ GUESS_CASES = [('3/4', 'en', 0.75), ('0.6', 'en', 0.6), ('0,6', 'de', 0.6), ('ab
 # (watch.js's kChart; the chart's height is its viewBox's).
 PLOT_TOP, PLOT_BOTTOM = 16, 52
 LONG_TASK_MS = 200
+# The address: its values, then the method, points and arc the view takes,
+# and the values a notice names (none for a valid address). Methods 1 and
+# 2 are not offered for an arc other than the semicircle.
+ADDRESS_CASES = [({'method': 1, 'arc': '1/3'}, ('3', '3', '1/3'), ['semicircleOnly']),
+                 ({'method': 2, 'points': 7, 'arc': '0.25'}, ('3', '7', '1/4'), ['semicircleOnly']),
+                 ({'points': 25, 'arc': '2'}, ('3', '3', '1/2'), ['points=25', 'arc=2']),
+                 ({'method': 'x', 'seed': '-1'}, ('3', '3', '1/2'), ['method=x', 'seed=-1']),
+                 ({'method': 4, 'points': 10, 'arc': '2/4'}, ('4', '10', '1/2'), []),
+                 ({'method': 1, 'points': 5}, ('1', '3', '1/2'), [])]
 LANGUAGES = ['en', 'de', 'fr', 'es']
 # The controls' texts by their keys in texts.js.
 SHOWN = {'WatchPlay': 'play', 'WatchStep': 'step', 'WatchReset': 'reset', 'WatchAnswer': 'showAnswer',
@@ -325,6 +334,27 @@ def check_languages(driver, address):
     return failures
 
 
+def check_address(driver, address):
+    """The address presets the view; a value that is not valid is named and
+    the default taken; no bad method for another arc."""
+    failures = 0
+    for query, (method, points, arc), named in ADDRESS_CASES:
+        open_view(driver, address, **query)
+        shown = tuple(driver.find_element(By.ID, i).get_property('value') for i in ('WatchMethod', 'WatchPoints',
+                                                                                  'WatchArc'))
+        notice = driver.find_element(By.ID, 'WatchNotice')
+        text = notice.text if notice.is_displayed() else ''
+        w = driver.execute_script('return self.hqTexts.en.watch')
+        wanted = [w[n] if n in w else n for n in named]
+        offered = driver.execute_script('return [...document.getElementById("WatchMethod").options]'
+                                        '.filter((o) => !o.disabled).map((o) => o.value)')
+        if shown != (method, points, arc) or any(n not in text for n in wanted) or bool(text) != bool(named) or \
+                (arc != '1/2' and offered != ['3', '4']):
+            failures += 1
+            print(f'?{urllib.parse.urlencode(query)}: method, points, arc {shown}, notice {text!r}, offered {offered}')
+    return failures
+
+
 def check_link(driver, address):
     """The window's page leads to the view and back."""
     driver.get(address)
@@ -362,6 +392,7 @@ def main():
         try:
             driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
             failures += check_link(driver, address)
+            failures += check_address(driver, address)
             failures += check_steps(driver, address, args.hemiquest, arcs)
             failures += check_play(driver, address, args.hemiquest, arcs)
             failures += check_answer_hidden(driver, address)
