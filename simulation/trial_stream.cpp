@@ -38,18 +38,35 @@ bool TrialStream::Test(double* X) const {
   return plan_.arc.IsSemicircle() ? m_.test(X, plan_.points) : ArcTest(plan_.method, X, plan_.points, plan_.arc);
 }
 
-Trial TrialStream::Next() {
+// Trial `number` from its points X, as drawn.
+Trial TrialStream::Make(double* X, std::uint64_t number) const {
   const int n = plan_.points;
   Trial t;
-  rng_.Fill(X_, n);
-  t.drawn.assign(X_, X_ + n);
-  t.success = Test(X_);
-  t.shown.assign(X_, X_ + n);
-  t.line = SampleLine(m_, X_, n, t.success);
-  t.number = ++trials_;
+  t.number = number;
+  t.drawn.assign(X, X + n);
+  t.success = Test(X);
+  t.shown.assign(X, X + n);
+  t.line = SampleLine(m_, X, n, t.success);
+  return t;
+}
+
+Trial TrialStream::Next() {
+  rng_.Fill(X_, plan_.points);
+  const Trial t = Make(X_, ++trials_);
   successes_ += t.success;
   if (trials_ % kBlockTrials == 0) EnterBlock();
   return t;
+}
+
+Trial TrialStream::Last() const {
+  if (trials_ == 0) return {};
+  const std::uint64_t i = trials_ - 1;
+  PcgRandom rng(0);
+  rng.Seed(plan_.seed, plan_.firstBlock + i / kBlockTrials);
+  rng.Skip(i % kBlockTrials * static_cast<std::uint64_t>(plan_.points));
+  double X[kMaxPoints + 1] = {};
+  rng.Fill(X, plan_.points);
+  return Make(X, trials_);
 }
 
 std::uint64_t TrialStream::Count(std::uint64_t count) {

@@ -47,11 +47,15 @@ class TrialStream {
   Trial Next();
   // The next `count` trials at the engine's speed; returns their successes.
   std::uint64_t Count(std::uint64_t count);
+  // The last trial again, drawn anew from its stream (none before the
+  // first), for a view that shows where a fast run stands.
+  Trial Last() const;
 
  private:
   // Where trial trials_ + 1 draws from: its block's stream, moved on.
   void EnterBlock();
   bool Test(double* X) const;
+  Trial Make(double* X, std::uint64_t number) const;
 
   StreamPlan plan_;
   const MethodParams& m_;

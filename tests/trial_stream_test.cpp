@@ -86,6 +86,24 @@ TEST(TrialStream, NextAndCountDrawTheSameTrials) {
   }
 }
 
+// A counted run's last trial, drawn again, is the one a stepped run drew
+// last, on either side of a block's end.
+TEST(TrialStream, LastRepeatsTheLastTrial) {
+  for (const Case& c : kCases)
+    for (const std::uint64_t t : {std::uint64_t{1}, kBlockTrials, kBlockTrials + 1}) {
+      hq::TrialStream counted(StreamOf(c)), stepped(StreamOf(c));
+      EXPECT_EQ(counted.Last().number, 0u);
+      counted.Count(t);
+      stepped.Count(t - 1);
+      const hq::Trial last = stepped.Next(), again = counted.Last();
+      EXPECT_EQ(again.number, t);
+      EXPECT_EQ(again.drawn, last.drawn) << "Method " << c.method << ", " << t;
+      EXPECT_EQ(again.line, last.line);
+      EXPECT_EQ(again.success, last.success);
+      EXPECT_EQ(counted.Next().drawn, stepped.Next().drawn);  // the stream goes on unmoved
+    }
+}
+
 // The same points through the arc's own test, block by block.
 std::uint64_t ArcLoop(int method, int points, std::uint64_t seed, const hq::Arc& arc, std::uint64_t trials) {
   hq::PcgRandom rng(0);

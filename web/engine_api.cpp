@@ -215,7 +215,8 @@ std::string WatchStepJson(int count, std::string_view separator) {
 
 // The next `count` trials at the engine's speed, stopping at each
 // checkpoint to note its count; with the count so far the checkpoints
-// passed ("passed": [[trials, successes], ...]) for a chart.
+// passed ("passed": [[trials, successes], ...]) for a chart and the last
+// trial, to show where the run stands.
 std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
   WatchRun& w = *Watched();
   const std::vector<std::uint64_t>& all = AllCheckpoints();
@@ -232,7 +233,8 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
     passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
   std::string out = CountJson(w, separator);
   out.pop_back();
-  return out + ",\"passed\":[" + passed + "]}";
+  return out + ",\"passed\":[" + passed + "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Last()) : "null") +
+         "}";
 }
 
 // The run so far in converge's columns: a row per checkpoint below the

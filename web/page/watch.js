@@ -583,6 +583,7 @@
       run.count = m.count;
       for (const [trials, successes] of m.count.passed) addToSeries({ trials, successes });
       addToSeries(m.count);
+      if (m.count.last) run.last = m.count.last;
       v.view.dataset.chunkMs = m.chunkMs.toFixed(1);
       if (m.finished && run.playing) setPlaying(false);
       run.dirty = true;
