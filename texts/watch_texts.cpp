@@ -33,6 +33,10 @@ constexpr Entry kWatch[] = {
     {"points", QT_TRANSLATE_NOOP("hq::watch", "Points")},
     //: The arc's field: a fraction of the circle such as 1/3 or 0.25.
     {"arc", QT_TRANSLATE_NOOP("hq::watch", "Arc (share of the circle)")},
+    //: An arc typed that is not a fraction in (0, 1]. %1 what was typed,
+    //: %2 the arc kept.
+    {"arcRefused",
+     QT_TRANSLATE_NOOP("hq::watch", "\"%1\" is not a share of the circle above 0 and up to 1: the arc stays %2.")},
     //: Shown beside the method list when the arc is not 1/2.
     {"semicircleOnly", QT_TRANSLATE_NOOP("hq::watch", "Methods 1 and 2 judge the semicircle only.")},
     //: The guess asked for before the first trial.

@@ -784,6 +784,11 @@
         <translation>Bogen (Anteil am Kreis)</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
+        <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
+        <translation>„%1“ ist kein Anteil am Kreis über 0 und bis 1: Der Bogen bleibt %2.</translation>
+    </message>
+    <message>
         <source>Methods 1 and 2 judge the semicircle only.</source>
         <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
         <translation>Die Methoden 1 und 2 beurteilen nur den Halbkreis.</translation>

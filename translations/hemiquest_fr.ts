@@ -784,6 +784,11 @@
         <translation>Arc (part du cercle)</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
+        <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
+        <translation>« %1 » n’est pas une part du cercle supérieure à 0 et au plus égale à 1 : l’arc reste %2.</translation>
+    </message>
+    <message>
         <source>Methods 1 and 2 judge the semicircle only.</source>
         <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
         <translation>Les méthodes 1 et 2 ne jugent que le demi-cercle.</translation>

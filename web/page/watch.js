@@ -632,8 +632,8 @@
         if (r.value) {
           run.arcText = r.value.text;
           run.semicircle = run.arcText === '1/2';
-        } else if (fromAddress || text !== run.arcText) {
-          notices.push(fill(w.badAddress, 'arc', text));
+        } else {
+          notices.push(fromAddress ? fill(w.badAddress, 'arc', text) : fill(w.arcRefused, text, run.arcText));
           showNotices();
         }
         if (!run.semicircle && run.method <= 2) {
@@ -641,6 +641,7 @@
           showNotices();
           run.method = 3;
         }
+        return Boolean(r.value);
       });
     }
 
@@ -699,8 +700,13 @@
         run.points = Number.isNaN(n) ? 1 : Math.min(10, Math.max(1, n));
         restart();
       });
-      v.arc.addEventListener('change', () => setArc(v.arc.value.trim().replace(t.decimalSeparator, '.'), false)
-        .then(restart));
+      v.arc.addEventListener('change', () => {
+        const typed = v.arc.value.trim();
+        if (!typed) v.arc.value = run.arcText;  // emptied: the arc stays
+        else {
+          setArc(typed.replace(t.decimalSeparator, '.'), false).then((taken) => (taken ? restart() : showMethods()));
+        }
+      });
       v.answer.addEventListener('click', () => {
         run.revealed = !run.revealed;
         v.answer.textContent = run.revealed ? w.hideAnswer : w.showAnswer;

@@ -352,6 +352,15 @@ def check_address(driver, address):
                 (arc != '1/2' and offered != ['3', '4']):
             failures += 1
             print(f'?{urllib.parse.urlencode(query)}: method, points, arc {shown}, notice {text!r}, offered {offered}')
+    # Typed into the field: an arc that is none is named, the arc kept.
+    arc = driver.find_element(By.ID, 'WatchArc')
+    arc.send_keys(Keys.CONTROL, 'a')
+    arc.send_keys('1.5', Keys.TAB)
+    WebDriverWait(driver, 5).until(lambda d: d.find_element(By.ID, 'WatchNotice').is_displayed())
+    notice = driver.find_element(By.ID, 'WatchNotice').text
+    if '"1.5"' not in notice or arc.get_property('value') != '1/2':
+        failures += 1
+        print(f'1.5 typed as the arc: notice {notice!r}, the arc {arc.get_property("value")}')
     return failures
 
 
