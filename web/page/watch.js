@@ -166,8 +166,8 @@
                                                       labelled('WatchArc', w.arc, v.arc)]),
           element('div', { className: 'watch-row' }, [labelled('WatchPredict', w.predict, v.predict)])]),
         element('div', { className: 'watch-run' }, [
-          element('div', { className: 'watch-row watch-buttons' }, [v.play, v.step, v.reset,
-                                                                    labelled('WatchSpeed', w.speed, v.speed), v.target]),
+          element('div', { className: 'watch-row watch-buttons' },
+                  [v.play, v.step, v.reset, labelled('WatchSpeed', w.speed, v.speed), v.target]),
           element('div', { className: 'watch-row' }, [v.count, v.answer])]),
         v.chart,
         exporter,
@@ -375,8 +375,10 @@
         set('font-family', 'Liberation Sans, Arial, sans-serif');
         if (s.rotate) set('transform', `rotate(-90 ${s.x} ${s.y})`);
         // A rim of the paper's colour keeps a text legible where a line crosses it.
-        if (s.halo) Object.entries({ stroke: s.halo, 'stroke-width': 4, 'paint-order': 'stroke', 'stroke-linejoin': 'round' })
-          .forEach(([k, v]) => set(k, v));
+        if (s.halo) {
+          Object.entries({ stroke: s.halo, 'stroke-width': 4, 'paint-order': 'stroke', 'stroke-linejoin': 'round' })
+            .forEach(([k, v]) => set(k, v));
+        }
         e.textContent = s.text;
       }
       set('fill', s.fill || 'none');
@@ -502,7 +504,8 @@
     }
     function frame(now) {
       if (run.playing && kSpeeds[run.speed] && !run.pending) {
-        const due = Math.min(run.target, run.started + Math.floor((now - run.playFrom) * kSpeeds[run.speed] / 1000) + 1);
+        const elapsed = Math.floor((now - run.playFrom) * kSpeeds[run.speed] / 1000);
+        const due = Math.min(run.target, run.started + elapsed + 1);
         if (due > run.count.trials) step(Math.min(kStepsPerRequest, due - run.count.trials));
       }
       if (run.dirty) draw();

@@ -369,7 +369,8 @@ def check_link(driver, address):
     driver.get(address)
     WebDriverWait(driver, 30).until(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-state') == 'idle')
     driver.find_element(By.ID, 'WatchLink').click()
-    WebDriverWait(driver, 30).until(lambda d: view(d, 'state') == 'idle' and d.find_element(By.ID, 'Watch').is_displayed())
+    WebDriverWait(driver, 30).until(
+        lambda d: view(d, 'state') == 'idle' and d.find_element(By.ID, 'Watch').is_displayed())
     driver.find_element(By.ID, 'WatchBack').click()
     WebDriverWait(driver, 5).until(lambda d: not d.find_element(By.ID, 'Watch').is_displayed())
     if not driver.find_element(By.ID, 'SearchBtn3').is_displayed():
