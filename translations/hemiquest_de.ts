@@ -799,4 +799,199 @@
         <translation>Erfolgreich: %1 von 100 Versuchen, P=%2</translation>
     </message>
 </context>
+<context>
+    <name>hq::watch</name>
+    <message>
+        <source>Watch the trials</source>
+        <extracomment>The view&apos;s title and the page&apos;s control that opens it.</extracomment>
+        <translation>Den Versuchen zusehen</translation>
+    </message>
+    <message>
+        <source>Back to the window</source>
+        <extracomment>Leaves the view for the window&apos;s page.</extracomment>
+        <translation>Zurück zum Fenster</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
+        <translation>%1 Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Halbkreis?</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
+        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>%1 Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Bogen von %2 des Kreises?</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Arc (share of the circle)</source>
+        <extracomment>The arc&apos;s field: a fraction of the circle such as 1/3 or 0.25.</extracomment>
+        <translation>Bogen (Anteil am Kreis)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
+        <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
+        <translation>„%1“ ist kein Anteil am Kreis über 0 und bis 1: Der Bogen bleibt %2.</translation>
+    </message>
+    <message>
+        <source>Methods 1 and 2 judge the semicircle only.</source>
+        <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
+        <translation>Die Methoden 1 und 2 beurteilen nur den Halbkreis.</translation>
+    </message>
+    <message>
+        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial.</extracomment>
+        <translation>Zuerst Ihre Schätzung (0,75 oder 3/4; darf leer bleiben)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
+        <extracomment>A guess that is not a chance between 0 and 1. %1 what was typed.</extracomment>
+        <translation>„%1“ ist keine Wahrscheinlichkeit zwischen 0 und 1: keine Schätzung eingezeichnet.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Einzelschritt</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>1 trial a second</source>
+        <translation>1 Versuch pro Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 trials a second</source>
+        <extracomment>A speed of the list. %1 is 10, 100 or 1000.</extracomment>
+        <translation>%1 Versuche pro Sekunde</translation>
+    </message>
+    <message>
+        <source>As fast as it runs, up to</source>
+        <extracomment>The fastest speed, which stops at the trial count beside it.</extracomment>
+        <translation>So schnell es geht, bis</translation>
+    </message>
+    <message>
+        <source>Trials to run at full speed</source>
+        <translation>Versuche bei voller Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials: estimate %3</source>
+        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
+        <translation>%1 Treffer in %2 Versuchen: Schätzwert %3</translation>
+    </message>
+    <message>
+        <source>Trial %1: success</source>
+        <extracomment>Said by a screen reader after each trial at a slow speed. %1 the trial&apos;s number.</extracomment>
+        <translation>Versuch %1: Treffer</translation>
+    </message>
+    <message>
+        <source>Trial %1: failure</source>
+        <translation>Versuch %1: kein Treffer</translation>
+    </message>
+    <message>
+        <source>Success: the shaded arc of %1 of the circle holds every point.</source>
+        <extracomment>Under the circle after a success of Method 3 or 4. %1 the arc.</extracomment>
+        <translation>Treffer: Der schattierte Bogen von %1 des Kreises enthält jeden Punkt.</translation>
+    </message>
+    <message>
+        <source>Failure: every gap between neighbours is shorter than %2 (the largest: %1).</source>
+        <extracomment>After a failure of Method 3 or 4. %1 the largest gap between neighbouring points, %2 what a gap must reach (1 - a).</extracomment>
+        <translation>Kein Treffer: Jede Lücke zwischen Nachbarn ist kürzer als %2 (die größte: %1).</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 finds no other point to judge by.</source>
+        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
+        <translation>Kein Treffer: Methode 4 findet keinen anderen Punkt zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
+        <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
+        <translation>Methode 1 misst die drei Abstände entlang 0 bis 1, nie über den oberen Punkt hinweg: Der größte ist %1 und muss unter 0,5 bleiben.</translation>
+    </message>
+    <message>
+        <source>Method 2 measures the spread from the smallest point along 0 to 1, never across the top: %1, and it must stay below 0.5.</source>
+        <extracomment>Method 2&apos;s rule. %1 the spread from the smallest point.</extracomment>
+        <translation>Methode 2 misst die Spanne vom kleinsten Punkt entlang 0 bis 1, nie über den oberen Punkt hinweg: %1, und sie muss unter 0,5 bleiben.</translation>
+    </message>
+    <message>
+        <source>Press Play or Step (Space plays and pauses, the right arrow steps).</source>
+        <translation>„Abspielen“ oder „Einzelschritt“ drücken (Leertaste: abspielen/anhalten, Pfeil nach rechts: ein Schritt).</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Antwort zeigen</translation>
+    </message>
+    <message>
+        <source>Hide the answer</source>
+        <translation>Antwort verbergen</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <extracomment>The chart&apos;s axes.</extracomment>
+        <translation>Bisherige Versuche (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Schätzwert</translation>
+    </message>
+    <message>
+        <source>The answer %1</source>
+        <extracomment>The chart&apos;s line of the exact answer. %1 its value.</extracomment>
+        <translation>Die Antwort %1</translation>
+    </message>
+    <message>
+        <source>±2 standard errors around the answer</source>
+        <extracomment>The band around the answer where the estimate lies about 95 times in 100.</extracomment>
+        <translation>±2 Standardfehler um die Antwort</translation>
+    </message>
+    <message>
+        <source>where this bad method settles: %1</source>
+        <extracomment>Where a bad method&apos;s estimate settles. %1 its value.</extracomment>
+        <translation>wohin diese falsche Methode strebt: %1</translation>
+    </message>
+    <message>
+        <source>Your guess %1</source>
+        <extracomment>The student&apos;s guess on the chart. %1 its value.</extracomment>
+        <translation>Ihre Schätzung %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The run as CSV</source>
+        <translation>Den Lauf als CSV</translation>
+    </message>
+    <message>
+        <source>The chart as SVG</source>
+        <translation>Das Diagramm als SVG</translation>
+    </message>
+    <message>
+        <source>The chart as PNG</source>
+        <translation>Das Diagramm als PNG</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
+        <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
+        <translation>Der Wert %1=%2 der Adresse ist ungültig: Es gilt die Voreinstellung.</translation>
+    </message>
+</context>
 </TS>

@@ -799,4 +799,199 @@
         <translation>Éxitos: %1 de 100 ensayos, P=%2</translation>
     </message>
 </context>
+<context>
+    <name>hq::watch</name>
+    <message>
+        <source>Watch the trials</source>
+        <extracomment>The view&apos;s title and the page&apos;s control that opens it.</extracomment>
+        <translation>Ver los ensayos</translation>
+    </message>
+    <message>
+        <source>Back to the window</source>
+        <extracomment>Leaves the view for the window&apos;s page.</extracomment>
+        <translation>Volver a la ventana</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
+        <translation>Se colocan %1 puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en una misma semicircunferencia?</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
+        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>Se colocan %1 puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en un mismo arco de %2 de la circunferencia?</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Arc (share of the circle)</source>
+        <extracomment>The arc&apos;s field: a fraction of the circle such as 1/3 or 0.25.</extracomment>
+        <translation>Arco (parte de la circunferencia)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
+        <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
+        <translation>«%1» no es una parte de la circunferencia mayor que 0 y hasta 1: el arco sigue siendo %2.</translation>
+    </message>
+    <message>
+        <source>Methods 1 and 2 judge the semicircle only.</source>
+        <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
+        <translation>Los métodos 1 y 2 solo juzgan la semicircunferencia.</translation>
+    </message>
+    <message>
+        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial.</extracomment>
+        <translation>Primero su estimación (0,75 o 3/4; puede quedar vacía)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
+        <extracomment>A guess that is not a chance between 0 and 1. %1 what was typed.</extracomment>
+        <translation>«%1» no es una probabilidad entre 0 y 1: no se dibuja ninguna estimación.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>1 trial a second</source>
+        <translation>1 ensayo por segundo</translation>
+    </message>
+    <message>
+        <source>%1 trials a second</source>
+        <extracomment>A speed of the list. %1 is 10, 100 or 1000.</extracomment>
+        <translation>%1 ensayos por segundo</translation>
+    </message>
+    <message>
+        <source>As fast as it runs, up to</source>
+        <extracomment>The fastest speed, which stops at the trial count beside it.</extracomment>
+        <translation>A toda velocidad, hasta</translation>
+    </message>
+    <message>
+        <source>Trials to run at full speed</source>
+        <translation>Ensayos a toda velocidad</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials: estimate %3</source>
+        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
+        <translation>%1 éxitos en %2 ensayos: estimación %3</translation>
+    </message>
+    <message>
+        <source>Trial %1: success</source>
+        <extracomment>Said by a screen reader after each trial at a slow speed. %1 the trial&apos;s number.</extracomment>
+        <translation>Ensayo %1: éxito</translation>
+    </message>
+    <message>
+        <source>Trial %1: failure</source>
+        <translation>Ensayo %1: fallo</translation>
+    </message>
+    <message>
+        <source>Success: the shaded arc of %1 of the circle holds every point.</source>
+        <extracomment>Under the circle after a success of Method 3 or 4. %1 the arc.</extracomment>
+        <translation>Éxito: el arco sombreado de %1 de la circunferencia contiene todos los puntos.</translation>
+    </message>
+    <message>
+        <source>Failure: every gap between neighbours is shorter than %2 (the largest: %1).</source>
+        <extracomment>After a failure of Method 3 or 4. %1 the largest gap between neighbouring points, %2 what a gap must reach (1 - a).</extracomment>
+        <translation>Fallo: cada hueco entre vecinos es más corto que %2 (el mayor: %1).</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 finds no other point to judge by.</source>
+        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
+        <translation>Fallo: el método 4 no encuentra otro punto con que juzgar.</translation>
+    </message>
+    <message>
+        <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
+        <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
+        <translation>El método 1 mide las tres distancias a lo largo de 0 a 1, nunca por arriba: la mayor es %1 y debe quedar por debajo de 0,5.</translation>
+    </message>
+    <message>
+        <source>Method 2 measures the spread from the smallest point along 0 to 1, never across the top: %1, and it must stay below 0.5.</source>
+        <extracomment>Method 2&apos;s rule. %1 the spread from the smallest point.</extracomment>
+        <translation>El método 2 mide la amplitud desde el punto menor a lo largo de 0 a 1, nunca por arriba: %1, y debe quedar por debajo de 0,5.</translation>
+    </message>
+    <message>
+        <source>Press Play or Step (Space plays and pauses, the right arrow steps).</source>
+        <translation>Pulse «Reproducir» o «Paso» (la barra espaciadora reproduce y pausa, la flecha derecha avanza un paso).</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Mostrar la respuesta</translation>
+    </message>
+    <message>
+        <source>Hide the answer</source>
+        <translation>Ocultar la respuesta</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <extracomment>The chart&apos;s axes.</extracomment>
+        <translation>Ensayos hasta ahora (escala log.)</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimación</translation>
+    </message>
+    <message>
+        <source>The answer %1</source>
+        <extracomment>The chart&apos;s line of the exact answer. %1 its value.</extracomment>
+        <translation>La respuesta %1</translation>
+    </message>
+    <message>
+        <source>±2 standard errors around the answer</source>
+        <extracomment>The band around the answer where the estimate lies about 95 times in 100.</extracomment>
+        <translation>±2 errores típicos alrededor de la respuesta</translation>
+    </message>
+    <message>
+        <source>where this bad method settles: %1</source>
+        <extracomment>Where a bad method&apos;s estimate settles. %1 its value.</extracomment>
+        <translation>donde se estabiliza este método erróneo: %1</translation>
+    </message>
+    <message>
+        <source>Your guess %1</source>
+        <extracomment>The student&apos;s guess on the chart. %1 its value.</extracomment>
+        <translation>Su estimación %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>The run as CSV</source>
+        <translation>La serie en CSV</translation>
+    </message>
+    <message>
+        <source>The chart as SVG</source>
+        <translation>El gráfico en SVG</translation>
+    </message>
+    <message>
+        <source>The chart as PNG</source>
+        <translation>El gráfico en PNG</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
+        <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
+        <translation>El valor %1=%2 de la dirección no es válido: se usa el predeterminado.</translation>
+    </message>
+</context>
 </TS>

@@ -799,4 +799,199 @@
         <translation>Réussites&#xa0;: %1 sur 100 essais, P=%2</translation>
     </message>
 </context>
+<context>
+    <name>hq::watch</name>
+    <message>
+        <source>Watch the trials</source>
+        <extracomment>The view&apos;s title and the page&apos;s control that opens it.</extracomment>
+        <translation>Regarder les essais</translation>
+    </message>
+    <message>
+        <source>Back to the window</source>
+        <extracomment>Leaves the view for the window&apos;s page.</extracomment>
+        <translation>Retour à la fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
+        <translation>%1 points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même demi-cercle ?</translation>
+    </message>
+    <message>
+        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
+        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>%1 points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même arc de %2 du cercle ?</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Méthode</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Arc (share of the circle)</source>
+        <extracomment>The arc&apos;s field: a fraction of the circle such as 1/3 or 0.25.</extracomment>
+        <translation>Arc (part du cercle)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
+        <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
+        <translation>« %1 » n’est pas une part du cercle supérieure à 0 et au plus égale à 1 : l’arc reste %2.</translation>
+    </message>
+    <message>
+        <source>Methods 1 and 2 judge the semicircle only.</source>
+        <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
+        <translation>Les méthodes 1 et 2 ne jugent que le demi-cercle.</translation>
+    </message>
+    <message>
+        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial.</extracomment>
+        <translation>D’abord votre estimation (0,75 ou 3/4 ; peut rester vide)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
+        <extracomment>A guess that is not a chance between 0 and 1. %1 what was typed.</extracomment>
+        <translation>« %1 » n’est pas une probabilité entre 0 et 1 : aucune estimation tracée.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>1 trial a second</source>
+        <translation>1 essai par seconde</translation>
+    </message>
+    <message>
+        <source>%1 trials a second</source>
+        <extracomment>A speed of the list. %1 is 10, 100 or 1000.</extracomment>
+        <translation>%1 essais par seconde</translation>
+    </message>
+    <message>
+        <source>As fast as it runs, up to</source>
+        <extracomment>The fastest speed, which stops at the trial count beside it.</extracomment>
+        <translation>Au plus vite, jusqu’à</translation>
+    </message>
+    <message>
+        <source>Trials to run at full speed</source>
+        <translation>Essais à pleine vitesse</translation>
+    </message>
+    <message>
+        <source>%1 successes in %2 trials: estimate %3</source>
+        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
+        <translation>%1 succès en %2 essais : estimation %3</translation>
+    </message>
+    <message>
+        <source>Trial %1: success</source>
+        <extracomment>Said by a screen reader after each trial at a slow speed. %1 the trial&apos;s number.</extracomment>
+        <translation>Essai %1 : succès</translation>
+    </message>
+    <message>
+        <source>Trial %1: failure</source>
+        <translation>Essai %1 : échec</translation>
+    </message>
+    <message>
+        <source>Success: the shaded arc of %1 of the circle holds every point.</source>
+        <extracomment>Under the circle after a success of Method 3 or 4. %1 the arc.</extracomment>
+        <translation>Succès : l’arc ombré de %1 du cercle contient tous les points.</translation>
+    </message>
+    <message>
+        <source>Failure: every gap between neighbours is shorter than %2 (the largest: %1).</source>
+        <extracomment>After a failure of Method 3 or 4. %1 the largest gap between neighbouring points, %2 what a gap must reach (1 - a).</extracomment>
+        <translation>Échec : chaque écart entre voisins est plus court que %2 (le plus grand : %1).</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 finds no other point to judge by.</source>
+        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
+        <translation>Échec : la méthode 4 ne trouve aucun autre point pour juger.</translation>
+    </message>
+    <message>
+        <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
+        <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
+        <translation>La méthode 1 mesure les trois distances le long de 0 à 1, jamais par le haut : la plus grande vaut %1 et doit rester sous 0,5.</translation>
+    </message>
+    <message>
+        <source>Method 2 measures the spread from the smallest point along 0 to 1, never across the top: %1, and it must stay below 0.5.</source>
+        <extracomment>Method 2&apos;s rule. %1 the spread from the smallest point.</extracomment>
+        <translation>La méthode 2 mesure l’étendue depuis le plus petit point le long de 0 à 1, jamais par le haut : %1, et elle doit rester sous 0,5.</translation>
+    </message>
+    <message>
+        <source>Press Play or Step (Space plays and pauses, the right arrow steps).</source>
+        <translation>Appuyez sur « Lancer » ou « Pas à pas » (Espace lance et met en pause, la flèche droite avance d’un pas).</translation>
+    </message>
+    <message>
+        <source>Show the answer</source>
+        <translation>Montrer la réponse</translation>
+    </message>
+    <message>
+        <source>Hide the answer</source>
+        <translation>Cacher la réponse</translation>
+    </message>
+    <message>
+        <source>Trials so far (log scale)</source>
+        <extracomment>The chart&apos;s axes.</extracomment>
+        <translation>Essais jusqu’ici (échelle log.)</translation>
+    </message>
+    <message>
+        <source>Estimate</source>
+        <translation>Estimation</translation>
+    </message>
+    <message>
+        <source>The answer %1</source>
+        <extracomment>The chart&apos;s line of the exact answer. %1 its value.</extracomment>
+        <translation>La réponse %1</translation>
+    </message>
+    <message>
+        <source>±2 standard errors around the answer</source>
+        <extracomment>The band around the answer where the estimate lies about 95 times in 100.</extracomment>
+        <translation>±2 erreurs types autour de la réponse</translation>
+    </message>
+    <message>
+        <source>where this bad method settles: %1</source>
+        <extracomment>Where a bad method&apos;s estimate settles. %1 its value.</extracomment>
+        <translation>là où se stabilise cette mauvaise méthode : %1</translation>
+    </message>
+    <message>
+        <source>Your guess %1</source>
+        <extracomment>The student&apos;s guess on the chart. %1 its value.</extracomment>
+        <translation>Votre estimation %1</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The run as CSV</source>
+        <translation>L’essai en CSV</translation>
+    </message>
+    <message>
+        <source>The chart as SVG</source>
+        <translation>Le graphique en SVG</translation>
+    </message>
+    <message>
+        <source>The chart as PNG</source>
+        <translation>Le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
+        <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
+        <translation>La valeur %1=%2 de l’adresse n’est pas valide : la valeur par défaut est utilisée.</translation>
+    </message>
+</context>
 </TS>

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The engine as the page calls it: C functions that take numbers and
 // return JSON text, so that the page needs no binding library.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "diagram/pixel_canvas.h"
 #include "diagram/sample_picture.h"
+#include "simulation/arc.h"
+#include "simulation/convergence.h"
 #include "simulation/experiment.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
+#include "simulation/trial_stream.h"
 
 namespace {
 
@@ -85,6 +93,182 @@ std::vector<std::uint8_t>& Rgba() {
   return pixels;
 }
 
+// The shortest decimal text that reads back as v, as std::to_chars writes
+// it (this library has no floating-point to_chars): the fewest significant
+// digits that read back, then fixed or scientific notation, whichever is
+// shorter, fixed on a tie; the exponent with at least two digits.
+std::string Shortest(double v) {
+  char buf[40];
+  int precision = 1;
+  for (; precision < 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
+  const std::string sci(buf);
+  const std::size_t e = sci.find('e');
+  const bool negative = sci[0] == '-';
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (sci[i] != '.') digits += sci[i];
+  const int exponent = std::atoi(sci.c_str() + e + 1);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string fixed;
+  if (exponent < 0) {
+    fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+    fixed = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+  } else {
+    fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<std::size_t>(exponent) + 1);
+  }
+  std::string scientific =
+      digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" + (exponent < 0 ? "-" : "+");
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  scientific += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+  const std::string sign = negative ? "-" : "";
+  return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
+std::string Number(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// The watch view's run: its trials one at a time or counted, and its count
+// at each of converge's checkpoints, so that the run so far gives
+// converge's rows.
+struct WatchRun {
+  explicit WatchRun(const hq::StreamPlan& plan) : stream(plan) {}
+  hq::TrialStream stream;
+  std::vector<std::uint64_t> reached;  // successes at the checkpoints passed
+};
+
+std::unique_ptr<WatchRun>& Watched() {
+  static std::unique_ptr<WatchRun> run;
+  return run;
+}
+
+// The checkpoints below any trial count: those of the largest run.
+const std::vector<std::uint64_t>& AllCheckpoints() {
+  static const std::vector<std::uint64_t> all = hq::Checkpoints(hq::kMaxTrials);
+  return all;
+}
+
+void Record(WatchRun& w) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  if (w.reached.size() < all.size() && all[w.reached.size()] == w.stream.Trials())
+    w.reached.push_back(w.stream.Successes());
+}
+
+// What the view's count shows, the estimate in the language's separator.
+std::string CountJson(const WatchRun& w, std::string_view separator) {
+  const std::uint64_t t = w.stream.Trials(), s = w.stream.Successes();
+  return "{\"successes\":" + std::to_string(s) + ",\"trials\":" + std::to_string(t) +
+         ",\"estimate\":" + Json(t ? hq::EstimateText(s, t, separator) : "") + "}";
+}
+
+std::string TrialJson(const hq::Trial& t) {
+  std::string out = "{\"number\":" + std::to_string(t.number) + ",\"drawn\":[";
+  for (std::size_t i = 0; i < t.drawn.size(); ++i) out += (i ? "," : "") + Number(t.drawn[i]);
+  out += "],\"shown\":[";
+  for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + Number(t.shown[i]);
+  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) + "}";
+}
+
+double AnswerOf(const hq::StreamPlan& p) {
+  return p.arc.IsSemicircle() ? hq::Answer(p.points) : hq::ArcAnswer(p.points, p.arc);
+}
+double LimitOf(const hq::StreamPlan& p) {
+  return p.arc.IsSemicircle() ? hq::Limit(p.method, p.points) : hq::ArcAnswer(p.points, p.arc);
+}
+
+std::string WatchStartJson(int method, int points, const char* seedText, const char* arcText,
+                           std::string_view separator) {
+  hq::StreamPlan plan;
+  plan.method = method;
+  plan.points = points;
+  const std::optional<hq::Arc> arc = hq::ParseArc(arcText ? arcText : "");
+  if (!ReadUnsigned(seedText, plan.seed)) return "{\"error\":" + Json("not a number") + "}";
+  if (!arc) return "{\"error\":" + Json("not an arc") + "}";
+  plan.arc = *arc;
+  Watched() = std::make_unique<WatchRun>(plan);
+  const double answer = AnswerOf(plan), limit = LimitOf(plan);
+  return "{\"arc\":" + Json(hq::ArcText(plan.arc)) + ",\"arcValue\":" + Number(plan.arc.Value()) +
+         ",\"semicircle\":" + (plan.arc.IsSemicircle() ? "true" : "false") + ",\"answer\":" + Number(answer) +
+         ",\"answerText\":" + Json(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + Number(limit) +
+         ",\"limitText\":" + Json(hq::FormatFixed(limit, 4, separator)) +
+         ",\"count\":" + CountJson(*Watched(), separator) + "}";
+}
+
+// The next `count` trials one by one (a step, or a slow speed's share).
+std::string WatchStepJson(int count, std::string_view separator) {
+  WatchRun& w = *Watched();
+  std::string out = "{\"trials\":[";
+  for (int i = 0; i < count; ++i) {
+    out += (i ? "," : "") + TrialJson(w.stream.Next());
+    Record(w);
+  }
+  return out + "],\"count\":" + CountJson(w, separator) + "}";
+}
+
+// The next `count` trials at the engine's speed, stopping at each
+// checkpoint to note its count; with the count so far the checkpoints
+// passed ("passed": [[trials, successes], ...]) for a chart and the last
+// trial, to show where the run stands.
+std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
+  WatchRun& w = *Watched();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  const std::size_t before = w.reached.size();
+  while (count > 0) {
+    std::uint64_t piece = count;
+    if (w.reached.size() < all.size()) piece = std::min(piece, all[w.reached.size()] - w.stream.Trials());
+    w.stream.Count(piece);
+    count -= piece;
+    Record(w);
+  }
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed + "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Last()) : "null") +
+         "}";
+}
+
+// The run so far in converge's columns: a row per checkpoint below the
+// trials done, and one for the trials done, as `hemiquest converge
+// --trials T` gives for this method's seed (with an arc, its column last).
+std::string WatchCsv() {
+  const WatchRun& w = *Watched();
+  const hq::StreamPlan& p = w.stream.Plan();
+  const hq::MethodParams& m = hq::Method(p.method);
+  std::string out = "method,caption,points,trials,successes,estimate,std_error,limit,answer,seed";
+  out += p.arc.IsSemicircle() ? "\n" : ",arc\n";
+  const auto row = [&](std::uint64_t trials, std::uint64_t successes) {
+    const double estimate = static_cast<double>(successes) / static_cast<double>(trials);
+    out += std::to_string(p.method) + ',' + m.caption + ',' + std::to_string(p.points) + ',' + std::to_string(trials) +
+           ',' + std::to_string(successes) + ',' + Shortest(estimate) + ',' +
+           Shortest(hq::StandardError(successes, trials)) + ',' + Shortest(LimitOf(p)) + ',' + Shortest(AnswerOf(p)) +
+           ',' + std::to_string(p.seed);
+    out += p.arc.IsSemicircle() ? "\n" : "," + hq::ArcText(p.arc) + "\n";
+  };
+  const std::uint64_t t = w.stream.Trials();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  for (std::size_t i = 0; i < w.reached.size() && all[i] < t; ++i) row(all[i], w.reached[i]);
+  if (t > 0) row(t, w.stream.Successes());
+  return out;
+}
+
+// A number in (0, 1] as a fraction ("3/4") or a decimal with a point, by
+// the arcs' rule: its value, or null.
+std::string FractionJson(const char* text) {
+  const std::optional<hq::Arc> a = hq::ParseArc(text ? text : "");
+  if (!a) return "null";
+  return "{\"value\":" + Number(a->Value()) + ",\"text\":" + Json(hq::ArcText(*a)) + "}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -133,6 +317,57 @@ int hq_window_trials(int method) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+// The watch view. Starts a run of method M with N points from seed S for an
+// arc ("1/3", "0.25"; "1/2" the semicircle): its trials are those of
+// `hemiquest run --method M --points N --seed S` in order. Returns the
+// arc, the answer and the method's limit (texts with `separator`).
+const char* hq_watch_start(int method, int points, const char* seed, const char* arc, const char* separatorText) {
+  static std::string out;
+  std::string_view separator;
+  try {
+    out = !ReadSeparator(separatorText, separator) ? "{\"error\":" + Json("no decimal separator") + "}"
+                                                   : WatchStartJson(method, points, seed, arc, separator);
+  } catch (const std::exception& e) {
+    Watched().reset();
+    out = "{\"error\":" + Json(e.what()) + "}";
+  }
+  return out.c_str();
+}
+
+// The next `count` trials (at most 10000), each with its points and
+// verdict; or, with `fast`, the next `count` trials only counted. Both
+// return the count so far.
+const char* hq_watch_next(const char* countText, int fast, const char* separatorText) {
+  static std::string out;
+  std::uint64_t count = 0;
+  std::string_view separator;
+  try {
+    if (!Watched() || !ReadUnsigned(countText, count) || !ReadSeparator(separatorText, separator) ||
+        (!fast && count > 10000))
+      out = "{\"error\":" + Json("no run, or not a count") + "}";
+    else
+      out = fast ? WatchCountJson(count, separator) : WatchStepJson(static_cast<int>(count), separator);
+  } catch (const std::exception& e) {
+    out = "{\"error\":" + Json(e.what()) + "}";
+  }
+  return out.c_str();
+}
+
+// The run so far as CSV in converge's columns.
+const char* hq_watch_csv() {
+  static std::string out;
+  out = Watched() ? WatchCsv() : "";
+  return out.c_str();
+}
+
+// A fraction or decimal in (0, 1], read by the arcs' rule: {"value", "text"}
+// or null.
+const char* hq_fraction(const char* text) {
+  static std::string out;
+  out = FractionJson(text);
+  return out.c_str();
 }
 }
 

@@ -10,8 +10,8 @@
 // decimal separator the window writes numbers with, the explanatory texts
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
 // every control's rectangle from the table the window is laid out from;
-// the controls' accessible names, the message box's OK and the page's own
-// notices.
+// the controls' accessible names, the message box's OK, the page's own
+// notices and the texts of the view "Watch the trials".
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,6 +31,7 @@
 #include "texts/messages.h"
 #include "texts/page_texts.h"
 #include "texts/texts.h"
+#include "texts/watch_texts.h"
 #include "translations/language.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
@@ -64,6 +65,13 @@ QString OkCaption() {
   return box.button(QMessageBox::Ok)->text().remove(u'&');
 }
 
+// The texts of the view "Watch the trials", by their keys.
+QJsonObject WatchTexts() {
+  QJsonObject watch;
+  for (const auto& [key, text] : hq::texts::WatchTexts()) watch.insert(QLatin1String(key), text);
+  return watch;
+}
+
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
   TForm1 window;
@@ -93,6 +101,9 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("notices"), QJsonObject{{QStringLiteral("points"), hq::texts::BadPointsNotice()},
                                               {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
                                               {QStringLiteral("lang"), hq::texts::BadLanguageNotice()}}},
+}
+
+      {QStringLiteral("watch"), WatchTexts()},
   };
 }
 

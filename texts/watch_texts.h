@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+// The texts of the browser edition's second view, "Watch the trials": its
+// controls, the question for N points and an arc a, the live verdicts, the
+// reasons drawn on the circle and the chart's words. The only home of
+// these texts; the page gets them by key through the build (texts.js).
+namespace hq::texts {
+
+// Every text of the view by its key, in the user's language; patterns
+// keep their markers %1, %2 for the page to fill.
+std::vector<std::pair<const char*, QString>> WatchTexts();
+
+}  // namespace hq::texts
