@@ -101,8 +101,6 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("notices"), QJsonObject{{QStringLiteral("points"), hq::texts::BadPointsNotice()},
                                               {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
                                               {QStringLiteral("lang"), hq::texts::BadLanguageNotice()}}},
-}
-
       {QStringLiteral("watch"), WatchTexts()},
   };
 }
