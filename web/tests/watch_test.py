@@ -67,7 +67,8 @@ def run_output(hemiquest, method, points, seed, trials, arc=None, samples=False)
     command = [hemiquest, 'run', '--method', str(method), '--points', str(points), '--seed', str(seed),
                '--trials', str(trials)] + (['--samples'] if samples else []) + (['--arc', arc] if arc else [])
     env = {**os.environ, 'LC_ALL': 'C', 'LANG': 'C', 'LANGUAGE': ''}
-    return subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout.splitlines()
+    lines = subprocess.run(command, env=env, check=True, capture_output=True, text=True).stdout.splitlines()
+    return lines[1:] if arc else lines  # with --arc the first line names the arc
 
 
 def successes(message):
