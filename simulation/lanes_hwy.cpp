@@ -357,10 +357,19 @@ void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 }
 #undef HQ_GROUP_LOCALS
 
-// Vectors of lanes a thread steps side by side. Measured on AVX-512 (see
-// docs/speed.md): two hide most of the 64-bit multiply's latency. SVE's
-// vectors, of no size known to the compiler, stay one.
-constexpr int kGroups = HQ_LANES_AVX3 ? 2 : 1;
+// Vectors of lanes a thread steps side by side, as measured (docs/speed.md;
+// the macros let a build for measuring choose otherwise): on AVX-512 two
+// hide most of the 64-bit multiply's latency; AVX2's sixteen registers
+// hold one group's values only. SVE's vectors, of no size known to the
+// compiler, stay one, unmeasured.
+#ifndef HQ_LANE_GROUPS_AVX3
+#define HQ_LANE_GROUPS_AVX3 2
+#endif
+#ifndef HQ_LANE_GROUPS_AVX2
+#define HQ_LANE_GROUPS_AVX2 1
+#endif
+constexpr int kGroups = HQ_LANES_AVX3 ? HQ_LANE_GROUPS_AVX3 : HWY_TARGET == HWY_AVX2 ? HQ_LANE_GROUPS_AVX2 : 1;
+static_assert(kGroups == 1 || kGroups == 2);
 
 template <int Method, int N, bool kGiven>
 void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
