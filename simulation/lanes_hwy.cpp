@@ -358,15 +358,17 @@ void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 #undef HQ_GROUP_LOCALS
 
 // Vectors of lanes a thread steps side by side, as measured (docs/speed.md;
-// the macros let a build for measuring choose otherwise): on AVX-512 two
-// hide most of the 64-bit multiply's latency; AVX2's sixteen registers
-// hold one group's values only. SVE's vectors, of no size known to the
-// compiler, stay one, unmeasured.
+// the macros let a build for measuring choose otherwise): two, so that one
+// vector's multiplies wait while the other's work goes on. On AVX2 (Zen 3)
+// two came out 5 to 15% faster than one despite its sixteen registers; on
+// AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
+// targets stay one, unmeasured (no such hardware here; where lanes do not
+// pay, the engine draws one stream at a time unless forced).
 #ifndef HQ_LANE_GROUPS_AVX3
 #define HQ_LANE_GROUPS_AVX3 2
 #endif
 #ifndef HQ_LANE_GROUPS_AVX2
-#define HQ_LANE_GROUPS_AVX2 1
+#define HQ_LANE_GROUPS_AVX2 2
 #endif
 constexpr int kGroups = HQ_LANES_AVX3 ? HQ_LANE_GROUPS_AVX3 : HWY_TARGET == HWY_AVX2 ? HQ_LANE_GROUPS_AVX2 : 1;
 static_assert(kGroups == 1 || kGroups == 2);
