@@ -178,6 +178,7 @@ BENCHMARK(BM_Window)
     ->Args({3, 10, Cores()})
     ->Args({4, 10, 1})
     ->Args({3, 10, 1})
+    ->Args({4, 10, 4})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Unit(benchmark::kMillisecond);

@@ -48,8 +48,10 @@ class WorkPlan {
   static constexpr std::uint64_t kMinPieceTrials = 256;
   static constexpr std::uint64_t kMaxPieceTrials = std::uint64_t{1} << 16;
   // Units a thread should get at least, so that threads that start late or
-  // run slower (other programs) still finish together.
-  static constexpr std::uint64_t kUnitsPerThread = 4;
+  // run slower (other programs) still finish together: with 4, a window's
+  // run on 4 threads took 1.37 times its work alone, with 32, 1.16 (the
+  // pieces stay above kMinPieceTrials).
+  static constexpr std::uint64_t kUnitsPerThread = 32;
 
  private:
   std::uint64_t trials_, blockTrials_, listed_;
