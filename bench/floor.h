@@ -13,4 +13,9 @@ namespace hq::bench {
 bool FloorAvailable();
 std::uint64_t FloorCount(int n, std::uint64_t seed, std::int64_t trials);
 
+// The same in four lanes of 256-bit vectors with AVX2 (floor_avx2.cpp), for
+// processors without AVX-512; FloorCountAvx2 draws four streams.
+bool FloorAvx2Available();
+std::uint64_t FloorCountAvx2(int n, std::uint64_t seed, std::int64_t trials);
+
 }  // namespace hq::bench

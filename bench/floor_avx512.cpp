@@ -58,6 +58,8 @@ std::uint64_t Count(__m512i hi, __m512i lo, __m512i incHi, __m512i incLo, std::i
 
 bool FloorAvailable() { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"); }
 
+bool FloorAvx2Available() { return __builtin_cpu_supports("avx2"); }
+
 std::uint64_t FloorCount(int n, std::uint64_t seed, std::int64_t trials) {
   // Eight unrelated streams of the seed, odd increments.
   alignas(64) std::uint64_t v[4][8];

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // What the engine costs a trial, against the floor of drawing the same
 // streams in the widest vectors and deciding Method 3 by integer minima and
-// maxima (floor_avx512.cpp); the engine with each narrower target forced
-// and one stream at a time; a window-sized run; and one run of the literal
-// frame against drawing its points alone; and a trial with another arc
-// than the semicircle against the semicircle's.
+// maxima (floor_avx512.cpp), its threads taking the work in pieces as the
+// engine's do; the core's clock, from a chain of dependent one-cycle
+// additions, to turn times into cycles; the engine with each narrower
+// target forced and one stream at a time; a window-sized run on every core
+// and on one; a convergence run against one run of the same trials; one
+// run of the literal frame against drawing its points alone; and a trial
+// with another arc than the semicircle against the semicircle's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "bench/floor.h"
+#include "simulation/convergence.h"
 #include "simulation/experiment.h"
 #include "simulation/lanes.h"
 #include "simulation/random_source.h"
@@ -70,6 +75,8 @@ void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64
 
 void BM_Engine(benchmark::State& state) { Engine(state, 0, true, TrialsFor(state.range(2))); }
 void BM_EngineOneStream(benchmark::State& state) { Engine(state, 0, false, TrialsFor(state.range(2))); }
+// method, points, threads: a window's run, 10^6 trials with the first
+// listed; on one thread, it is the work that every core shares.
 void BM_Window(benchmark::State& state) { Engine(state, 0, true, 1000000); }
 
 // method, points, threads, the arc's numerator and denominator: the
@@ -91,27 +98,75 @@ void ArcArgs(benchmark::internal::Benchmark* b, bool everyCore) {
           b->Args({m, n, threads, p, q});
 }
 
-// points, threads: the floor's streams, eight to a thread.
+// points, threads: the floor's streams, as many to a piece of 2^16 trials a
+// stream as its vectors hold (eight with AVX-512, four with AVX2 alone);
+// each thread takes the next piece as it finishes one, so that a thread
+// slowed by other work does not hold up the end.
 void BM_Floor(benchmark::State& state) {
-  if (!hq::bench::FloorAvailable()) {
-    state.SkipWithError("no AVX-512 here");
+  const bool wide = hq::bench::FloorAvailable();
+  if (!wide && !hq::bench::FloorAvx2Available()) {
+    state.SkipWithError("neither AVX-512 nor AVX2 here");
     return;
   }
+  const auto count = wide ? &hq::bench::FloorCount : &hq::bench::FloorCountAvx2;
+  const std::int64_t streams = wide ? 8 : 4;
   const int n = static_cast<int>(state.range(0));
   const auto threads = static_cast<unsigned>(state.range(1));
   const std::int64_t trials = TrialsFor(state.range(1));
+  constexpr std::int64_t kPiece = std::int64_t{1} << 16;  // trials a stream
+  const std::int64_t pieces = trials / streams / kPiece;
   std::uint64_t seed = 0;
   for (auto _ : state) {
+    std::atomic<std::int64_t> next{0};
     std::vector<std::uint64_t> counts(threads);
+    const auto work = [&](unsigned t) {
+      for (std::int64_t p; (p = next.fetch_add(1, std::memory_order_relaxed)) < pieces;)
+        counts[t] += count(n, seed + static_cast<std::uint64_t>(p), kPiece);
+    };
     std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t)
-      workers.emplace_back([&, t] { counts[t] = hq::bench::FloorCount(n, seed + t, trials / threads / 8); });
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
+    work(0);
     for (std::thread& w : workers) w.join();
     benchmark::DoNotOptimize(counts.data());
-    seed += threads;
+    seed += static_cast<std::uint64_t>(pieces);
   }
   state.SetItemsProcessed(trials * state.iterations());
+  state.SetLabel(wide ? "AVX-512" : "AVX2");
 }
+
+// The core's clock: eight dependent additions of one cycle each a round,
+// which nothing can overlap. Items per second are cycles per second.
+void BM_Clock(benchmark::State& state) {
+  constexpr std::int64_t kRounds = 1 << 20;
+  std::uint64_t x = 0;
+  for (auto _ : state) {
+    for (std::int64_t i = 0; i < kRounds; ++i)
+      asm volatile(
+          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\t"
+          "add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0"
+          : "+r"(x));
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetItemsProcessed(8 * kRounds * state.iterations());
+}
+
+// method, points: a convergence run of 10^9 trials on every core, against
+// BM_Engine's run of the same trials (BM_EngineTrials).
+constexpr std::int64_t kConvergeTrials = 1'000'000'000;
+
+void BM_Converge(benchmark::State& state) {
+  hq::ConvergencePlan plan;
+  plan.methods = {static_cast<int>(state.range(0))};
+  plan.points = static_cast<int>(state.range(1));
+  plan.trials = kConvergeTrials;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(hq::RunConvergence(plan).series.data());
+    ++plan.seed;
+  }
+  state.SetItemsProcessed(kConvergeTrials * state.iterations());
+}
+
+void BM_EngineTrials(benchmark::State& state) { Engine(state, 0, true, kConvergeTrials); }
 
 void EngineArgs(benchmark::internal::Benchmark* b) {
   for (int m : {3, 4})
@@ -140,7 +195,17 @@ BENCHMARK(BM_EngineOneStream)
     ->Args({4, 10, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Window)->Args({4, 10, Cores()})->Args({3, 10, Cores()})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Window)
+    ->Args({4, 10, Cores()})
+    ->Args({3, 10, Cores()})
+    ->Args({4, 10, 1})
+    ->Args({3, 10, 1})
+    ->Args({4, 10, 4})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Clock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Converge)->Args({3, 3})->Args({4, 10})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineTrials)->Args({3, 3, 0})->Args({4, 10, 0})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineArc)
     ->Apply([](benchmark::internal::Benchmark* b) { ArcArgs(b, true); })
     ->UseRealTime()

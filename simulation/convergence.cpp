@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -45,35 +44,6 @@ ConvergencePoint PointOf(std::uint64_t trials, std::uint64_t successes) {
   return c;
 }
 
-// The engine's runs that give the counts at the checkpoints. Its blocks do
-// not depend on where a run starts, so the count of the first c trials is
-// that of the whole blocks before c, run once from where the last ones
-// ended, and that of the first c mod 2^20 trials of c's own block:
-// `run`(first block, trials) gives the successes of each run, or nothing
-// when cancelled; `reached`(c, successes) each checkpoint's count. False
-// when cancelled.
-template <class Run, class Reached>
-bool Walk(const std::vector<std::uint64_t>& checkpoints, Run run, Reached reached) {
-  std::uint64_t blocks = 0, wholeSuccesses = 0;  // of the whole blocks run so far
-  for (const std::uint64_t c : checkpoints) {
-    const std::uint64_t block = c / kBlockTrials, rest = c % kBlockTrials;
-    if (block > blocks) {
-      const std::optional<std::uint64_t> s = run(blocks, (block - blocks) * kBlockTrials);
-      if (!s) return false;
-      wholeSuccesses += *s;
-      blocks = block;
-    }
-    std::uint64_t part = 0;
-    if (rest > 0) {
-      const std::optional<std::uint64_t> s = run(block, rest);
-      if (!s) return false;
-      part = *s;
-    }
-    reached(c, wholeSuccesses + part);
-  }
-  return true;
-}
-
 }  // namespace
 
 std::vector<std::uint64_t> Checkpoints(std::uint64_t trials) {
@@ -92,17 +62,7 @@ EstimateBand BandAround(double p, double trials) {
   return {std::max(0.0, p - half), std::min(1.0, p + half)};
 }
 
-std::uint64_t ConvergenceWork(const ConvergencePlan& plan) {
-  std::uint64_t perMethod = 0;
-  Walk(
-      Checkpoints(plan.trials),
-      [&](std::uint64_t, std::uint64_t trials) {
-        perMethod += trials;
-        return std::optional<std::uint64_t>(0);
-      },
-      [](std::uint64_t, std::uint64_t) {});
-  return perMethod * plan.methods.size();
-}
+std::uint64_t ConvergenceWork(const ConvergencePlan& plan) { return plan.trials * plan.methods.size(); }
 
 ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<bool>* cancel,
                                  const ExperimentProgress& progress) {
@@ -116,30 +76,27 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     series.points = PointsOf(method, plan.points);
     series.seed = MethodSeed(plan.seed, method, series.points);
     series.limit = plan.arc.IsSemicircle() ? Limit(method, series.points) : ArcAnswer(series.points, plan.arc);
+    // One run to the last checkpoint, cut at the others.
     ExperimentPlan run;
     run.method = method;
     run.points = series.points;
     run.seed = series.seed;
+    run.trials = plan.trials;
     run.threads = plan.threads;
     run.lanes = plan.lanes;
     run.arc = plan.arc;
-    const bool finished = Walk(
-        checkpoints,
-        [&](std::uint64_t firstBlock, std::uint64_t trials) -> std::optional<std::uint64_t> {
-          run.firstBlock = firstBlock;
-          run.trials = trials;
-          const ExperimentResult r = RunExperiment(run, cancel, [&](std::uint64_t d) {
-            if (progress) progress(done + d);
-          });
-          if (r.cancelled) return std::nullopt;
-          done += trials;
-          return r.successes;
-        },
-        [&](std::uint64_t c, std::uint64_t successes) { series.checkpoints.push_back(PointOf(c, successes)); });
-    if (!finished) {
+    run.cuts.assign(checkpoints.begin(), checkpoints.end() - 1);
+    const ExperimentResult r = RunExperiment(run, cancel, [&](std::uint64_t d) {
+      if (progress) progress(done + d);
+    });
+    if (r.cancelled) {
       result.cancelled = true;
       return result;
     }
+    done += plan.trials;
+    for (std::size_t k = 0; k < run.cuts.size(); ++k)
+      series.checkpoints.push_back(PointOf(checkpoints[k], r.successesAt[k]));
+    series.checkpoints.push_back(PointOf(plan.trials, r.successes));
   }
   return result;
 }

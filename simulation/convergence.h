@@ -67,9 +67,8 @@ struct EstimateBand {
 constexpr double kBandStdErrors = 2;
 EstimateBand BandAround(double p, double trials);
 
-// The trials that RunConvergence runs in all, for a progress meter: every
-// whole block once, and for each checkpoint the part of its own block
-// before it, at most 2^20 trials more per checkpoint.
+// The trials that RunConvergence runs in all, for a progress meter: each
+// method's once, the checkpoints read on the way.
 std::uint64_t ConvergenceWork(const ConvergencePlan& plan);
 
 // Runs the plan's methods one after the other on plan.threads threads;

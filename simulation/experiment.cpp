@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "simulation/arc_count.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
+#include "simulation/thread_pool.h"
 #include "simulation/work_plan.h"
 
 namespace hq {
@@ -35,6 +35,9 @@ void Check(const ExperimentPlan& plan) {
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
   CheckArc(plan.method, plan.arc);
+  for (std::size_t k = 0; k < plan.cuts.size(); ++k)
+    if (plan.cuts[k] == 0 || plan.cuts[k] >= plan.trials || (k > 0 && plan.cuts[k] <= plan.cuts[k - 1]))
+      throw std::invalid_argument("The cuts must rise between 0 and the trial count");
 }
 
 // What the workers share.
@@ -45,7 +48,8 @@ struct Shared {
         cancel(cancel),
         useLanes(plan.lanes && plan.arc.IsSemicircle() && lanes::Pay()),
         work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
-             useLanes ? lanes::Width() : 1, threads) {}
+             useLanes ? lanes::Width() : 1, threads, plan.cuts),
+        segments(plan.cuts.empty() ? 0 : work.Segments()) {}
 
   const ExperimentPlan& plan;
   const MethodParams& m;
@@ -55,11 +59,10 @@ struct Shared {
   std::atomic<std::uint64_t> nextUnit{0};
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
-  std::atomic<bool> stop{false};  // cancelled, or a worker failed
+  std::vector<std::atomic<std::uint64_t>> segments;  // the successes of each segment, with cuts
+  std::atomic<bool> stop{false};                     // cancelled, or a worker failed
 
   std::mutex mutex;
-  std::condition_variable finished;
-  unsigned running = 0;
   std::exception_ptr failure;
   std::vector<std::string> sampleLines;
   std::int32_t sampleSuccesses = 0;
@@ -72,6 +75,12 @@ bool Stopping(Shared& s) {
     return true;
   }
   return false;
+}
+
+// The one place where a piece's successes are counted.
+void Tally(Shared& s, const Piece& piece, std::uint64_t successes) {
+  s.successes.fetch_add(successes, std::memory_order_relaxed);
+  if (!s.segments.empty()) s.segments[piece.segment].fetch_add(successes, std::memory_order_relaxed);
 }
 
 // The stream of a piece, at the piece's first trial: one value per point
@@ -90,7 +99,7 @@ void RunHead(Shared& s, PcgRandom& rng, double* X, const Piece& head) {
   const std::int32_t successes =
       s.plan.arc.IsSemicircle() ? ListTrials(s.m, rng, X, s.plan.points, head.length, line)
                                 : ListArcTrials(s.plan.method, s.plan.arc, rng, X, s.plan.points, head.length, line);
-  s.successes.fetch_add(static_cast<std::uint64_t>(successes), std::memory_order_relaxed);
+  Tally(s, head, static_cast<std::uint64_t>(successes));
   s.done.fetch_add(static_cast<std::uint64_t>(head.length), std::memory_order_relaxed);
   const std::lock_guard lock(s.mutex);
   s.sampleLines = std::move(lines);
@@ -109,7 +118,7 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
     done += chunk;
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
   }
-  s.successes.fetch_add(successes, std::memory_order_relaxed);
+  Tally(s, piece, successes);
 }
 
 // Pieces side by side, one per lane; lanes without a piece (in the last
@@ -126,7 +135,7 @@ void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
     states.incLo[l] = state.incLo;
     if (l < count) longest = std::max(longest, pieces[l].length);
   }
-  std::uint64_t successes = 0;
+  std::uint64_t successes[lanes::kMaxWidth] = {}, perLane[lanes::kMaxWidth];
   std::int32_t limits[lanes::kMaxWidth];
   for (std::int32_t done = 0; done < longest && !Stopping(s);) {
     const std::int32_t chunk = std::min(longest - done, kChunkTrials);
@@ -135,61 +144,70 @@ void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
       limits[l] = l < count ? std::clamp(pieces[l].length - done, 0, chunk) : 0;
       counted += static_cast<std::uint64_t>(limits[l]);
     }
-    successes += lanes::Count(s.plan.method, s.plan.points, states, chunk, limits);
+    lanes::Count(s.plan.method, s.plan.points, states, chunk, limits, perLane);
+    for (int l = 0; l < count; ++l) successes[l] += perLane[l];
     done += chunk;
     s.done.fetch_add(counted, std::memory_order_relaxed);
   }
-  s.successes.fetch_add(successes, std::memory_order_relaxed);
+  for (int l = 0; l < count; ++l) Tally(s, pieces[l], successes[l]);
 }
 
-void Work(Shared& s) {
+// One unit of the work plan, whichever way it runs.
+void RunUnit(Shared& s, PcgRandom& rng, double* X, std::uint64_t unit) {
+  Piece pieces[lanes::kMaxWidth];
+  const int count = s.work.Pieces(unit, pieces);
+  if (s.work.IsHead(unit))
+    RunHead(s, rng, X, pieces[0]);
+  else if (s.useLanes)
+    RunGroup(s, rng, pieces, count);
+  else
+    RunPiece(s, rng, X, pieces[0]);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Takes units until none is left, or until `until` has passed: true then.
+// A failure stops every worker and is kept for the calling thread.
+bool Work(Shared& s, Clock::time_point until = Clock::time_point::max()) {
   try {
     PcgRandom rng(0);  // seeded afresh for every piece
     double X[kMaxPoints + 1] = {};
-    Piece pieces[lanes::kMaxWidth];
     while (!Stopping(s)) {
       const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);
       if (u >= s.work.Units()) break;
-      const int count = s.work.Pieces(u, pieces);
-      if (s.work.IsHead(u))
-        RunHead(s, rng, X, pieces[0]);
-      else if (s.useLanes)
-        RunGroup(s, rng, pieces, count);
-      else
-        RunPiece(s, rng, X, pieces[0]);
+      RunUnit(s, rng, X, u);
+      if (until != Clock::time_point::max() && Clock::now() >= until) return true;
     }
   } catch (...) {
     s.stop.store(true);
     const std::lock_guard lock(s.mutex);
     if (!s.failure) s.failure = std::current_exception();
   }
-  const std::lock_guard lock(s.mutex);
-  if (--s.running == 0) s.finished.notify_all();
+  return false;
 }
 
-// However the run ends (a thread that cannot start, a progress call that
-// throws), no worker outlives it.
-class Workers {
- public:
-  explicit Workers(Shared& s) : s_(s) {}
-  ~Workers() {
-    s_.stop.store(true);
-    Join();
-  }
-  // With s.mutex held.
-  void Start() {
-    threads_.emplace_back(Work, std::ref(s_));
-    ++s_.running;
-  }
-  void Join() {
-    for (std::thread& t : threads_) t.join();
-    threads_.clear();
-  }
-
- private:
-  Shared& s_;
-  std::vector<std::thread> threads_;
+// However the calling thread leaves the run (a progress call that throws),
+// the helpers stop; the team then waits for them.
+struct StopOnLeaving {
+  Shared& s;
+  ~StopOnLeaving() { s.stop.store(true); }
 };
+
+// The calling thread works with `helpers` of the pool's threads, calling
+// `progress` every kProgressInterval, and returns when they all have.
+void WorkTogether(Shared& s, unsigned helpers, const ExperimentProgress& progress) {
+  ThreadPool::Team team(ThreadPool::Shared(), helpers, [&s] { Work(s); });
+  const StopOnLeaving stop{s};
+  Clock::time_point next = Clock::now() + kProgressInterval;
+  const auto report = [&] {
+    if (progress) progress(s.done.load(std::memory_order_relaxed));
+    next = Clock::now() + kProgressInterval;
+  };
+  while (Work(s, next)) report();
+  team.Dismiss();
+  while (!team.WaitFor(std::chrono::ceil<std::chrono::milliseconds>(std::max(next - Clock::now(), Clock::duration{}))))
+    report();
+}
 
 }  // namespace
 
@@ -200,23 +218,10 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
   threads = plan.callingThread ? 1 : std::max(threads, 1u);
   Shared s(plan, cancel, threads);
   threads = static_cast<unsigned>(std::min<std::uint64_t>(threads, s.work.Units()));
-
-  Workers workers(s);
-  if (plan.callingThread) {
-    s.running = 1;
+  if (plan.callingThread)
     Work(s);
-  } else {
-    std::unique_lock lock(s.mutex);
-    for (unsigned t = 0; t < threads; ++t) workers.Start();
-    while (!s.finished.wait_for(lock, kProgressInterval, [&] { return s.running == 0; })) {
-      if (progress) {
-        lock.unlock();
-        progress(s.done.load(std::memory_order_relaxed));
-        lock.lock();
-      }
-    }
-  }
-  workers.Join();
+  else
+    WorkTogether(s, threads - 1, progress);
   if (s.failure) std::rethrow_exception(s.failure);
 
   ExperimentResult r;
@@ -225,6 +230,8 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
   r.cancelled = r.trials < plan.trials;
   r.sampleLines = std::move(s.sampleLines);
   r.sampleSuccesses = s.sampleSuccesses;
+  std::uint64_t before = 0;
+  for (std::size_t k = 0; k < plan.cuts.size(); ++k) r.successesAt.push_back(before += s.segments[k].load());
   return r;
 }
 

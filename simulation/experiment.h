@@ -40,6 +40,9 @@ struct ExperimentPlan {
                                  // results are the same
   Arc arc;                       // the semicircle, or (Methods 3 and 4 only) another arc:
                                  // the same points, each trial decided by ArcTest
+  // Ascending trial counts between 0 and trials (both excluded) at which
+  // the result also gives the successes so far, from the same run.
+  std::vector<std::uint64_t> cuts;
 };
 
 struct ExperimentResult {
@@ -52,14 +55,17 @@ struct ExperimentResult {
   std::vector<std::string> sampleLines;
   std::int32_t sampleSuccesses = 0;
   bool cancelled = false;  // stopped through `cancel`; the counts are partial
+  // successesAt[k]: the successes among the first plan.cuts[k] trials.
+  std::vector<std::uint64_t> successesAt;
 };
 
 // Called on the calling thread, now and then, with the trials finished so far.
 using ExperimentProgress = std::function<void(std::uint64_t done)>;
 
-// Runs the experiment on plan.threads threads (the calling thread waits,
-// calling `progress` at most every 100 ms), or with plan.callingThread on
-// the calling thread alone. Setting *cancel makes it stop
+// Runs the experiment on plan.threads threads: the calling thread and
+// threads of the program's pool (simulation/thread_pool.h), the calling
+// thread calling `progress` at most every 100 ms; or with
+// plan.callingThread on the calling thread alone. Setting *cancel makes it stop
 // within a few milliseconds. Throws std::invalid_argument for a plan out of
 // range; an exception from a worker (a thread that cannot start, memory) or
 // from `progress` stops every worker and passes on.

@@ -84,8 +84,9 @@ bool Pay() {
          Width() >= 4;
 }
 
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits) {
-  return detail::Count(method, n, states, trials, limits);
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits,
+                    std::uint64_t* perLane) {
+  return detail::Count(method, n, states, trials, limits, perLane);
 }
 
 void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {

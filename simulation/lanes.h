@@ -16,8 +16,9 @@
 
 namespace hq::lanes {
 
-// The widest group of streams any target draws at once.
-constexpr int kMaxWidth = 8;
+// The most streams any target draws at once (two vectors of eight on
+// AVX-512).
+constexpr int kMaxWidth = 16;
 
 // The pcg64 states and increments of a group's streams, in 64-bit halves.
 struct LaneStates {
@@ -41,8 +42,10 @@ int Width();
 
 // Draws and tests `trials` trials of n points in each of Width() streams,
 // advancing them; lane l counts only its first limits[l] trials (all of
-// them without limits). Returns the successes of all lanes.
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits = nullptr);
+// them without limits). Returns the successes of all lanes, and writes each
+// lane's to perLane[0 .. Width() - 1] when given.
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits = nullptr,
+                    std::uint64_t* perLane = nullptr);
 
 // The same tests on given raw outputs: point j of trial t in lane l is
 // outputs[(t * n + j) * Width() + l]. Writes each lane's successes to

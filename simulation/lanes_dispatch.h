@@ -21,7 +21,8 @@ void Choose(std::int64_t target);
 // The chosen target's kernels.
 int Width();
 std::int64_t Current();
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits);
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits,
+                    std::uint64_t* perLane);
 void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane);
 
 }  // namespace hq::lanes::detail

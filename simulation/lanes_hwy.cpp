@@ -140,36 +140,44 @@ HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const st
 // The top 53 bits of an output, as a signed number.
 HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
-// One trial in every lane: its verdict and whether the literal test must
-// decide it, as all ones or zero. The extremes of the outputs: where only
-// signed compares exist, the unsigned ones are kept as signed extremes of
-// the outputs with the top bit flipped.
-template <int Method, int N, bool kGiven>
-HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given, VI& success,
-                      VI& doubtful) {
+// A trial's extremes of the outputs: where only signed compares exist,
+// the unsigned ones are kept as signed extremes of the outputs with the
+// top bit flipped.
+HWY_INLINE void Reset(VI& least, VI& most, VI& maxLower, VI& minUpper) {
   const DU du;
   const DI di;
   const VI top = hn::Set(di, INT64_MIN);
-  VI least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
-  VI most = kSignedCompareOnly ? top : hn::Zero(di);
-  VI maxLower = top, minUpper = hn::Set(di, INT64_MAX);
-#pragma GCC unroll 10
-  for (int j = 0; j < N; ++j) {
-    const VU output = Draw<kGiven>(hi, lo, incHi, incLow32, incHigh32, given);
-    const VI s = hn::BitCast(di, output);
-    if constexpr (kSignedCompareOnly) {
-      const VI flipped = hn::Xor(s, top);
-      least = hn::Min(least, flipped);
-      most = hn::Max(most, flipped);
-    } else {
-      least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
-      most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
-    }
-    if constexpr (Method >= 3) {
-      maxLower = hn::Max(maxLower, s);
-      minUpper = hn::Min(minUpper, s);
-    }
+  least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
+  most = kSignedCompareOnly ? top : hn::Zero(di);
+  maxLower = top;
+  minUpper = hn::Set(di, INT64_MAX);
+}
+
+template <int Method>
+HWY_INLINE void Extend(VU output, VI& least, VI& most, VI& maxLower, VI& minUpper) {
+  const DU du;
+  const DI di;
+  const VI s = hn::BitCast(di, output);
+  if constexpr (kSignedCompareOnly) {
+    const VI flipped = hn::Xor(s, hn::Set(di, INT64_MIN));
+    least = hn::Min(least, flipped);
+    most = hn::Max(most, flipped);
+  } else {
+    least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
+    most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
   }
+  if constexpr (Method >= 3) {
+    maxLower = hn::Max(maxLower, s);
+    minUpper = hn::Min(minUpper, s);
+  }
+}
+
+// A trial's verdict in every lane and whether the literal test must decide
+// it, as all ones or zero.
+template <int Method>
+HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success, VI& doubtful) {
+  const DI di;
+  const VI top = hn::Set(di, INT64_MIN);
   const VI half = hn::Set(di, kHalf);
   const VI kLo = Point(kSignedCompareOnly ? hn::Xor(least, top) : least);
   const VI kHi = Point(kSignedCompareOnly ? hn::Xor(most, top) : most);
@@ -191,50 +199,187 @@ HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const
   }
 }
 
-// Counts per lane, and which lanes met a doubtful trial; advances the
-// streams (or the given outputs).
+// The streams of one vector of lanes, starting at lane `first`, and what
+// their trials have counted.
+#define HQ_GROUP_LOCALS(G)                              \
+  VU hi##G, lo##G, incHi##G, incLow32##G, incHigh32##G; \
+  VI successes##G, doubts##G
+
+HWY_INLINE void Load(const LaneStates* states, std::size_t first, VU& hi, VU& lo, VU& incHi, VU& incLow32,
+                     VU& incHigh32) {
+  const DU du;
+  hi = hn::LoadU(du, states->hi + first);
+  lo = hn::LoadU(du, states->lo + first);
+  incHi = hn::LoadU(du, states->incHi + first);
+  const VU incLo = hn::LoadU(du, states->incLo + first);
+  incLow32 = hn::And(incLo, hn::Set(du, 0xFFFFFFFFu));
+  incHigh32 = hn::ShiftRight<32>(incLo);
+}
+
+HWY_INLINE void Store(VU hi, VU lo, LaneStates* states, std::size_t first) {
+  const DU du;
+  hn::StoreU(hi, du, states->hi + first);
+  hn::StoreU(lo, du, states->lo + first);
+}
+
+// Adds a trial's verdicts to the counts, of the lanes counted (all ones
+// or zero).
+template <int Method>
+HWY_INLINE void Tally(VI counted, VI success, VI doubt, VI& successes, VI& doubts) {
+  successes = hn::Sub(successes, hn::And(counted, success));
+  if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
+}
+
+// The trials every lane counts, and the limits of the lanes from `first`
+// as a vector.
+HWY_INLINE VI Limits(const std::int32_t* limits, std::size_t first) {
+  const DI di;
+  std::int64_t limit[kMaxWidth] = {};
+  for (std::size_t l = 0; l < hn::Lanes(di); ++l) limit[l] = limits[first + l];
+  return hn::LoadU(di, limit);
+}
+
+std::int32_t Common(std::int32_t trials, const std::int32_t* limits, std::size_t width) {
+  std::int32_t common = trials;
+  if (limits)
+    for (std::size_t l = 0; l < width; ++l) common = std::min(common, limits[l]);
+  return common;
+}
+
+// One trial in one vector of lanes.
 template <int Method, int N, bool kGiven>
-void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
+HWY_INLINE void Trial(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const std::uint64_t*& given, VI& success,
+                      VI& doubtful) {
+  VI least, most, maxLower, minUpper;
+  Reset(least, most, maxLower, minUpper);
+#pragma GCC unroll 10
+  for (int j = 0; j < N; ++j)
+    Extend<Method>(Draw<kGiven>(hi, lo, incHi, incLow32, incHigh32, given), least, most, maxLower, minUpper);
+  Decide<Method>(least, most, maxLower, minUpper, success, doubtful);
+}
+
+// One trial in each of two vectors of lanes, their steps interleaved, so
+// that one vector's multiplies wait while the other's work goes on. Given
+// outputs: the first vector's lanes come first in each point's row.
+template <int Method, int N, bool kGiven>
+HWY_INLINE void TrialPair(VU& hi0, VU& lo0, VU incHi0, VU incLow320, VU incHigh320, VU& hi1, VU& lo1, VU incHi1,
+                          VU incLow321, VU incHigh321, const std::uint64_t*& given, VI& success0, VI& doubtful0,
+                          VI& success1, VI& doubtful1) {
+  const std::size_t w = hn::Lanes(DU());
+  VI least0, most0, maxLower0, minUpper0, least1, most1, maxLower1, minUpper1;
+  Reset(least0, most0, maxLower0, minUpper0);
+  Reset(least1, most1, maxLower1, minUpper1);
+#pragma GCC unroll 10
+  for (int j = 0; j < N; ++j) {
+    const std::uint64_t* second = given + w;
+    const VU out0 = Draw<kGiven>(hi0, lo0, incHi0, incLow320, incHigh320, given);
+    const VU out1 = Draw<kGiven>(hi1, lo1, incHi1, incLow321, incHigh321, second);
+    given = second;
+    Extend<Method>(out0, least0, most0, maxLower0, minUpper0);
+    Extend<Method>(out1, least1, most1, maxLower1, minUpper1);
+  }
+  Decide<Method>(least0, most0, maxLower0, minUpper0, success0, doubtful0);
+  Decide<Method>(least1, most1, maxLower1, minUpper1, success1, doubtful1);
+}
+
+// Counts per lane, and which lanes met a doubtful trial; advances the
+// streams (or the given outputs). One vector of lanes.
+template <int Method, int N, bool kGiven>
+void CountOne(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
+              std::int64_t* counts, std::int64_t* doubtful) {
+  const DU du;
+  const DI di;
+  HQ_GROUP_LOCALS(0);
+  hi0 = lo0 = incHi0 = incLow320 = incHigh320 = hn::Zero(du);
+  if constexpr (!kGiven) Load(states, 0, hi0, lo0, incHi0, incLow320, incHigh320);
+  successes0 = doubts0 = hn::Zero(di);
+  const VI all = hn::Set(di, -1);
+  VI success = hn::Zero(di), doubt = hn::Zero(di);
+  std::int32_t t = 0;
+  for (const std::int32_t common = Common(trials, limits, hn::Lanes(di)); t < common; ++t) {
+    Trial<Method, N, kGiven>(hi0, lo0, incHi0, incLow320, incHigh320, given, success, doubt);
+    Tally<Method>(all, success, doubt, successes0, doubts0);
+  }
+  if (t < trials) {
+    const VI limit0 = Limits(limits, 0);
+    for (; t < trials; ++t) {
+      Trial<Method, N, kGiven>(hi0, lo0, incHi0, incLow320, incHigh320, given, success, doubt);
+      Tally<Method>(hn::VecFromMask(di, hn::Lt(hn::Set(di, t), limit0)), success, doubt, successes0, doubts0);
+    }
+  }
+  hn::StoreU(successes0, di, counts);
+  hn::StoreU(doubts0, di, doubtful);
+  if constexpr (!kGiven) Store(hi0, lo0, states, 0);
+}
+
+// The same for two vectors of lanes side by side.
+template <int Method, int N, bool kGiven>
+void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
                std::int64_t* counts, std::int64_t* doubtful) {
   const DU du;
   const DI di;
-  const std::size_t width = hn::Lanes(di);
-  VU hi = hn::Zero(du), lo = hn::Zero(du), incHi = hn::Zero(du), incLow32 = hn::Zero(du), incHigh32 = hn::Zero(du);
+  const std::size_t w = hn::Lanes(di);
+  HQ_GROUP_LOCALS(0);
+  HQ_GROUP_LOCALS(1);
+  hi0 = lo0 = incHi0 = incLow320 = incHigh320 = hi1 = lo1 = incHi1 = incLow321 = incHigh321 = hn::Zero(du);
   if constexpr (!kGiven) {
-    hi = hn::LoadU(du, states->hi);
-    lo = hn::LoadU(du, states->lo);
-    incHi = hn::LoadU(du, states->incHi);
-    const VU incLo = hn::LoadU(du, states->incLo);
-    incLow32 = hn::And(incLo, hn::Set(du, 0xFFFFFFFFu));
-    incHigh32 = hn::ShiftRight<32>(incLo);
+    Load(states, 0, hi0, lo0, incHi0, incLow320, incHigh320);
+    Load(states, w, hi1, lo1, incHi1, incLow321, incHigh321);
   }
-  std::int32_t common = trials;  // trials every lane counts
-  if (limits)
-    for (std::size_t l = 0; l < width; ++l) common = std::min(common, limits[l]);
-  VI successes = hn::Zero(di), doubts = hn::Zero(di), success = hn::Zero(di), doubt = hn::Zero(di);
+  successes0 = doubts0 = successes1 = doubts1 = hn::Zero(di);
+  const VI all = hn::Set(di, -1);
+  VI success0 = hn::Zero(di), doubt0 = hn::Zero(di), success1 = hn::Zero(di), doubt1 = hn::Zero(di);
   std::int32_t t = 0;
-  for (; t < common; ++t) {
-    Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
-    successes = hn::Sub(successes, success);
-    if constexpr (Method == 4) doubts = hn::Or(doubts, doubt);
+  for (const std::int32_t common = Common(trials, limits, 2 * w); t < common; ++t) {
+    TrialPair<Method, N, kGiven>(hi0, lo0, incHi0, incLow320, incHigh320, hi1, lo1, incHi1, incLow321, incHigh321,
+                                 given, success0, doubt0, success1, doubt1);
+    Tally<Method>(all, success0, doubt0, successes0, doubts0);
+    Tally<Method>(all, success1, doubt1, successes1, doubts1);
   }
   if (t < trials) {
-    std::int64_t limit[kMaxWidth];
-    for (std::size_t l = 0; l < width; ++l) limit[l] = limits[l];
-    const VI limitV = hn::LoadU(di, limit);
+    const VI limit0 = Limits(limits, 0), limit1 = Limits(limits, w);
     for (; t < trials; ++t) {
-      Trial<Method, N, kGiven>(hi, lo, incHi, incLow32, incHigh32, given, success, doubt);
-      const VI counted = hn::VecFromMask(di, hn::Lt(hn::Set(di, t), limitV));
-      successes = hn::Sub(successes, hn::And(counted, success));
-      if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
+      TrialPair<Method, N, kGiven>(hi0, lo0, incHi0, incLow320, incHigh320, hi1, lo1, incHi1, incLow321, incHigh321,
+                                   given, success0, doubt0, success1, doubt1);
+      const VI now = hn::Set(di, t);
+      Tally<Method>(hn::VecFromMask(di, hn::Lt(now, limit0)), success0, doubt0, successes0, doubts0);
+      Tally<Method>(hn::VecFromMask(di, hn::Lt(now, limit1)), success1, doubt1, successes1, doubts1);
     }
   }
-  hn::StoreU(successes, di, counts);
-  hn::StoreU(doubts, di, doubtful);
+  hn::StoreU(successes0, di, counts);
+  hn::StoreU(doubts0, di, doubtful);
+  hn::StoreU(successes1, di, counts + w);
+  hn::StoreU(doubts1, di, doubtful + w);
   if constexpr (!kGiven) {
-    hn::StoreU(hi, du, states->hi);
-    hn::StoreU(lo, du, states->lo);
+    Store(hi0, lo0, states, 0);
+    Store(hi1, lo1, states, w);
   }
+}
+#undef HQ_GROUP_LOCALS
+
+// Vectors of lanes a thread steps side by side, as measured (docs/speed.md;
+// the macros let a build for measuring choose otherwise): two, so that one
+// vector's multiplies wait while the other's work goes on. On AVX2 (Zen 3)
+// two came out 5 to 15% faster than one despite its sixteen registers; on
+// AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
+// targets stay one, unmeasured (no such hardware here; where lanes do not
+// pay, the engine draws one stream at a time unless forced).
+#ifndef HQ_LANE_GROUPS_AVX3
+#define HQ_LANE_GROUPS_AVX3 2
+#endif
+#ifndef HQ_LANE_GROUPS_AVX2
+#define HQ_LANE_GROUPS_AVX2 2
+#endif
+constexpr int kGroups = HQ_LANES_AVX3 ? HQ_LANE_GROUPS_AVX3 : HWY_TARGET == HWY_AVX2 ? HQ_LANE_GROUPS_AVX2 : 1;
+static_assert(kGroups == 1 || kGroups == 2);
+
+template <int Method, int N, bool kGiven>
+void CountLoop(LaneStates* states, const std::uint64_t* given, std::int32_t trials, const std::int32_t* limits,
+               std::int64_t* counts, std::int64_t* doubtful) {
+  if constexpr (kGroups == 2)
+    CountPair<Method, N, kGiven>(states, given, trials, limits, counts, doubtful);
+  else
+    CountOne<Method, N, kGiven>(states, given, trials, limits, counts, doubtful);
 }
 
 using Loop = void (*)(LaneStates*, const std::uint64_t*, std::int32_t, const std::int32_t*, std::int64_t*,
@@ -259,20 +404,23 @@ void Dispatch(int method, int n, LaneStates* states, const std::uint64_t* given,
 
 }  // namespace
 
-int WidthOf() { return static_cast<int>(hn::Lanes(DU())); }
+int WidthOf() { return kGroups * static_cast<int>(hn::Lanes(DU())); }
 
 std::int64_t TargetOf() { return HWY_TARGET; }
 
-std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t trials, const std::int32_t* limits) {
+std::uint64_t CountDrawnOf(int method, int n, LaneStates* states, std::int32_t trials, const std::int32_t* limits,
+                           std::uint64_t* perLane) {
   const LaneStates start = *states;
   std::int64_t counts[kMaxWidth], doubtful[kMaxWidth];
   Dispatch<false>(method, n, states, nullptr, trials, limits, counts, doubtful);
   std::uint64_t total = 0;
   for (int l = 0; l < WidthOf(); ++l) {
     const std::int32_t counted = limits ? std::min(trials, limits[l]) : trials;
-    total += doubtful[l]
-                 ? exact::CountDrawn(method, n, start.hi[l], start.lo[l], start.incHi[l], start.incLo[l], counted)
-                 : static_cast<std::uint64_t>(counts[l]);
+    const std::uint64_t lane =
+        doubtful[l] ? exact::CountDrawn(method, n, start.hi[l], start.lo[l], start.incHi[l], start.incLo[l], counted)
+                    : static_cast<std::uint64_t>(counts[l]);
+    if (perLane) perLane[l] = lane;
+    total += lane;
   }
   return total;
 }
@@ -336,8 +484,9 @@ void Choose(std::int64_t target) { Chosen().store(EntryOf(target)); }
 
 int Width() { return Pick(HWY_DISPATCH_TABLE(WidthOf))(); }
 std::int64_t Current() { return Pick(HWY_DISPATCH_TABLE(TargetOf))(); }
-std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits) {
-  return Pick(HWY_DISPATCH_TABLE(CountDrawnOf))(method, n, &states, trials, limits);
+std::uint64_t Count(int method, int n, LaneStates& states, std::int32_t trials, const std::int32_t* limits,
+                    std::uint64_t* perLane) {
+  return Pick(HWY_DISPATCH_TABLE(CountDrawnOf))(method, n, &states, trials, limits, perLane);
 }
 void CountGiven(int method, int n, const std::uint64_t* outputs, std::int32_t trials, std::uint64_t* perLane) {
   Pick(HWY_DISPATCH_TABLE(CountGivenOf))(method, n, outputs, trials, perLane);

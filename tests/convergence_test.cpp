@@ -162,9 +162,9 @@ TEST(Convergence, RunsAboutTheTrialsOfOneRunPerMethod) {
   }
 }
 
-TEST(Convergence, BelowABlockItsWorkIsTheTrialsOfEveryCheckpoint) {
-  // 100 + 126 + ... + 794 + 1000 trials, twice: each from the first trial.
-  EXPECT_EQ(hq::ConvergenceWork(Plan({1, 3}, 3, 1000, 0)), 2u * (3475 + 1000));
+TEST(Convergence, ItsWorkIsOneRunPerMethodWithTheCheckpointsReadOnTheWay) {
+  EXPECT_EQ(hq::ConvergenceWork(Plan({1, 3}, 3, 1000, 0)), 2u * 1000);
+  EXPECT_EQ(hq::ConvergenceWork(Plan({1, 2, 3, 4}, 3, hq::kMaxTrials, 0)), 4 * hq::kMaxTrials);
 }
 
 // Wilson's score interval for x successes in n trials, z standard errors.

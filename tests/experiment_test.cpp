@@ -254,6 +254,26 @@ TEST(Experiment, AProgressCallThatThrowsEndsTheRunWithItsException) {
                std::runtime_error);
 }
 
+TEST(Experiment, ItsCutsGiveTheCountsOfRunsOfThatManyTrials) {
+  const std::uint64_t trials = 2 * hq::kBlockTrials + 777;
+  for (const bool lanes : {true, false}) {
+    ExperimentPlan plan = Plan(4, 7, trials, 31, 5);
+    plan.lanes = lanes;
+    plan.cuts = {1, 99, 100, 101, 5000, hq::kBlockTrials, hq::kBlockTrials + 1, trials - 1};
+    const ExperimentResult r = RunExperiment(plan);
+    ASSERT_EQ(r.successesAt.size(), plan.cuts.size());
+    for (std::size_t k = 0; k < plan.cuts.size(); ++k)
+      EXPECT_EQ(r.successesAt[k], RunExperiment(Plan(4, 7, plan.cuts[k], 31, 3, false)).successes)
+          << "at " << plan.cuts[k] << (lanes ? " in lanes" : "");
+    EXPECT_EQ(r.successes, RunExperiment(Plan(4, 7, trials, 31, 1, false)).successes);
+  }
+  for (const std::vector<std::uint64_t>& bad : {std::vector<std::uint64_t>{0}, {10}, {5, 5}, {6, 5}}) {
+    ExperimentPlan plan = Plan(3, 3, 10, 0, 1);
+    plan.cuts = bad;
+    EXPECT_THROW(RunExperiment(plan), std::invalid_argument);
+  }
+}
+
 TEST(Experiment, RefusesSpecsOutOfRange) {
   const ExperimentPlan bad[] = {
       Plan(0, 3, 10, 0, 1), Plan(5, 3, 10, 0, 1), Plan(3, 0, 10, 0, 1), Plan(3, 11, 10, 0, 1),

@@ -21,8 +21,8 @@ struct Case {
 };
 
 // Each block's trials, from all units, as runs [first, first + length).
-void ExpectEveryTrialOnce(const Case& c) {
-  const WorkPlan plan(c.trials, c.blockTrials, c.listed, c.width, c.threads);
+void ExpectEveryTrialOnce(const Case& c, const std::vector<std::uint64_t>& cuts = {}) {
+  const WorkPlan plan(c.trials, c.blockTrials, c.listed, c.width, c.threads, cuts);
   std::map<std::uint64_t, std::map<std::uint64_t, std::int32_t>> runs;  // block -> first -> length
   Piece pieces[16];
   std::uint64_t total = 0;
@@ -92,6 +92,47 @@ TEST(WorkPlan, GivesEveryThreadSeveralUnitsOfAWindowsRun) {
   }
   // Long runs take pieces of the largest size.
   EXPECT_EQ(WorkPlan(std::uint64_t{1} << 40, 1 << 20, 0, 8, 15).PieceTrials(), WorkPlan::kMaxPieceTrials);
+}
+
+TEST(WorkPlan, NoPieceCrossesACutAndEachKnowsItsSegment) {
+  const struct {
+    Case c;
+    std::vector<std::uint64_t> cuts;
+  } cases[] = {
+      {{1000, 1 << 20, 0, 8, 1}, {100, 126, 158, 999}},
+      {{1000, 1 << 20, 100, 8, 1}, {100, 101, 256, 257}},  // at the head's end and on the grid
+      {{3 * (1 << 20) + 5, 1 << 20, 100, 16, 15}, {1 << 20, (1 << 20) + 1, 2500000, 3 * (1 << 20) + 4}},
+      {{70000, 300, 0, 3, 5}, {1, 299, 300, 301, 69999}},
+  };
+  for (const auto& [c, cuts] : cases) {
+    SCOPED_TRACE(::testing::Message() << c.trials << " trials, " << cuts.size() << " cuts");
+    const WorkPlan plan(c.trials, c.blockTrials, c.listed, c.width, c.threads, cuts);
+    ASSERT_EQ(plan.Segments(), cuts.size() + 1);
+    std::vector<std::uint64_t> inSegment(plan.Segments());
+    Piece pieces[16];
+    for (std::uint64_t u = 0; u < plan.Units(); ++u) {
+      const int count = plan.Pieces(u, pieces);
+      if (u + 1 < plan.Units() && !plan.IsHead(u)) {
+        EXPECT_EQ(count, c.width);
+      }
+      for (int i = 0; i < count; ++i) {
+        const Piece& p = pieces[i];
+        const std::uint64_t first = p.block * c.blockTrials + p.first,
+                            end = first + static_cast<std::uint64_t>(p.length);
+        ASSERT_LT(p.segment, plan.Segments());
+        EXPECT_GE(first, p.segment == 0 ? 0 : cuts[p.segment - 1]);
+        EXPECT_LE(end, p.segment == cuts.size() ? c.trials : cuts[p.segment]);
+        inSegment[p.segment] += static_cast<std::uint64_t>(p.length);
+      }
+    }
+    for (std::size_t k = 0; k < plan.Segments(); ++k)
+      EXPECT_EQ(inSegment[k], (k == cuts.size() ? c.trials : cuts[k]) - (k == 0 ? 0 : cuts[k - 1])) << "segment " << k;
+    ExpectEveryTrialOnce(c, cuts);
+  }
+  EXPECT_THROW(WorkPlan(1000, 1 << 20, 0, 8, 1, {0}), std::invalid_argument);
+  EXPECT_THROW(WorkPlan(1000, 1 << 20, 0, 8, 1, {1000}), std::invalid_argument);
+  EXPECT_THROW(WorkPlan(1000, 1 << 20, 0, 8, 1, {5, 5}), std::invalid_argument);
+  EXPECT_THROW(WorkPlan(1000, 1 << 20, 0, 8, 1, {7, 5}), std::invalid_argument);
 }
 
 TEST(WorkPlan, RefusesAHeadLongerThanAPiece) {
