@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The trials one at a time: after t trials the count of an experiment of t
 // trials with the same seed, its sample lines for the first hundred, and
-// for an arc the verdicts of the arc's own test over the same points.
+// for an arc the verdicts of the arc's own test over the same points and
+// the experiment's with that arc.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,8 +35,9 @@ hq::StreamPlan StreamOf(const Case& c, hq::Arc arc = {}) {
   return {.method = c.method, .points = c.points, .seed = c.seed, .firstBlock = c.firstBlock, .arc = arc};
 }
 
-hq::ExperimentResult Experiment(const Case& c, std::uint64_t trials) {
+hq::ExperimentResult Experiment(const Case& c, std::uint64_t trials, hq::Arc arc = {}) {
   hq::ExperimentPlan plan;
+  plan.arc = arc;
   plan.method = c.method;
   plan.points = c.points;
   plan.trials = trials;
@@ -134,17 +136,23 @@ TEST(TrialStream, AnArcTakesItsOwnTestAndBothGoodMethodsAgree) {
   for (const auto& [arc, points, trials] : kArcCases) {
     const Case three{3, points, 17, 0}, four{4, points, 17, 0};
     hq::TrialStream s3(StreamOf(three, arc)), s4(StreamOf(four, arc));
+    std::vector<std::string> lines;
     for (const std::uint64_t t : kCounts) {
       if (t > trials) break;
       while (s3.Trials() < std::min<std::uint64_t>(t, hq::kSampleTrials)) {
         const hq::Trial a = s3.Next(), b = s4.Next();
         EXPECT_EQ(a.success, b.success) << hq::ArcText(arc) << ", trial " << a.number;
         EXPECT_EQ(a.drawn, b.drawn);
+        lines.push_back(b.line);
       }
       s3.Count(t - s3.Trials());
       s4.Count(t - s4.Trials());
       EXPECT_EQ(s3.Successes(), ArcLoop(3, points, 17, arc, t)) << hq::ArcText(arc) << ", " << points << ", " << t;
       EXPECT_EQ(s4.Successes(), s3.Successes()) << hq::ArcText(arc) << ", " << points << ", " << t;
+      // The engine's run of t trials with the arc: the same count and lines.
+      const hq::ExperimentResult r = Experiment(four, t, arc);
+      EXPECT_EQ(s4.Successes(), r.successes) << hq::ArcText(arc) << ", " << points << ", " << t;
+      EXPECT_EQ(lines, r.sampleLines) << hq::ArcText(arc) << ", " << points << ", " << t;
     }
   }
 }
