@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "simulation/experiment.h"
+#include "simulation/fixed_chars.h"
 #include "simulation/run.h"
 
 namespace hq::cli {
@@ -18,12 +19,7 @@ constexpr std::array<const char*, 10> kColumns = {"method",   "caption",   "poin
                                                   "estimate", "std_error", "limit",  "answer", "seed"};
 
 // The shortest text that reads back as v.
-std::string Shortest(double v) {
-  char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc()) throw std::runtime_error("Number too long to format");
-  return std::string(buf, end);
-}
+std::string Shortest(double v) { return ShortestChars(v); }
 
 std::string CsvField(const std::string& s) {
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;

@@ -24,14 +24,7 @@ constexpr std::int32_t kChunkTrials = 4096;
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 void Check(const ExperimentPlan& plan) {
-  if (plan.method < 1 || plan.method > 4)
-    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(plan.method));
-  if (plan.points < kMinPoints || plan.points > kMaxPoints)
-    throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
-  const MethodParams& m = Method(plan.method);
-  if (m.fixedPoints && plan.points != m.fixedPoints)
-    throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " + std::to_string(m.fixedPoints) +
-                                " points only, not " + std::to_string(plan.points));
+  CheckMethodAndPoints(plan.method, plan.points);
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
   CheckArc(plan.method, plan.arc);
@@ -210,6 +203,17 @@ void WorkTogether(Shared& s, unsigned helpers, const ExperimentProgress& progres
 }
 
 }  // namespace
+
+void CheckMethodAndPoints(int method, int points) {
+  if (method < 1 || method > 4)
+    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(method));
+  if (points < kMinPoints || points > kMaxPoints)
+    throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(points));
+  const MethodParams& m = Method(method);
+  if (m.fixedPoints && points != m.fixedPoints)
+    throw std::invalid_argument("Method " + std::to_string(method) + " takes " + std::to_string(m.fixedPoints) +
+                                " points only, not " + std::to_string(points));
+}
 
 ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel,
                                const ExperimentProgress& progress) {

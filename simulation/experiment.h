@@ -72,6 +72,10 @@ using ExperimentProgress = std::function<void(std::uint64_t done)>;
 ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel = nullptr,
                                const ExperimentProgress& progress = {});
 
+// Throws std::invalid_argument for a method other than 1..4, a point
+// count outside 1..10 or one its method does not take.
+void CheckMethodAndPoints(int method, int points);
+
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
 // The standard error of an estimate p from trials: sqrt(p (1 - p) / trials).

@@ -10,14 +10,8 @@ namespace hq {
 namespace {
 
 const MethodParams& Checked(const StreamPlan& plan) {
-  if (plan.method < 1 || plan.method > 4)
-    throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(plan.method));
-  if (plan.points < kMinPoints || plan.points > kMaxPoints)
-    throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
+  CheckMethodAndPoints(plan.method, plan.points);
   const MethodParams& m = Method(plan.method);
-  if (m.fixedPoints && plan.points != m.fixedPoints)
-    throw std::invalid_argument("Method " + std::to_string(plan.method) + " takes " + std::to_string(m.fixedPoints) +
-                                " points only, not " + std::to_string(plan.points));
   if (!plan.arc.IsSemicircle() && plan.method < 3)
     throw std::invalid_argument("Methods 1 and 2 take the semicircle only");
   if (plan.arc.numerator == 0 || plan.arc.numerator > plan.arc.denominator)

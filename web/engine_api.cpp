@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/table.h"
 #include "diagram/pixel_canvas.h"
 #include "diagram/sample_picture.h"
 #include "simulation/arc.h"
@@ -91,43 +92,6 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
 std::vector<std::uint8_t>& Rgba() {
   static std::vector<std::uint8_t> pixels;
   return pixels;
-}
-
-// The shortest decimal text that reads back as v, as std::to_chars writes
-// it (this library has no floating-point to_chars): the fewest significant
-// digits that read back, then fixed or scientific notation, whichever is
-// shorter, fixed on a tie; the exponent with at least two digits.
-std::string Shortest(double v) {
-  char buf[40];
-  int precision = 1;
-  for (; precision < 17; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-    if (std::strtod(buf, nullptr) == v) break;
-  }
-  std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
-  const std::string sci(buf);
-  const std::size_t e = sci.find('e');
-  const bool negative = sci[0] == '-';
-  std::string digits;
-  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-    if (sci[i] != '.') digits += sci[i];
-  const int exponent = std::atoi(sci.c_str() + e + 1);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string fixed;
-  if (exponent < 0) {
-    fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-    fixed = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-  } else {
-    fixed = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
-            digits.substr(static_cast<std::size_t>(exponent) + 1);
-  }
-  std::string scientific =
-      digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "e" + (exponent < 0 ? "-" : "+");
-  const int magnitude = exponent < 0 ? -exponent : exponent;
-  scientific += (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
-  const std::string sign = negative ? "-" : "";
-  return sign + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
 std::string Number(double v) {
@@ -243,22 +207,14 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
 std::string WatchCsv() {
   const WatchRun& w = *Watched();
   const hq::StreamPlan& p = w.stream.Plan();
-  const hq::MethodParams& m = hq::Method(p.method);
-  std::string out = "method,caption,points,trials,successes,estimate,std_error,limit,answer,seed";
-  out += p.arc.IsSemicircle() ? "\n" : ",arc\n";
-  const auto row = [&](std::uint64_t trials, std::uint64_t successes) {
-    const double estimate = static_cast<double>(successes) / static_cast<double>(trials);
-    out += std::to_string(p.method) + ',' + m.caption + ',' + std::to_string(p.points) + ',' + std::to_string(trials) +
-           ',' + std::to_string(successes) + ',' + Shortest(estimate) + ',' +
-           Shortest(hq::StandardError(successes, trials)) + ',' + Shortest(LimitOf(p)) + ',' + Shortest(AnswerOf(p)) +
-           ',' + std::to_string(p.seed);
-    out += p.arc.IsSemicircle() ? "\n" : "," + hq::ArcText(p.arc) + "\n";
-  };
+  const std::optional<hq::Arc> arc = p.arc.IsSemicircle() ? std::nullopt : std::optional(p.arc);
+  std::vector<hq::cli::TableRow> rows;
   const std::uint64_t t = w.stream.Trials();
   const std::vector<std::uint64_t>& all = AllCheckpoints();
-  for (std::size_t i = 0; i < w.reached.size() && all[i] < t; ++i) row(all[i], w.reached[i]);
-  if (t > 0) row(t, w.stream.Successes());
-  return out;
+  for (std::size_t i = 0; i < w.reached.size() && all[i] < t; ++i)
+    rows.push_back(hq::cli::MakeRow(p.method, p.points, all[i], w.reached[i], p.seed, arc));
+  if (t > 0) rows.push_back(hq::cli::MakeRow(p.method, p.points, t, w.stream.Successes(), p.seed, arc));
+  return hq::cli::FormatCsv(rows);
 }
 
 // A number in (0, 1] as a fraction ("3/4") or a decimal with a point, by
