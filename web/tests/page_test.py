@@ -31,6 +31,7 @@ from selenium.webdriver import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -448,6 +449,12 @@ def check_message(driver, address, hemiquest):
                 'text': expected, 'ok': 'OK', 'buttonReachable': False, 'alerted': None}
         driver.switch_to.active_element.send_keys(closing)
         WebDriverWait(driver, 10).until(lambda d: not d.execute_script('return document.getElementById("Message").open'))
+        # The dialog's close event, which gives the focus back, comes as a
+        # task of its own after the dialog has closed.
+        try:
+            WebDriverWait(driver, 5).until(lambda d: active(d) != 'MessageOk')
+        except TimeoutException:
+            pass
         after = (active(driver), driver.find_element(By.TAG_NAME, 'body').get_attribute('data-state'))
         if seen != want or after != (button, 'idle'):
             failures += 1
