@@ -2,7 +2,6 @@
 #include "diagram/sample_diagram.h"
 
 #include <QCoreApplication>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,41 +21,52 @@ void DrawSample(QImage& image, std::string_view s, int pointCount) {
     throw std::overflow_error(QT_TRANSLATE_NOOP("hq::errors", "Floating point overflow."));
 }
 
-std::string DescribeSample(std::string_view s, int pointCount) {
-  const SampleValues read = ReadSample(s);
-  const std::size_t dots = read.values.size();
-  if (dots == 0) return QCoreApplication::translate("hq::diagram", "Empty circle").toStdString();
-  QString values;
-  for (std::size_t i = 0; i < dots; ++i) {
-    // With a point whatever the locale, as the values are read.
-    char value[64];
-    const double v = read.values[i];
-    const auto end = std::fabs(v) < 1e6 ? std::to_chars(value, value + sizeof value, v, std::chars_format::fixed, 3)
-                                        : std::to_chars(value, value + sizeof value, v, std::chars_format::general, 6);
-    if (i > 0) values += QStringLiteral(", ");
-    values += QLatin1StringView(value, end.ptr);
-  }
+namespace {
+
+// The description's phrases in the language installed: how many points
+// lie where (one or several), and what is said of the diameters.
+QString PointsPhrase(std::size_t dots) {
   //: The diagram's description for screen readers; %1 the positions of
   //: the points, written with a point as the diagram reads them.
-  const QString points =
-      dots == 1 ? QCoreApplication::translate("hq::diagram", "1 point at %1").arg(values)
-                //: %1 the number of points, %2 their positions.
-                : QCoreApplication::translate("hq::diagram", "%1 points at %2").arg(QString::number(dots), values);
-  // %1 is what the diagram shows of the points.
-  const std::size_t diameters = Diameters(dots, pointCount);
-  QString text;
-  if (diameters == 0)
-    text = QCoreApplication::translate("hq::diagram", "%1; no diameters").arg(points);
-  else if (dots == 1)
-    text = QCoreApplication::translate("hq::diagram", "%1; a diameter through it").arg(points);
-  else if (diameters == dots)
-    text = QCoreApplication::translate("hq::diagram", "%1; diameters through all").arg(points);
-  else if (diameters == 1)
-    text = QCoreApplication::translate("hq::diagram", "%1; a diameter through the first").arg(points);
-  else
-    text = QCoreApplication::translate("hq::diagram", "%1; diameters through the first %2")
-               .arg(points, QString::number(diameters));
+  if (dots == 1) return QCoreApplication::translate("hq::diagram", "1 point at %1");
+  //: %1 the number of points, %2 their positions.
+  return QCoreApplication::translate("hq::diagram", "%1 points at %2");
+}
+
+// %1 is what the diagram shows of the points.
+QString DiameterPhraseText(DiameterPhrase phrase) {
+  switch (phrase) {
+    case DiameterPhrase::kEmpty: return QCoreApplication::translate("hq::diagram", "Empty circle");
+    case DiameterPhrase::kNone: return QCoreApplication::translate("hq::diagram", "%1; no diameters");
+    case DiameterPhrase::kThroughIt: return QCoreApplication::translate("hq::diagram", "%1; a diameter through it");
+    case DiameterPhrase::kThroughAll: return QCoreApplication::translate("hq::diagram", "%1; diameters through all");
+    case DiameterPhrase::kThroughFirst:
+      return QCoreApplication::translate("hq::diagram", "%1; a diameter through the first");
+    case DiameterPhrase::kThroughFirstN:
+      return QCoreApplication::translate("hq::diagram", "%1; diameters through the first %2");
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string DescribeSample(std::string_view s, int pointCount) {
+  const SampleSummary summary = SummarizeSample(s, pointCount);
+  if (summary.phrase == DiameterPhrase::kEmpty) return DiameterPhraseText(summary.phrase).toStdString();
+  const QString values = QString::fromStdString(summary.values);
+  const QString points = summary.dots == 1 ? PointsPhrase(1).arg(values)
+                                           : PointsPhrase(summary.dots).arg(QString::number(summary.dots), values);
+  QString text = DiameterPhraseText(summary.phrase).arg(points);
+  if (summary.phrase == DiameterPhrase::kThroughFirstN) text = text.arg(QString::number(summary.diameters));
   return text.toStdString();
+}
+
+DescriptionPhrases TranslatedDescriptionPhrases() {
+  using enum DiameterPhrase;
+  return {PointsPhrase(1),
+          PointsPhrase(2),
+          {DiameterPhraseText(kEmpty), DiameterPhraseText(kNone), DiameterPhraseText(kThroughIt),
+           DiameterPhraseText(kThroughAll), DiameterPhraseText(kThroughFirst), DiameterPhraseText(kThroughFirstN)}};
 }
 
 }  // namespace hq

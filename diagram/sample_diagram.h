@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram/sample_picture.h"
 
@@ -22,6 +24,16 @@ void DrawSample(QImage& image, std::string_view s, int pointCount);
 // What the drawing of the line shows, in words: "Empty circle", or for
 // example "3 points at 0.000, 0.250, 0.500; diameters through the first 2".
 std::string DescribeSample(std::string_view s, int pointCount);
+
+// The phrases DescribeSample puts together, in the language installed, for
+// front ends that put them together themselves: one point and several
+// ("%1 points at %2"), then the diameters' phrase of each DiameterPhrase
+// in its order (%1 the points' phrase, %2 the diameters).
+struct DescriptionPhrases {
+  QString onePoint, points;
+  std::vector<QString> diameters;
+};
+DescriptionPhrases TranslatedDescriptionPhrases();
 
 // PointAt as a Qt point.
 QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r);

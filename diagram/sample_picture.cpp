@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "simulation/fixed_chars.h"
 #include "util/ascii.h"
 #include "util/strtofloatdef.h"
 
@@ -47,6 +48,35 @@ SampleValues ReadSample(std::string_view s) {
 
 std::size_t Diameters(std::size_t dots, int pointCount) {
   return pointCount <= 1 ? 0 : std::min(dots, static_cast<std::size_t>(pointCount - 1));
+}
+
+SampleSummary SummarizeSample(std::string_view s, int pointCount) {
+  const SampleValues read = ReadSample(s);
+  SampleSummary summary;
+  summary.dots = read.values.size();
+  for (std::size_t i = 0; i < summary.dots; ++i) {
+    char value[64];
+    const double v = read.values[i];
+    const auto end = std::fabs(v) < 1e6 ? FixedChars(value, value + sizeof value, v, 3)
+                                        : GeneralChars(value, value + sizeof value, v, 6);
+    if (i > 0) summary.values += ", ";
+    summary.values.append(value, end.ptr);
+  }
+  summary.diameters = Diameters(summary.dots, pointCount);
+  using enum DiameterPhrase;
+  if (summary.dots == 0)
+    summary.phrase = kEmpty;
+  else if (summary.diameters == 0)
+    summary.phrase = kNone;
+  else if (summary.dots == 1)
+    summary.phrase = kThroughIt;
+  else if (summary.diameters == summary.dots)
+    summary.phrase = kThroughAll;
+  else if (summary.diameters == 1)
+    summary.phrase = kThroughFirst;
+  else
+    summary.phrase = kThroughFirstN;
+  return summary;
 }
 
 bool DrawSampleOn(PixelCanvas& canvas, std::string_view s, int pointCount) {

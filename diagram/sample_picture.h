@@ -5,6 +5,7 @@
 // that every front end draws the same pixels.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,19 @@ SampleValues ReadSample(std::string_view s);
 // Dots and diameters go with the values in order: the diameter through a
 // dot is drawn while fewer dots than the point count have been drawn.
 std::size_t Diameters(std::size_t dots, int pointCount);
+
+// What the words describing a drawing say, without the words: the values
+// as they are drawn (three decimals and a point; from a million on, six
+// significant digits), joined by ", ", and which phrase tells of the
+// diameters.
+enum class DiameterPhrase { kEmpty, kNone, kThroughIt, kThroughAll, kThroughFirst, kThroughFirstN };
+struct SampleSummary {
+  std::size_t dots = 0;
+  std::string values;
+  std::size_t diameters = 0;
+  DiameterPhrase phrase = DiameterPhrase::kEmpty;
+};
+SampleSummary SummarizeSample(std::string_view s, int pointCount);
 
 struct PixelPoint {
   int x, y;

@@ -34,6 +34,21 @@ inline std::to_chars_result FixedChars(char* first, char* last, double v, int de
 #endif
 }
 
+// General notation with `precision` significant digits, as
+// printf's "%.*g" writes it in the C locale.
+inline std::to_chars_result GeneralChars(char* first, char* last, double v, int precision) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(first, last, v, std::chars_format::general, precision);
+#else
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << std::setprecision(precision) << v;
+  const std::string s = out.str();
+  if (s.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+  return {std::copy(s.begin(), s.end(), first), std::errc()};
+#endif
+}
+
 // The shortest decimal text that reads back as v, as std::to_chars writes
 // it. Without a floating-point to_chars, from printf in the C locale: the fewest significant
 // digits that read back, then fixed or scientific notation, whichever is

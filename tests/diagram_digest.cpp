@@ -2,7 +2,9 @@
 // For other front ends' tests: reads lines "POINTCOUNT<TAB>SAMPLE LINE" and
 // writes for each the digest of the window's 129 x 129 drawing of it: FNV-1a
 // (32 bits) over its pixels as 0xAARRGGBB words, row after row, in
-// hexadecimal, then "overflow" where a value stopped the drawing.
+// hexadecimal, then "overflow" where a value stopped the drawing. With
+// --describe it writes instead what the window's description of the
+// drawing says (in English).
 #include <QImage>
 #include <cstdint>
 #include <cstdio>
@@ -12,11 +14,17 @@
 
 #include "diagram/sample_diagram.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const bool describe = argc > 1 && std::string(argv[1]) == "--describe";
   std::string row;
   while (std::getline(std::cin, row)) {
     const std::size_t tab = row.find('\t');
     if (tab == std::string::npos) return 2;
+    if (describe) {
+      std::printf("%s\n",
+                  hq::DescribeSample(std::string_view(row).substr(tab + 1), std::stoi(row.substr(0, tab))).c_str());
+      continue;
+    }
     QImage image(129, 129, QImage::Format_RGB32);
     image.fill(Qt::white);
     bool overflow = false;

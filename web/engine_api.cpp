@@ -266,6 +266,18 @@ int hq_draw(const char* line, int pointCount, int width, int height) {
 
 const std::uint8_t* hq_pixels() { return Rgba().data(); }
 
+// What the drawing of the line shows, for its description: the values as
+// the window's description writes them, how many, the diameters and which
+// of the description's phrases tells of them (their order in texts.js).
+const char* hq_describe(const char* line, int pointCount) {
+  const hq::SampleSummary s = hq::SummarizeSample(line ? line : "", pointCount);
+  static std::string out;
+  out = "{\"dots\":" + std::to_string(s.dots) + ",\"values\":" + Json(s.values) +
+        ",\"diameters\":" + std::to_string(s.diameters) + ",\"phrase\":" + std::to_string(static_cast<int>(s.phrase)) +
+        "}";
+  return out.c_str();
+}
+
 // The trials of a window's run of method M.
 int hq_window_trials(int method) {
   try {

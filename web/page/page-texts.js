@@ -40,7 +40,17 @@ const HemiquestTexts = (() => {
     return [...result.samples, ...summary];
   }
 
-  return { fill, choose, resultMessage, listedLines };
+  // Image1's description once a line is drawn, put together from the
+  // window's phrases as the window puts them together; `s` is the engine's
+  // summary of the drawing.
+  function description(t, s) {
+    const d = t.description;
+    if (s.phrase === 0) return d.diameters[0];
+    const points = s.dots === 1 ? fill(d.onePoint, [s.values]) : fill(d.points, [String(s.dots), s.values]);
+    return fill(d.diameters[s.phrase], [points, String(s.diameters)]);
+  }
+
+  return { fill, choose, resultMessage, listedLines, description };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

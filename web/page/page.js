@@ -161,10 +161,12 @@
 
   // Memo2's click: the caret's line on Image1, pixel for pixel as the
   // window draws it.
-  function drawCaretLine(engine, memo, field, image) {
+  function drawCaretLine(engine, t, memo, field, image) {
     engine.draw(caretLine(memo), pointCount(field), image.width, image.height).then((reply) => {
       const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
       image.getContext('2d').putImageData(picture, 0, 0);
+      // What was drawn is described too, as the window describes it.
+      image.setAttribute('aria-description', HemiquestTexts.description(t, reply.summary));
       document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
     });
   }
@@ -290,7 +292,7 @@
     const memo = document.getElementById('Memo2');
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
-    drawOnClick(memo, () => drawCaretLine(engine, memo, field, image), () => holding);
+    drawOnClick(memo, () => drawCaretLine(engine, t, memo, field, image), () => holding);
     buttons.forEach((button, i) => {
       button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {

@@ -14,12 +14,14 @@ engine.then((m) => {
   const trials = m.cwrap('hq_window_trials', 'number', ['number']);
   const draw = m.cwrap('hq_draw', 'number', ['string', 'number', 'number', 'number']);
   const pixels = m.cwrap('hq_pixels', 'number', []);
+  const describe = m.cwrap('hq_describe', 'string', ['string', 'number']);
   self.onmessage = (e) => {
     const q = e.data;
     if (q.kind === 'draw') {
       const whole = draw(q.line, q.points, q.width, q.height) === 1;
       const rgba = m.HEAPU8.slice(pixels(), pixels() + q.width * q.height * 4);
-      self.postMessage({ kind: 'draw', id: q.id, whole, rgba }, [rgba.buffer]);
+      const summary = JSON.parse(describe(q.line, q.points));
+      self.postMessage({ kind: 'draw', id: q.id, whole, rgba, summary }, [rgba.buffer]);
     } else if (q.kind === 'run') {
       const started = performance.now();
       const total = q.trials === undefined ? String(trials(q.method)) : q.trials;

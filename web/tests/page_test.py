@@ -639,7 +639,7 @@ def image_pixels(driver):
 def check_drawing_keys(driver, address, digest_tool):
     """Image1 shows the panel behind it until the first drawing; Ctrl+Enter
     in the list draws the caret's line as a click does, typing nothing, and
-    so does a tap."""
+    describes it as the window does; and so does a tap."""
     failures = 0
     open_page(driver, f'{address}?seed=29')
     blank = image_pixels(driver)
@@ -669,6 +669,12 @@ def check_drawing_keys(driver, address, digest_tool):
             failures += 1
             print(f'{address}: Ctrl+Enter on line {line} {lines[line]!r} drew {shown}, the window {expected}; '
                   f'the list {"unchanged" if memo.get_property("value") == before else "changed"}')
+        described = driver.find_element(By.ID, 'Image1').get_attribute('aria-description')
+        window_says = subprocess.run([digest_tool, '--describe'], input=f'3\t{lines[line]}\n', capture_output=True,
+                                     text=True, check=True).stdout.rstrip('\n')
+        if described != window_says:
+            failures += 1
+            print(f'{address}: line {line} drawn is described as {described!r}, the window says {window_says!r}')
     failures += click_draws_like_the_window(driver, f'{address} (a tap)', 3, digest_tool, touch=True)
     # A double click draws once, on its first release.
     drawn = int(driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn'))

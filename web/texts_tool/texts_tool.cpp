@@ -11,7 +11,8 @@
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
 // every control's rectangle from the table the window is laid out from;
 // the controls' accessible names, the message box's OK, the page's own
-// notices and the texts of the view "Watch the trials".
+// notices, the phrases of the diagram's description and the texts of the
+// view "Watch the trials".
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "diagram/sample_diagram.h"
 #include "texts/credit.h"
 #include "texts/messages.h"
 #include "texts/page_texts.h"
@@ -63,6 +65,16 @@ QJsonObject AccessibleNames(const TForm1& window) {
 QString OkCaption() {
   QMessageBox box(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
   return box.button(QMessageBox::Ok)->text().remove(u'&');
+}
+
+// The phrases of Image1's description, as the window puts them together.
+QJsonObject DescriptionTexts() {
+  const hq::DescriptionPhrases phrases = hq::TranslatedDescriptionPhrases();
+  QJsonArray diameters;
+  for (const QString& phrase : phrases.diameters) diameters.append(phrase);
+  return {{QStringLiteral("onePoint"), phrases.onePoint},
+          {QStringLiteral("points"), phrases.points},
+          {QStringLiteral("diameters"), diameters}};
 }
 
 // The texts of the view "Watch the trials", by their keys.
@@ -102,6 +114,7 @@ QJsonObject SpokenTexts(const QString& language) {
                                               {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
                                               {QStringLiteral("lang"), hq::texts::BadLanguageNotice()}}},
       {QStringLiteral("watch"), WatchTexts()},
+      {QStringLiteral("description"), DescriptionTexts()},
   };
 }
 
