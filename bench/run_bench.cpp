@@ -180,6 +180,12 @@ void RunArgs(benchmark::internal::Benchmark* b) {
     for (int n : {1, 3, 10}) b->Args({m, n});
 }
 
+// Methods 3 and 4 at 3 and 10 points on one core: method, points, threads.
+void GoodMethodsOnOneCore(benchmark::internal::Benchmark* b) {
+  for (int method : {3, 4})
+    for (int points : {3, 10}) b->Args({method, points, 1});
+}
+
 BENCHMARK(BM_Engine)->Apply(EngineArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor)
     ->Args({3, 1})
@@ -188,13 +194,7 @@ BENCHMARK(BM_Floor)
     ->Args({10, Cores()})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EngineOneStream)
-    ->Args({3, 3, 1})
-    ->Args({3, 10, 1})
-    ->Args({4, 3, 1})
-    ->Args({4, 10, 1})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineOneStream)->Apply(GoodMethodsOnOneCore)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)
     ->Args({4, 10, Cores()})
     ->Args({3, 10, Cores()})
@@ -225,10 +225,7 @@ void RegisterForcedTargets() {
     const std::int64_t target = targets[i];
     benchmark::RegisterBenchmark(("BM_Engine_" + hq::lanes::TargetName(target)).c_str(),
                                  [target](benchmark::State& state) { Engine(state, target, true, TrialsFor(1)); })
-        ->Args({3, 3, 1})
-        ->Args({3, 10, 1})
-        ->Args({4, 3, 1})
-        ->Args({4, 10, 1})
+        ->Apply(GoodMethodsOnOneCore)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }

@@ -21,6 +21,14 @@
 
 namespace hq {
 
+#if !defined(__cpp_lib_to_chars)
+// A text written some other way, into [first, last) as to_chars would.
+inline std::to_chars_result CopyChars(char* first, char* last, const std::string& s) {
+  if (s.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+  return {std::copy(s.begin(), s.end(), first), std::errc()};
+}
+#endif
+
 inline std::to_chars_result FixedChars(char* first, char* last, double v, int decimals) {
 #if defined(__cpp_lib_to_chars)
   return std::to_chars(first, last, v, std::chars_format::fixed, decimals);
@@ -28,9 +36,7 @@ inline std::to_chars_result FixedChars(char* first, char* last, double v, int de
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << std::fixed << std::setprecision(decimals) << v;
-  const std::string s = out.str();
-  if (s.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-  return {std::copy(s.begin(), s.end(), first), std::errc()};
+  return CopyChars(first, last, out.str());
 #endif
 }
 
@@ -43,9 +49,7 @@ inline std::to_chars_result GeneralChars(char* first, char* last, double v, int 
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << std::setprecision(precision) << v;
-  const std::string s = out.str();
-  if (s.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
-  return {std::copy(s.begin(), s.end(), first), std::errc()};
+  return CopyChars(first, last, out.str());
 #endif
 }
 
