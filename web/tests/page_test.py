@@ -111,7 +111,13 @@ def press(driver, address, method, points, seed, language=None):
     field = driver.find_element(By.ID, 'SpinEdit1')
     field.clear()
     field.send_keys(str(points))
-    driver.find_element(By.ID, BUTTONS[method]).click()
+    return press_button(driver, BUTTONS[method])
+
+
+def press_button(driver, button):
+    """Presses a button of the loaded page and closes its message: the
+    sample list and the message, as `hemiquest run --samples` prints them."""
+    driver.find_element(By.ID, button).click()
     message = wait_for_message(driver)
     driver.find_element(By.ID, 'MessageOk').click()  # the page is out of reach while its message is open
     lines = driver.find_element(By.ID, 'Memo2').get_property('value')
@@ -619,13 +625,10 @@ def check_addresses(driver, address, hemiquest):
                 print(f'{address}?{query}: OK did not close the notice')
     for query, method, points, seed in SEEDED_ADDRESSES:
         open_page(driver, f'{address}?{query}')
-        driver.find_element(By.ID, BUTTONS[method]).click()
-        message = wait_for_message(driver)
-        driver.find_element(By.ID, 'MessageOk').click()
-        lines = driver.find_element(By.ID, 'Memo2').get_property('value')
-        if lines + '\n' + message + '\n' != desktop(hemiquest, method, points, seed):
+        shown = press_button(driver, BUTTONS[method])
+        if shown != desktop(hemiquest, method, points, seed):
             failures += 1
-            print(f'{address}?{query}: Method {method} shows {message!r}, not as the desktop with '
+            print(f'{address}?{query}: Method {method} shows {shown.splitlines()[-1]!r}, not as the desktop with '
                   f'{points} points and seed {seed}')
     return failures
 

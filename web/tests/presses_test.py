@@ -42,11 +42,8 @@ def page(driver, address, seed, method, points, presses):
     field.clear()
     field.send_keys(str(points))
     for _ in range(presses):
-        driver.find_element(By.ID, page_test.BUTTONS[method]).click()
-        message = page_test.wait_for_message(driver)
-        driver.find_element(By.ID, 'MessageOk').click()
-    lines = driver.find_element(By.ID, 'Memo2').get_property('value')
-    return (lines + '\n' if lines else '') + message + '\n'
+        shown = page_test.press_button(driver, page_test.BUTTONS[method])
+    return shown
 
 
 def main():
