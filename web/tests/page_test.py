@@ -396,7 +396,7 @@ ADDRESSES = [('points=0', ['points'], '3'), ('points=11', ['points'], '3'), ('po
 # Seeds the page must take as they are, with the press they give.
 SEEDED_ADDRESSES = [('points=7&seed=18446744073709551615', 3, 7, 18446744073709551615)]
 # What must read at 4.5:1 on what lies behind it, in both schemes.
-TEXTS = ['Label1', 'Label2', 'StaticText1', 'ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4', 'ShowHideBtn',
+TEXTS = ['Label1', 'Label2', 'StaticText1', 'WatchLink', 'ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4', 'ShowHideBtn',
          'SpinEdit1', 'Memo1', 'Memo2', 'Memo3', 'Memo4']
 DIALOG_TEXTS = ['MessageTitle', 'MessageText', 'MessageOk']
 
