@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "simulation/lanes.h"
@@ -177,6 +178,24 @@ TEST(LaneTargets, TheBestOneRunsUnlessAnotherIsForced) {
   hq::lanes::Force(0);
   EXPECT_EQ(hq::lanes::Current(), targets.front());
   EXPECT_THROW(hq::lanes::Force(std::int64_t{1} << 40), std::invalid_argument);
+}
+
+// Highway's library is loaded when the targets are first asked for; where
+// that failed, only the target the program was built for would be left.
+TEST(LaneTargets, TheProcessorsVectorTargetsAreFound) {
+  std::vector<std::string> names;
+  for (std::int64_t t : hq::lanes::Targets()) names.push_back(hq::lanes::TargetName(t));
+  const auto has = [&](const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+#if defined(__x86_64__)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("fma")) {
+    EXPECT_TRUE(has("AVX2")) << testing::PrintToString(names);
+  }
+  if (__builtin_cpu_supports("sse4.2")) {
+    EXPECT_TRUE(has("SSE4")) << testing::PrintToString(names);
+  }
+#elif defined(__aarch64__)
+  EXPECT_TRUE(has("NEON")) << testing::PrintToString(names);
+#endif
 }
 
 }  // namespace

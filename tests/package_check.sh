@@ -24,10 +24,12 @@ deb=$work/hemiquest_${version}_$(dpkg --print-architecture).deb
 [ "$(dpkg-deb -f "$deb" Package)" = hemiquest ] || fail "Package is not hemiquest"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-# Computed from the linked libraries, not written by hand.
+# Computed from the linked libraries, not written by hand, but for
+# Highway's, which the engine loads when it first runs.
 for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $lib "* ]] || fail "Depends lacks $lib: $depends"
 done
+[[ ", $depends," == *", libhwy1,"* ]] || fail "Depends lacks libhwy1: $depends"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
