@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -419,6 +420,35 @@ TEST_F(ControlsTest, NoTooltipRepeatsANameAndTheSpoilerCaptionIsAnnouncedOnce) {
   EXPECT_EQ(spoiler->text(QAccessible::Name), caption);
   EXPECT_EQ(spoiler->childCount(), 0);
   EXPECT_EQ(form->StaticText1->toolTip(), TForm1::CreditUrl().toString());
+}
+
+// Counts the paint events its widgets receive.
+class PaintCounter : public QObject {
+ public:
+  std::map<QObject*, int> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++painted[watched];
+    return false;
+  }
+};
+
+// Memo1 and Memo4 share one place; drawing the one behind as well would
+// cost the window's first drawing its text's layout and glyphs for nothing.
+TEST_F(ControlsTest, OfTheTwoBoxesInOnePlaceOnlyTheOneInFrontIsDrawn) {
+  PaintCounter counter;
+  for (TMemo* memo : {form->Memo1, form->Memo4}) memo->viewport()->installEventFilter(&counter);
+  const auto drawn = [&](TMemo* memo) { return counter.painted[memo->viewport()]; };
+  form->grab();
+  EXPECT_GT(drawn(form->Memo1), 0);
+  EXPECT_EQ(drawn(form->Memo4), 0);
+  form->ShowHideBtn->click();  // the analytical solution in front
+  counter.painted.clear();
+  form->grab();
+  EXPECT_EQ(drawn(form->Memo1), 0);
+  EXPECT_GT(drawn(form->Memo4), 0);
+  form->ShowHideBtn->click();
 }
 
 // A dark desktop's palette, as GTK's Adwaita dark gives it.

@@ -41,6 +41,11 @@ const QColor kPaleYellow(255, 255, 210);
 TMemo* NewMemo(QWidget* parent, const QColor& colour, Qt::ScrollBarPolicy vertical) {
   auto* m = new TMemo(colour, parent);
   m->setVerticalScrollBarPolicy(vertical);
+  // Each box fills its whole rectangle, around its frame in the window's
+  // own colour, so Qt knows it hides what lies under it: of Memo1 and
+  // Memo4, which share a place, only the one in front is drawn.
+  m->setBackgroundRole(QPalette::Button);
+  m->setAutoFillBackground(true);
   return m;
 }
 
