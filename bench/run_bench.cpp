@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -78,6 +79,25 @@ void BM_EngineOneStream(benchmark::State& state) { Engine(state, 0, false, Trial
 // method, points, threads: a window's run, 10^6 trials with the first
 // listed; on one thread, it is the work that every core shares.
 void BM_Window(benchmark::State& state) { Engine(state, 0, true, 1000000); }
+
+// The same run as a press makes it, a while after the last: the pool's
+// threads asleep, each to be woken. Method, points, threads.
+void BM_WindowAfterPause(benchmark::State& state) {
+  hq::ExperimentPlan plan;
+  plan.method = static_cast<int>(state.range(0));
+  plan.points = static_cast<int>(state.range(1));
+  plan.threads = static_cast<unsigned>(state.range(2));
+  plan.trials = 1000000;
+  plan.samples = true;
+  for (auto _ : state) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(hq::RunExperiment(plan).successes);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    ++plan.seed;
+  }
+  state.SetItemsProcessed(1000000 * state.iterations());
+}
 
 // method, points, threads, the arc's numerator and denominator: the
 // dispatched engine (lanes for the semicircle where they pay) and one
@@ -202,6 +222,11 @@ BENCHMARK(BM_Window)
     ->Args({3, 10, 1})
     ->Args({4, 10, 4})
     ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowAfterPause)
+    ->Args({4, 10, Cores()})
+    ->Args({3, 10, Cores()})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Clock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Converge)->Args({3, 3})->Args({4, 10})->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -76,6 +76,12 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
 // count outside 1..10 or one its method does not take.
 void CheckMethodAndPoints(int method, int points);
 
+// Does now what the first run on `threads` threads (0: every core) would
+// do first: loads Highway's library, picks the lanes' target and starts the
+// pool's threads. A program that shows something before it runs calls it
+// once that is shown (the window, as a button goes down).
+void PrepareExperiments(unsigned threads = 0);
+
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
 // The standard error of an estimate p from trials: sqrt(p (1 - p) / trials).

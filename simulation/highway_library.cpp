@@ -4,8 +4,12 @@
 // as it is loaded (some milliseconds, most of them waiting on the
 // processor), which the window would pay before its first drawing, and the
 // lanes need nothing of it but the processor's targets.
+#include "simulation/highway_library.h"
+
 #include <dlfcn.h>
 #include <hwy/targets.h>
+
+const char* hq::HighwayLibrary() { return HQ_HIGHWAY_LIBRARY; }
 
 namespace hwy {
 namespace {
@@ -14,7 +18,7 @@ using SupportedTargetsFunction = int64_t (*)();
 
 SupportedTargetsFunction LoadSupportedTargets() {
   // Kept for the program's life: the library is never closed.
-  void* library = dlopen(HQ_HIGHWAY_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(hq::HighwayLibrary(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return nullptr;
   return reinterpret_cast<SupportedTargetsFunction>(dlsym(library, "_ZN3hwy16SupportedTargetsEv"));
 }

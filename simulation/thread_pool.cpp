@@ -25,6 +25,11 @@ std::size_t ThreadPool::Size() const {
   return threads_.size();
 }
 
+void ThreadPool::Reserve(std::size_t count) {
+  const std::lock_guard lock(mutex_);
+  while (threads_.size() < count) threads_.emplace_back(&ThreadPool::Serve, this);
+}
+
 void ThreadPool::Serve() {
   std::unique_lock lock(mutex_);
   for (;;) {

@@ -31,6 +31,9 @@ class ThreadPool {
   static ThreadPool& Shared();
   // The threads started so far.
   std::size_t Size() const;
+  // Starts threads until there are `count` (std::system_error when one
+  // cannot start), so that a team of as many helpers finds them waiting.
+  void Reserve(std::size_t count);
 
   // Work that up to `helpers` threads of the pool do besides the calling
   // thread: each helper calls `work` once, which returns when no work is

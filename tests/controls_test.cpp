@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -17,8 +18,11 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 
 #include "diagram/sample_diagram.h"
+#include "simulation/highway_library.h"
+#include "simulation/thread_pool.h"
 #include "tests/url_recorder.h"
 #include "tests/window_helpers.h"
 #include "window/TForm1.h"
@@ -420,6 +424,21 @@ TEST_F(ControlsTest, NoTooltipRepeatsANameAndTheSpoilerCaptionIsAnnouncedOnce) {
   EXPECT_EQ(spoiler->text(QAccessible::Name), caption);
   EXPECT_EQ(spoiler->childCount(), 0);
   EXPECT_EQ(form->StaticText1->toolTip(), TForm1::CreditUrl().toString());
+}
+
+// The window's start loads neither Highway's library nor the pool's
+// threads; a method's button that goes down does, before its click.
+TEST_F(ControlsTest, TheEngineGetsReadyAsAMethodsButtonGoesDown) {
+  const auto highwayLoaded = [] { return dlopen(hq::HighwayLibrary(), RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+  EXPECT_FALSE(highwayLoaded());
+  EXPECT_EQ(hq::ThreadPool::Shared().Size(), 0u);
+  QTest::mousePress(form->SearchBtn4, Qt::LeftButton);
+  EXPECT_TRUE(highwayLoaded());
+  EXPECT_GE(hq::ThreadPool::Shared().Size(), std::max(1u, std::thread::hardware_concurrency()) - 1);
+  // Released off the button: no click, no run.
+  const ClosedBox none =
+      CloseMessage([&] { QTest::mouseRelease(form->SearchBtn4, Qt::LeftButton, {}, QPoint(-5, -5)); });
+  EXPECT_FALSE(none.shown);
 }
 
 // Counts the paint events its widgets receive.

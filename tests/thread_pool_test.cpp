@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's pool of threads: a team's helpers all do its work and the
 // team waits for them, the pool grows to the most helpers asked for at
-// once and then only wakes its threads, a failure passes on, and runs of
-// the engine borrow the pool rather than starting threads.
+// once and then only wakes its threads, a failure passes on, runs of the
+// engine borrow the pool rather than starting threads, and a run prepared
+// for finds its threads started.
 #include "simulation/thread_pool.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,26 @@ TEST(ThreadPool, RunsOfTheEngineBorrowThePoolsThreads) {
   EXPECT_GE(size, 5u);  // the calling thread is the sixth
   for (int run = 0; run < 100; ++run) EXPECT_EQ(hq::RunExperiment(plan).successes, first);
   EXPECT_EQ(ThreadPool::Shared().Size(), size) << "no thread started for a later run";
+}
+
+TEST(ThreadPool, APreparedRunFindsItsThreadsStarted) {
+  ThreadPool pool;
+  pool.Reserve(3);
+  EXPECT_EQ(pool.Size(), 3u);
+  std::atomic<int> calls{0};
+  ThreadPool::Team team(pool, 3, [&] { ++calls; });
+  while (calls < 3) std::this_thread::yield();
+  Finish(team);
+  EXPECT_EQ(pool.Size(), 3u) << "the team found its helpers waiting";
+
+  hq::PrepareExperiments(7);
+  const std::size_t prepared = ThreadPool::Shared().Size();
+  EXPECT_GE(prepared, 6u);  // the calling thread is the seventh
+  hq::ExperimentPlan plan;
+  plan.threads = 7;
+  plan.trials = 1'000'000;
+  hq::RunExperiment(plan);
+  EXPECT_EQ(ThreadPool::Shared().Size(), prepared);
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ void TForm1::ConnectHandlers() {
   connect(ErrBtn2, &QPushButton::clicked, this, &TForm1::ErrBtn2Click);
   connect(SearchBtn3, &QPushButton::clicked, this, &TForm1::SearchBtn3Click);
   connect(SearchBtn4, &QPushButton::clicked, this, &TForm1::SearchBtn4Click);
+  // The engine gets ready (Highway's library, the pool's threads) as a
+  // method's button goes down, not before the window's first drawing, and
+  // the press that follows does not wait for it.
+  for (QPushButton* b : {ErrorBtn1, ErrBtn2, SearchBtn3, SearchBtn4})
+    connect(b, &QPushButton::pressed, this, [] { hq::PrepareExperiments(); });
   connect(ShowHideBtn, &QPushButton::clicked, this, &TForm1::ShowHideBtnClick);
   connect(StaticText1, &QPushButton::clicked, this, &TForm1::StaticText1Click);
   connect(DrawSampleAction, &QAction::triggered, this, &TForm1::Memo2Click);
