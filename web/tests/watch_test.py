@@ -23,6 +23,7 @@ import threading
 import time
 import urllib.parse
 
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
@@ -320,6 +321,13 @@ def check_languages(driver, address):
     english = None
     for language in LANGUAGES:
         open_view(driver, address, seed=1, lang=language, arc='1/3')
+        # The chart may be drawn a frame or more after the view is idle (a
+        # busy machine's fonts come late); what it never draws fails below.
+        try:
+            WebDriverWait(driver, 10, poll_frequency=0.05).until(
+                lambda d: (lambda c: c['watch']['axisTrials'] in c['text'])(chart(d)))
+        except TimeoutException:
+            pass
         seen = chart(driver)
         w = seen['watch']
         english = english or w
@@ -331,7 +339,8 @@ def check_languages(driver, address):
         if controls != wanted or question != w['questionArc'].replace('%1', '3').replace('%2', '1/3') or left or \
                 empty or w['axisTrials'] not in seen['text']:
             failures += 1
-            print(f'?lang={language}: controls {controls}, question {question!r}, English left {left}, empty {empty}')
+            print(f'?lang={language}: controls {controls}, question {question!r}, English left {left}, empty {empty}, '
+                  f'chart {seen["text"]}')
     return failures
 
 
