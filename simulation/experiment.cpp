@@ -215,11 +215,15 @@ void CheckMethodAndPoints(int method, int points) {
                                 " points only, not " + std::to_string(points));
 }
 
-void PrepareExperiments(unsigned threads) {
-  static_cast<void>(lanes::Pay());
-  static_cast<void>(lanes::Width());
-  if (threads == 0) threads = std::thread::hardware_concurrency();
-  if (threads > 1) ThreadPool::Shared().Reserve(threads - 1);
+void PrepareExperiments(unsigned threads) noexcept {
+  try {
+    static_cast<void>(lanes::Pay());
+    static_cast<void>(lanes::Width());
+    if (threads == 0) threads = std::thread::hardware_concurrency();
+    if (threads > 1) ThreadPool::Shared().Reserve(threads - 1);
+  } catch (...) {
+    // A thread that cannot start now fails again in the run, which says so.
+  }
 }
 
 ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<bool>* cancel,

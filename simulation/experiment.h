@@ -79,8 +79,9 @@ void CheckMethodAndPoints(int method, int points);
 // Does now what the first run on `threads` threads (0: every core) would
 // do first: loads Highway's library, picks the lanes' target and starts the
 // pool's threads. A program that shows something before it runs calls it
-// once that is shown (the window, as a button goes down).
-void PrepareExperiments(unsigned threads = 0);
+// once that is shown (the window, as a button goes down). Throws nothing:
+// what fails here fails again in the run, which passes it on.
+void PrepareExperiments(unsigned threads = 0) noexcept;
 
 // DeriveSeed(S, k), the seed of block k, is declared in random_source.h.
 
