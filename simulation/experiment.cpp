@@ -217,8 +217,7 @@ void CheckMethodAndPoints(int method, int points) {
 
 void PrepareExperiments(unsigned threads) noexcept {
   try {
-    static_cast<void>(lanes::Pay());
-    static_cast<void>(lanes::Width());
+    static_cast<void>(lanes::Current());  // picks the target, loading Highway's library
     if (threads == 0) threads = std::thread::hardware_concurrency();
     if (threads > 1) ThreadPool::Shared().Reserve(threads - 1);
   } catch (...) {
