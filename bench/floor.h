@@ -5,6 +5,10 @@
 
 namespace hq::bench {
 
+// pcg64's 128-bit multiplier, high and low halves, as both floors step it.
+constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
+constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
+
 // The floor the engine is measured against: eight pcg64 streams drawn in
 // the lanes of 512-bit vectors, Method 3's verdict decided by integer
 // minima and maxima of the raw outputs, nothing but the count kept. Written

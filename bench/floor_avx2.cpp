@@ -10,9 +10,6 @@
 namespace hq::bench {
 namespace {
 
-constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
-constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
-
 // a * c mod 2^64, c split into its 32-bit halves.
 inline __m256i MulLow(__m256i a, __m256i c0, __m256i c1) {
   const __m256i cross = _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(a, 32), c0), _mm256_mul_epu32(a, c1));

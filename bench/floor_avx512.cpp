@@ -11,9 +11,6 @@
 namespace hq::bench {
 namespace {
 
-constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
-constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
-
 template <int N>
 std::uint64_t Count(__m512i hi, __m512i lo, __m512i incHi, __m512i incLo, std::int64_t trials) {
   const __m512i low32 = _mm512_set1_epi64(0xFFFFFFFF);

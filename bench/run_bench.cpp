@@ -55,16 +55,22 @@ void BM_DrawOnly(benchmark::State& state) {
   }
 }
 
-// method, points, threads; `target` 0 runs the processor's best one.
-void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64_t trials, hq::Arc arc = {}) {
+// The plan of a benchmark's arguments method, points, threads.
+hq::ExperimentPlan PlanFor(const benchmark::State& state, std::int64_t trials) {
   hq::ExperimentPlan plan;
   plan.method = static_cast<int>(state.range(0));
   plan.points = static_cast<int>(state.range(1));
   plan.threads = static_cast<unsigned>(state.range(2));
   plan.trials = static_cast<std::uint64_t>(trials);
+  plan.samples = trials <= 1000000;  // a window's run lists its first trials
+  return plan;
+}
+
+// method, points, threads; `target` 0 runs the processor's best one.
+void Engine(benchmark::State& state, std::int64_t target, bool lanes, std::int64_t trials, hq::Arc arc = {}) {
+  hq::ExperimentPlan plan = PlanFor(state, trials);
   plan.lanes = lanes;
   plan.arc = arc;
-  plan.samples = trials <= 1000000;  // a window's run lists its first trials
   hq::lanes::Force(target);
   for (auto _ : state) {
     benchmark::DoNotOptimize(hq::RunExperiment(plan).successes);
@@ -83,12 +89,7 @@ void BM_Window(benchmark::State& state) { Engine(state, 0, true, 1000000); }
 // The same run as a press makes it, a while after the last: the pool's
 // threads asleep, each to be woken. Method, points, threads.
 void BM_WindowAfterPause(benchmark::State& state) {
-  hq::ExperimentPlan plan;
-  plan.method = static_cast<int>(state.range(0));
-  plan.points = static_cast<int>(state.range(1));
-  plan.threads = static_cast<unsigned>(state.range(2));
-  plan.trials = 1000000;
-  plan.samples = true;
+  hq::ExperimentPlan plan = PlanFor(state, 1000000);
   for (auto _ : state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
