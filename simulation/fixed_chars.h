@@ -22,8 +22,16 @@
 namespace hq {
 
 #if !defined(__cpp_lib_to_chars)
-// A text written some other way, into [first, last) as to_chars would.
-inline std::to_chars_result CopyChars(char* first, char* last, const std::string& s) {
+// v as a stream in the classic locale writes it with `precision` and the
+// float field `field` (fixed, or none for general notation), into
+// [first, last) as to_chars would.
+inline std::to_chars_result StreamChars(char* first, char* last, double v, int precision,
+                                        std::ios_base::fmtflags field) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out.setf(field, std::ios_base::floatfield);
+  out << std::setprecision(precision) << v;
+  const std::string s = out.str();
   if (s.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
   return {std::copy(s.begin(), s.end(), first), std::errc()};
 }
@@ -33,10 +41,7 @@ inline std::to_chars_result FixedChars(char* first, char* last, double v, int de
 #if defined(__cpp_lib_to_chars)
   return std::to_chars(first, last, v, std::chars_format::fixed, decimals);
 #else
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::fixed << std::setprecision(decimals) << v;
-  return CopyChars(first, last, out.str());
+  return StreamChars(first, last, v, decimals, std::ios_base::fixed);
 #endif
 }
 
@@ -46,10 +51,7 @@ inline std::to_chars_result GeneralChars(char* first, char* last, double v, int 
 #if defined(__cpp_lib_to_chars)
   return std::to_chars(first, last, v, std::chars_format::general, precision);
 #else
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << std::setprecision(precision) << v;
-  return CopyChars(first, last, out.str());
+  return StreamChars(first, last, v, precision, std::ios_base::fmtflags{});
 #endif
 }
 
