@@ -180,6 +180,13 @@ def check_captions(driver, address, language):
     if wrong or len(set(shown.values())) != len(shown) or '' in shown.values():
         print(f'{address}: captions {shown}, the window\'s {written}')
         return 1
+    # A method's caption on one line, as the window's button draws it.
+    wrapped = driver.execute_script(
+        'return arguments[0].filter((id) => { const b = document.getElementById(id);'
+        ' return b.scrollHeight > b.clientHeight + 1; });', list(BUTTONS.values()))
+    if wrapped:
+        print(f'{address}: the captions of {wrapped} take more than one line')
+        return 1
     return 0
 
 
