@@ -5,10 +5,20 @@
 // them rather than starting its own, and each of them takes the run's work
 // in pieces as it comes free, the calling thread too. A thread that wakes
 // late finds less work left; none waits for another.
+//
+// A run of a million trials lasts a few hundred microseconds, and on a
+// virtual machine the kernel takes 10 µs or more to wake each sleeping
+// thread. So a thread that runs out of work watches a while for more
+// before it sleeps, and a team watches for its helpers' return before it
+// sleeps, as long as there is a core for each thread; and the pool's lock
+// is one that a thread spins for: held for a few instructions at a time,
+// it is taken by every helper at once as a run starts and ends.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -19,6 +29,16 @@
 namespace hq {
 
 class ThreadPool {
+  // Spins, then yields, while another thread holds it.
+  class Lock {
+   public:
+    void lock() noexcept;
+    void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+   private:
+    std::atomic<bool> held_ = false;
+  };
+
  public:
   ThreadPool() = default;
   // Waits for the threads, which are idle by then: every Team waits for
@@ -56,20 +76,31 @@ class ThreadPool {
 
    private:
     friend class ThreadPool;
+    // Waits for the helpers in `work`, watching first where that pays,
+    // with `lock` held on entry and on return; false when `timeout` passed.
+    bool AwaitReturn(std::unique_lock<Lock>& lock, std::chrono::microseconds timeout);
+
     ThreadPool& pool_;
     std::function<void()> work_;
-    unsigned unclaimed_ = 0;  // helpers still to take the work
-    unsigned running_ = 0;    // helpers in `work`
-    std::condition_variable returned_;
+    unsigned unclaimed_ = 0;             // helpers still to take the work
+    std::atomic<unsigned> running_ = 0;  // helpers in `work`; changed with the lock held
+    std::condition_variable_any returned_;
     std::exception_ptr failure_;
   };
 
  private:
   void Serve();
-  void Withdraw(Team& team);  // with mutex_ held
+  void Withdraw(Team& team);  // with lock_ held
+  // Whether a thread that waits should watch before it sleeps: only when
+  // the pool's threads and the calling one each have a core (lock_ held).
+  bool Watching() const { return threads_.size() < cores_; }
 
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
+  static unsigned Cores();
+  const unsigned cores_ = Cores();
+  mutable Lock lock_;
+  // Counts the teams posted, and the stop: an idle thread waits for it to
+  // change (a count, not a condition variable, so that it can watch it).
+  std::atomic<std::uint32_t> posted_ = 0;
   std::deque<Team*> waiting_;  // teams with helpers still to come
   std::vector<std::thread> threads_;
   std::size_t active_ = 0;  // threads in some team's work
