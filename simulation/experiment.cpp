@@ -42,6 +42,7 @@ struct Shared {
         useLanes(plan.lanes && plan.arc.IsSemicircle() && lanes::Pay()),
         work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
              useLanes ? lanes::Width() : 1, threads, plan.cuts),
+        leap(work.PieceTrials() * static_cast<std::uint64_t>(plan.points)),
         segments(plan.cuts.empty() ? 0 : work.Segments()) {}
 
   const ExperimentPlan& plan;
@@ -49,11 +50,15 @@ struct Shared {
   const std::atomic<bool>* cancel;
   const bool useLanes;
   const WorkPlan work;
-  std::atomic<std::uint64_t> nextUnit{0};
+  const PcgRandom::Leap leap;  // from one piece's start to the next one's
+  // The counts every thread adds to, on a cache line of their own: apart
+  // from what the threads only read, which would move between cores with
+  // every addition otherwise.
+  alignas(64) std::atomic<std::uint64_t> nextUnit{0};
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
   std::vector<std::atomic<std::uint64_t>> segments;  // the successes of each segment, with cuts
-  std::atomic<bool> stop{false};                     // cancelled, or a worker failed
+  alignas(64) std::atomic<bool> stop{false};         // cancelled, or a worker failed
 
   std::mutex mutex;
   std::exception_ptr failure;
@@ -70,10 +75,17 @@ bool Stopping(Shared& s) {
   return false;
 }
 
-// The one place where a piece's successes are counted.
-void Tally(Shared& s, const Piece& piece, std::uint64_t successes) {
-  s.successes.fetch_add(successes, std::memory_order_relaxed);
-  if (!s.segments.empty()) s.segments[piece.segment].fetch_add(successes, std::memory_order_relaxed);
+// The one place where successes are counted: a unit's pieces at once, so
+// that the shared count is added to once a unit, not once a piece (fifteen
+// threads adding to it for each of sixteen lanes kept its cache line moving
+// between cores for a tenth of a window's run).
+void Tally(Shared& s, const Piece* pieces, const std::uint64_t* successes, int count) {
+  std::uint64_t all = 0;
+  for (int l = 0; l < count; ++l) {
+    all += successes[l];
+    if (!s.segments.empty()) s.segments[pieces[l].segment].fetch_add(successes[l], std::memory_order_relaxed);
+  }
+  s.successes.fetch_add(all, std::memory_order_relaxed);
 }
 
 // The stream of a piece, at the piece's first trial: one value per point
@@ -92,7 +104,8 @@ void RunHead(Shared& s, PcgRandom& rng, double* X, const Piece& head) {
   const std::int32_t successes =
       s.plan.arc.IsSemicircle() ? ListTrials(s.m, rng, X, s.plan.points, head.length, line)
                                 : ListArcTrials(s.plan.method, s.plan.arc, rng, X, s.plan.points, head.length, line);
-  Tally(s, head, static_cast<std::uint64_t>(successes));
+  const auto counted = static_cast<std::uint64_t>(successes);
+  Tally(s, &head, &counted, 1);
   s.done.fetch_add(static_cast<std::uint64_t>(head.length), std::memory_order_relaxed);
   const std::lock_guard lock(s.mutex);
   s.sampleLines = std::move(lines);
@@ -111,7 +124,7 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
     done += chunk;
     s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
   }
-  Tally(s, piece, successes);
+  Tally(s, &piece, &successes, 1);
 }
 
 // Pieces side by side, one per lane; lanes without a piece (in the last
@@ -119,9 +132,21 @@ void RunPiece(Shared& s, PcgRandom& rng, double* X, const Piece& piece) {
 void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
   lanes::LaneStates states;
   std::int32_t longest = 0;
+  PcgRandom::State state{}, first{};
   for (int l = 0; l < lanes::Width(); ++l) {
-    StartPiece(rng, s, pieces[l < count ? l : 0]);
-    const PcgRandom::State state = rng.CurrentState();
+    if (l >= count) {
+      state = first;
+    } else if (l > 0 && pieces[l].block == pieces[l - 1].block &&
+               pieces[l].first == pieces[l - 1].first + s.work.PieceTrials()) {
+      // Mostly a piece starts one piece on from the one before it, in the
+      // same stream: a leap from that one's start, not a seed and a skip,
+      // which cost a tenth of a window's run on fifteen threads.
+      state = s.leap.From(state);
+    } else {
+      StartPiece(rng, s, pieces[l]);
+      state = rng.CurrentState();
+    }
+    if (l == 0) first = state;
     states.hi[l] = state.hi;
     states.lo[l] = state.lo;
     states.incHi[l] = state.incHi;
@@ -142,7 +167,7 @@ void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
     done += chunk;
     s.done.fetch_add(counted, std::memory_order_relaxed);
   }
-  for (int l = 0; l < count; ++l) Tally(s, pieces[l], successes[l]);
+  Tally(s, pieces, successes, count);
 }
 
 // One unit of the work plan, whichever way it runs.

@@ -61,4 +61,16 @@ PcgRandom::State PcgRandom::CurrentState() const {
           static_cast<std::uint64_t>(inc >> 64), static_cast<std::uint64_t>(inc)};
 }
 
+// The step is linear: Advance(s, d, inc) = A s + inc P, so A and P are
+// read off two advances from 0 and 1.
+PcgRandom::Leap::Leap(std::uint64_t values)
+    : mult_(Engine::Advance(1, values, 0)), plus_(Engine::Advance(0, values, 1)) {}
+
+PcgRandom::State PcgRandom::Leap::From(const State& s) const {
+  const pcg64::state_type state = (static_cast<pcg64::state_type>(s.hi) << 64) | s.lo;
+  const pcg64::state_type inc = (static_cast<pcg64::state_type>(s.incHi) << 64) | s.incLo;
+  const pcg64::state_type next = mult_ * state + inc * plus_;
+  return {static_cast<std::uint64_t>(next >> 64), static_cast<std::uint64_t>(next), s.incHi, s.incLo};
+}
+
 }  // namespace hq

@@ -63,12 +63,28 @@ class PcgRandom final : public RandomSource {
   };
   State CurrentState() const;
 
+  // A skip of a fixed number of values, worked out once and then taken from
+  // any stream's state in one step, where Skip takes a step for each bit of
+  // the number: From(s) is the state that Skip(values) leads to from s.
+  class Leap {
+   public:
+    explicit Leap(std::uint64_t values);
+    State From(const State& s) const;
+
+   private:
+    pcg64::state_type mult_, plus_;  // plus_ for the increment 1, which a stream's own scales
+  };
+
  private:
   // PCG keeps its state to itself.
   class Engine : public pcg64 {
    public:
     state_type state() const { return state_; }
     state_type inc() const { return increment(); }
+    // `delta` steps on from `state` with the increment `inc`.
+    static state_type Advance(state_type state, state_type delta, state_type inc) {
+      return advance(state, delta, multiplier(), inc);
+    }
   };
   double Next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
   Engine engine_;

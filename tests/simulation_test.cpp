@@ -187,6 +187,23 @@ TEST(PcgRandom, GivesValuesInTheHalfOpenUnitIntervalAndDiffersAfterReseeding) {
   EXPECT_NEAR(sum / 100000, 0.5, 0.005);
 }
 
+TEST(PcgRandom, ALeapLandsWhereSkippingTheSameValuesDoes) {
+  for (const std::uint64_t stream : {0u, 1u, 77u})
+    for (const std::uint64_t values :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{2560}, (std::uint64_t{1} << 40) + 3, ~std::uint64_t{0}}) {
+      hq::PcgRandom rng(0);
+      rng.Seed(2026, stream);
+      rng.Skip(12345);  // from anywhere in the stream
+      const hq::PcgRandom::State from = rng.CurrentState();
+      rng.Skip(values);
+      const hq::PcgRandom::State skipped = rng.CurrentState(), leapt = hq::PcgRandom::Leap(values).From(from);
+      EXPECT_EQ(leapt.hi, skipped.hi) << stream << " " << values;
+      EXPECT_EQ(leapt.lo, skipped.lo) << stream << " " << values;
+      EXPECT_EQ(leapt.incHi, skipped.incHi);
+      EXPECT_EQ(leapt.incLo, skipped.incLo);
+    }
+}
+
 }  // namespace
 
 TEST(Methods, LimitsAndTheAnswer) {
