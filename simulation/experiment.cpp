@@ -78,7 +78,7 @@ bool Stopping(Shared& s) {
 // The one place where successes are counted: a unit's pieces at once, so
 // that the shared count is added to once a unit, not once a piece (fifteen
 // threads adding to it for each of sixteen lanes kept its cache line moving
-// between cores for a tenth of a window's run).
+// between cores).
 void Tally(Shared& s, const Piece* pieces, const std::uint64_t* successes, int count) {
   std::uint64_t all = 0;
   for (int l = 0; l < count; ++l) {
@@ -139,8 +139,8 @@ void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
     } else if (l > 0 && pieces[l].block == pieces[l - 1].block &&
                pieces[l].first == pieces[l - 1].first + s.work.PieceTrials()) {
       // Mostly a piece starts one piece on from the one before it, in the
-      // same stream: a leap from that one's start, not a seed and a skip,
-      // which cost a tenth of a window's run on fifteen threads.
+      // same stream: a leap from that one's start is one step, where a seed
+      // and a skip take dozens for every lane of every unit.
       state = s.leap.From(state);
     } else {
       StartPiece(rng, s, pieces[l]);

@@ -7,7 +7,7 @@
 // late finds less work left; none waits for another.
 //
 // A run of a million trials lasts a few hundred microseconds, and on a
-// virtual machine the kernel takes 10 µs or more to wake each sleeping
+// virtual machine the kernel takes 8 to 10 µs to wake each sleeping
 // thread. So a thread that runs out of work watches a while for more
 // before it sleeps, and a team watches for its helpers' return before it
 // sleeps, as long as there is a core for each thread; and the pool's lock
