@@ -23,6 +23,7 @@
 #include "window/TForm1.h"
 #include "window/TMemo.h"
 #include "window/TSpinEdit.h"
+#include "window/platform.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ BENCHMARK(BM_Press)->ArgsProduct({{1, 2, 3, 4}, {3, 10}})->Unit(benchmark::kMill
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  hq::KeepFillsOnOneThread();  // as the program does
   form = std::make_unique<TForm1>();
   form->show();
   // On a real display the window is exposed once the server has mapped it.

@@ -13,6 +13,7 @@
 
 #include "translations/language.h"
 #include "window/TForm1.h"
+#include "window/platform.h"
 
 namespace hq::cli {
 namespace {
@@ -91,6 +92,7 @@ int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<
   }
   // Lets the desktop match the window to its entry (Wayland needs it).
   QGuiApplication::setDesktopFileName(QStringLiteral(HEMIQUEST_APP_ID));
+  hq::KeepFillsOnOneThread();
   const std::unique_ptr<TForm1> Form1 = MakeWindow(seed);
   Form1->show();
   return app->exec();

@@ -91,6 +91,9 @@ TEST_F(LayoutTest, FontsHaveTheirDesignHeights) {
   EXPECT_TRUE(form->StaticText1->font().underline());
   EXPECT_NEAR(devicePx(form->StaticText1), 17 * scale, 1.0);
   EXPECT_EQ(QFontInfo(form->Memo1->font()).family(), "Liberation Sans");
+  // The face fontconfig stands in for Arial, which the window names only
+  // where it is installed.
+  EXPECT_EQ(QFontInfo(form->Memo1->font()).family(), QFontInfo(QFont("Arial")).family());
   // What the text boxes draw their text in: their documents' font.
   for (const QPlainTextEdit* m : {form->Memo1, form->Memo2, form->Memo3, form->Memo4})
     EXPECT_EQ(m->document()->defaultFont(), m->font()) << m->accessibleName().toStdString();

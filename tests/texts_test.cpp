@@ -122,7 +122,8 @@ TEST_F(TextsTest, AScreenReaderFindsANameForEveryControl) {
   for (QPushButton* b : std::initializer_list<QPushButton*>{form->StaticText1, form->ShowHideBtn, form->SearchBtn3})
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(b)->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
-  EXPECT_FALSE(form->windowIcon().isNull());
+  // The icon comes as the window has drawn for the first time.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form->windowIcon().isNull(); }));
 }
 
 }  // namespace

@@ -76,7 +76,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   NameForAssistiveTechnology();
 
   Q_INIT_RESOURCE(hemiquest);  // the resources live in a static library
-  setWindowIcon(QIcon(QStringLiteral(":/hemiquest.svg")));
   resize(hq::DesignToLogical(1175), hq::DesignToLogical(727));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = rect();
@@ -373,4 +372,16 @@ void TForm1::AddSamples(const QString& lines) {
   QTextCursor c(Memo2->document());
   c.movePosition(QTextCursor::End);
   c.insertText(lines);
+}
+
+bool TForm1::event(QEvent* event) {
+  // The icon is drawn from its SVG at four sizes for the window manager as
+  // it is set (under X11, 3.7 million instructions, with Qt SVG's plugin
+  // loaded first): it is set as the first drawing ends, not before it.
+  if (event->type() == QEvent::Paint && !iconAsked_) {
+    iconAsked_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowIcon(QIcon(QStringLiteral(":/hemiquest.svg"))); }, Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
 }

@@ -84,6 +84,7 @@ class TForm1 : public QWidget {
   static QUrl CreditUrl();
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -108,6 +109,7 @@ class TForm1 : public QWidget {
   void AddSamples(const QString& lines);
 
   Runner runner_;
+  bool iconAsked_ = false;  // set once the window has drawn
   std::optional<std::uint64_t> seed_;
   std::uint64_t seededRuns_ = 0;
 };

@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 
@@ -17,14 +19,30 @@ QRect DesignRect(int left, int top, int width, int height) {
   return QRect(l, t, DesignToLogical(left + width) - l, DesignToLogical(top + height) - t);
 }
 
+namespace {
+// Arial, else Liberation Sans, which has its metrics: the face fontconfig
+// puts in Arial's place. Naming it spares Qt a search through every
+// installed font (fontconfig's sort) for a family it does not have.
+QString DesignFamily() {
+  static const QString family = [] {
+    const QString arial = QStringLiteral("Arial"), liberation = QStringLiteral("Liberation Sans");
+    const QStringList installed = QFontDatabase::families();
+    return installed.contains(arial) || !installed.contains(liberation) ? arial : liberation;
+  }();
+  return family;
+}
+}  // namespace
+
 QFont DesignFont(double designPixels, bool bold, bool underline) {
-  QFont f(QStringLiteral("Arial"));
+  QFont f(DesignFamily());
   // Point sizes are taken at 96 logical pixels per inch, as Qt does.
   f.setPointSizeF(designPixels * kDesignToLogical * 72.0 / 96.0);
   f.setBold(bold);
   f.setUnderline(underline);
   return f;
 }
+
+void KeepFillsOnOneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }
 
 namespace {
 double Linear(double channel) {

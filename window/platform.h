@@ -28,6 +28,15 @@ QRect DesignRect(int left, int top, int width, int height);
 // Arial (Liberation Sans on Linux) with a character height in design pixels.
 QFont DesignFont(double designPixels, bool bold = false, bool underline = false);
 
+// Qt's raster engine splits every fill of more than 96 rows that is not
+// one plain colour (the scroll bars' grooves, the diagram) across Qt's
+// global thread pool, a thread for each processor, and waits for the
+// pieces. The window's such fills take microseconds, less than starting
+// and waking those threads; one thread keeps them from the window's first
+// drawing (seven threads and some 160 context switches on 15 processors)
+// and from every press.
+void KeepFillsOnOneThread();
+
 // The contrast of two colours as the Web Content Accessibility Guidelines
 // define it: from 1 (the same luminance) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
