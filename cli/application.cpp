@@ -75,11 +75,13 @@ std::unique_ptr<TForm1> MakeWindow(std::optional<std::uint64_t> seed) {
 
 int OpenWindow(char* programName, const QStringList& qtArguments, std::optional<std::uint64_t> seed) {
   QList<HeldMessage> messages;
+  std::jthread fonts = hq::ReadFontConfigurationAside();
   const auto app = Start<QApplication>(
       programName, qtArguments,
       QT_TRANSLATE_NOOP("hq::cli",
                         "hemiquest: no display could be opened; the window needs one (run, table and converge do not)"),
       messages);
+  fonts.join();
   // The display opened: what Qt said meanwhile is shown as usual.
   for (const HeldMessage& m : std::as_const(messages)) {
     const QByteArray text = m.text.toLocal8Bit();

@@ -10,7 +10,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6 libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpcg-cpp-dev libhwy-dev
   fonts-liberation
@@ -20,6 +20,8 @@ PACKAGES=(
   desktop-file-utils appstream
   acl attr
 )
+# libfontconfig-dev: the window has fontconfig read its configuration
+# while Qt starts (window/platform.h).
 # desktop-file-utils and appstream validate the installed desktop entry and
 # metainfo (InstalledTree); acl and attr set the ACL and the extended
 # attributes that a replaced chart must keep (hq_output_tests).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/platform.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -40,6 +41,10 @@ QFont DesignFont(double designPixels, bool bold, bool underline) {
   f.setBold(bold);
   f.setUnderline(underline);
   return f;
+}
+
+std::jthread ReadFontConfigurationAside() {
+  return std::jthread([] { FcInit(); });
 }
 
 void KeepFillsOnOneThread() { QThreadPool::globalInstance()->setMaxThreadCount(1); }

@@ -3,7 +3,7 @@
 
 // The few services of the desktop that the window's handlers call on:
 // modal messages, the application's title, and the design units of the
-// window's layout.
+// window's layout; and two settings of its start.
 
 #include <QColor>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 #include <QString>
 #include <exception>
 #include <new>
+#include <thread>
 
 class QWidget;
 
@@ -27,6 +28,14 @@ int DesignToLogical(int designPixels);
 QRect DesignRect(int left, int top, int width, int height);
 // Arial (Liberation Sans on Linux) with a character height in design pixels.
 QFont DesignFont(double designPixels, bool bold = false, bool underline = false);
+
+// Fontconfig reads its configuration (28 million instructions, most of
+// them XML) when Qt first asks it for a font, at the window's first
+// control. Asked on a thread of its own before the application object is
+// made, it reads while Qt loads its platform, opens the display and the
+// translations are loaded; join the thread before the window is made, so
+// that Qt does not read the configuration a second time meanwhile.
+std::jthread ReadFontConfigurationAside();
 
 // Qt's raster engine splits every fill of more than 96 rows that is not
 // one plain colour (the scroll bars' grooves, the diagram) across Qt's
