@@ -3,7 +3,9 @@
 // in turn, --runs times (20 unless told), from the start of its process to
 // its first window drawn; prints the medians and their ratio. The programs
 // lie beside this one; they open the display QT_QPA_PLATFORM and DISPLAY
-// name (offscreen when QT_QPA_PLATFORM is unset).
+// name (offscreen when QT_QPA_PLATFORM is unset). --also PROGRAM (any
+// number of times) starts another program built with first_drawing.cpp in
+// the same rounds, such as the window of an earlier build.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -66,17 +68,22 @@ double MedianMs(std::vector<long long> v) {
 
 int main(int argc, char* argv[]) {
   int runs = 20;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::string dir = argv[0];
   dir = dir.find('/') == std::string::npos ? "." : dir.substr(0, dir.rfind('/'));
-  const std::string programs[] = {dir + "/hemiquest-start-minimal", dir + "/hemiquest-start-window"};
-  std::vector<long long> times[2];
+  std::vector<std::string> programs = {dir + "/hemiquest-start-minimal", dir + "/hemiquest-start-window"};
+  std::vector<std::string> names = {"minimal Qt Widgets (one QLabel)", "Hemiquest's window"};
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--runs") runs = std::max(1, std::atoi(argv[++i]));
+    if (option == "--also") names.push_back(programs.emplace_back(argv[++i]));
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const std::size_t count = programs.size();
+  std::vector<std::vector<long long>> times(count);
   for (int run = 0; run < runs; ++run) {
-    // Alternately first, so that neither always follows the other.
-    for (int k = 0; k < 2; ++k) {
-      const int p = (run + k) % 2;
+    // Each first in turn, so that none always follows another.
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t p = (run + k) % count;
       const long long t = TimeToFirstDrawing(programs[p]);
       if (t < 0) {
         std::fprintf(stderr, "%s drew no window\n", programs[p].c_str());
@@ -85,13 +92,12 @@ int main(int argc, char* argv[]) {
       times[p].push_back(t);
     }
   }
-  const double minimal = MedianMs(times[0]), window = MedianMs(times[1]);
-  std::printf("| program | runs | median to first drawing (ms) | min (ms) | max (ms) |\n|---|---|---|---|---|\n");
-  const char* names[] = {"minimal Qt Widgets (one QLabel)", "Hemiquest's window"};
-  for (int p = 0; p < 2; ++p)
-    std::printf("| %s | %d | %.1f | %.1f | %.1f |\n", names[p], runs, MedianMs(times[p]),
+  const double minimal = MedianMs(times[0]);
+  std::printf("%s, %d rounds\n\n", std::getenv("QT_QPA_PLATFORM"), runs);
+  std::printf("| program | median to first drawing (ms) | min (ms) | max (ms) | / minimal |\n|---|---|---|---|---|\n");
+  for (std::size_t p = 0; p < count; ++p)
+    std::printf("| %s | %.1f | %.1f | %.1f | %.2f |\n", names[p].c_str(), MedianMs(times[p]),
                 *std::min_element(times[p].begin(), times[p].end()) / 1e6,
-                *std::max_element(times[p].begin(), times[p].end()) / 1e6);
-  std::printf("\nwindow / minimal: %.2f\n", window / minimal);
+                *std::max_element(times[p].begin(), times[p].end()) / 1e6, MedianMs(times[p]) / minimal);
   return 0;
 }
