@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "chart/render.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,6 +13,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cmath>
+#include <cstdio>
 
 #include "chart/chart_style.h"
 
@@ -25,14 +28,37 @@ constexpr double kMaxPixels = 32768;
 class StoppableBuffer : public QBuffer {
  public:
   StoppableBuffer(QByteArray* bytes, const std::atomic<bool>* stop) : QBuffer(bytes), stop_(stop) {}
+  ~StoppableBuffer() override { Speak(); }
+  StoppableBuffer(const StoppableBuffer&) = delete;
+  StoppableBuffer& operator=(const StoppableBuffer&) = delete;
+
+  // Standard error as it was, once the encoding has ended.
+  void Speak() {
+    if (stderr_ < 0) return;
+    dup2(stderr_, STDERR_FILENO);
+    ::close(stderr_);
+    stderr_ = -1;
+  }
 
  protected:
   qint64 writeData(const char* data, qint64 length) override {
-    return stop_ && stop_->load() ? -1 : QBuffer::writeData(data, length);
+    if (!(stop_ && stop_->load())) return QBuffer::writeData(data, length);
+    // libpng answers the refusal on stderr with its own printf ("libpng
+    // error: Write Error") before Qt's writer gives up, which no message
+    // handler catches: the refusal is how the stop ends the encoding, no
+    // fault, so stderr is muted until the encoding returns.
+    if (stderr_ < 0) {
+      std::fflush(stderr);
+      stderr_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+      const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (null >= 0) dup2(null, STDERR_FILENO), ::close(null);
+    }
+    return -1;
   }
 
  private:
   const std::atomic<bool>* stop_;
+  int stderr_ = -1;  // standard error while it is muted
 };
 
 bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(); }
@@ -86,7 +112,9 @@ QByteArray Png(const Drawing& d, QSizeF inches, int dpi, const std::atomic<bool>
   QByteArray bytes;
   StoppableBuffer buffer(&bytes, stop);
   buffer.open(QIODevice::WriteOnly);
-  if (Stopped(stop) || !image.save(&buffer, "PNG") || Stopped(stop)) return {};
+  const bool saved = !Stopped(stop) && image.save(&buffer, "PNG");
+  buffer.Speak();
+  if (!saved || Stopped(stop)) return {};
   return bytes;
 }
 
@@ -109,9 +137,15 @@ QByteArray Pdf(const Drawing& d, QSizeF inches) {
 
 }  // namespace
 
+QString ExtensionOf(const QString& fileName) {
+  const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+  const qsizetype dot = name.lastIndexOf(u'.');
+  return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
 std::optional<ImageFormat> FormatOfName(const QString& fileName) {
-  const QString suffix = QFileInfo(fileName).suffix().toLower();
-  if (suffix.isEmpty() || suffix == u"svg") return ImageFormat::Svg;
+  const QString suffix = ExtensionOf(fileName).toLower();
+  if (suffix == u"svg") return ImageFormat::Svg;
   if (suffix == u"png") return ImageFormat::Png;
   if (suffix == u"pdf") return ImageFormat::Pdf;
   return std::nullopt;

@@ -18,9 +18,12 @@ namespace hq::chart {
 
 enum class ImageFormat { Svg, Png, Pdf };
 
+// What follows the last dot of a path's last part ("svg" in "a/b.svg"),
+// empty where none does ("chart", "x.").
+QString ExtensionOf(const QString& fileName);
+
 // The format a file name asks for by its extension (any case): .svg, .png
-// or .pdf; a name without an extension is SVG; any other extension has no
-// format.
+// or .pdf; any other name, one without an extension too, has no format.
 std::optional<ImageFormat> FormatOfName(const QString& fileName);
 
 constexpr int kDefaultDpi = 192;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -71,6 +72,9 @@ int Main(int argc, char* argv[]) {
   // to whoever watches the terminal.
   io.showSeed = !inv.seed && inv.format == Format::Text && (isatty(STDOUT_FILENO) || isatty(STDERR_FILENO));
   io.cancel = &CatchInterrupt();
+  // Past a file-size limit (ulimit -f) a write fails with EFBIG, which is
+  // reported, instead of SIGXFSZ ending the program before it can say so.
+  signal(SIGXFSZ, SIG_IGN);
   io.separator = texts::DecimalSeparator();
   const std::uint64_t seed = inv.seed ? *inv.seed : FreshSeed();
   try {

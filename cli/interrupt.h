@@ -28,4 +28,15 @@ class StopDeferred {
   StopDeferred& operator=(const StopDeferred&) = delete;
 };
 
+// While one lives, the file that name gives in folder (a chart still under
+// its temporary name) is removed also when a second signal ends the
+// program at once. One at a time; name is at most NAME_MAX bytes.
+class RemovedAtStop {
+ public:
+  RemovedAtStop(int folder, const char* name);
+  ~RemovedAtStop();
+  RemovedAtStop(const RemovedAtStop&) = delete;
+  RemovedAtStop& operator=(const RemovedAtStop&) = delete;
+};
+
 }  // namespace hq::cli

@@ -2,10 +2,12 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -16,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -74,12 +77,12 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // as /tmp.
 bool SharedSticky(const struct stat& folder) { return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH); }
 
-// Whether following link, which lies in folder, could send the write where
-// its planter wants: a link in a shared sticky folder, belonging neither to
-// us nor to the folder's owner (the kernel's rule for protected symbolic
-// links, kept here also where the system does not).
-bool Planted(const struct stat& folder, const struct stat& link) {
-  return SharedSticky(folder) && link.st_uid != geteuid() && link.st_uid != folder.st_uid;
+// Whether file, which lies in folder, may have been put there to catch our
+// write: it is in a shared sticky folder and belongs neither to us nor to
+// the folder's owner (the kernel's rule for protected links, files and
+// FIFOs).
+bool Planted(const struct stat& folder, const struct stat& file) {
+  return SharedSticky(folder) && file.st_uid != geteuid() && file.st_uid != folder.st_uid;
 }
 
 // In /proc the links are the kernel's own: /proc/self/fd/N names an open
@@ -130,6 +133,9 @@ class Walk {
 
 bool Walk::Run(std::string_view path, Found* found, QString* why) {
   if (path.empty()) return Fail(why, SystemError(ENOENT));
+  // Walked a part at a time, a path of any length would reach its file:
+  // the kernel's own limit, as open(2) would give it.
+  if (path.size() >= PATH_MAX) return Fail(why, SystemError(ENAMETOOLONG));
   folder_.Reset(open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (folder_.Get() < 0) return Fail(why, FolderClosed(errno));
   rest_ = PartsOf(path);
@@ -230,6 +236,21 @@ bool Walk::ThroughKernelLink(const std::string& part, bool last, Found* found, Q
   return *done = true;
 }
 
+// A file or a FIFO that another user made in a shared sticky folder is not
+// ours to write: its maker could read the chart, feed it elsewhere, or keep
+// its name from us (the kernel's rule for protected regular files and
+// FIFOs, kept here also where the system does not).
+bool OursToWrite(const Found& found, QString* why) {
+  if (found.folder.Get() < 0 || !(S_ISREG(found.st.st_mode) || S_ISFIFO(found.st.st_mode))) return true;
+  struct stat folder {};
+  if (fstat(found.folder.Get(), &folder) != 0) return Fail(why, FolderClosed(errno));
+  if (!Planted(folder, found.st)) return true;
+  return Fail(
+      why, S_ISFIFO(found.st.st_mode)
+               ? Tr(QT_TRANSLATE_NOOP("hq::cli", "it is another user's FIFO in a shared folder; give another name"))
+               : Tr(QT_TRANSLATE_NOOP("hq::cli", "it is another user's file in a shared folder; give another name")));
+}
+
 bool KindTakesChart(const struct stat& st, QString* why) {
   if (S_ISDIR(st.st_mode)) return Fail(why, IsAFolder());
   if (S_ISBLK(st.st_mode)) return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it is a disk (a block device)")));
@@ -279,6 +300,18 @@ bool IsOutput(int fd, const struct stat& st) {
   return IsDevTty(st) && isatty(fd) && ioctl(fd, TIOCGSID, &session) == 0;
 }
 
+// Whether fd is a mount of its own, a file bound over another (as a
+// container's volume is): no rename can replace it.
+bool MountedOver(int fd, int folder) {
+  struct statx file {
+  }, in{};
+  if (statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &file) != 0) return false;
+  if (file.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) return file.stx_attributes & STATX_ATTR_MOUNT_ROOT;
+  // An older kernel: a file on another device than its folder.
+  return statx(folder, "", AT_EMPTY_PATH, STATX_MNT_ID, &in) == 0 &&
+         (file.stx_dev_major != in.stx_dev_major || file.stx_dev_minor != in.stx_dev_minor);
+}
+
 // A name for a temporary file that no one has guessed.
 std::string TemporaryName() {
   static std::random_device device;
@@ -316,6 +349,57 @@ bool LinkAsTemporary(int fd, int folder, std::string* name) {
   return false;
 }
 
+}  // namespace
+
+// The new file's temporary name in its folder, while it has one: removed
+// when this goes, on every way out, unless the file took the target's name
+// meanwhile; and by a second signal that ends the program at once.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(int folder) : folder_(folder) {}
+  ~TemporaryFile() { Remove(); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // A new file under a new name; -1 with errno on failure.
+  int Create() {
+    std::string name;
+    const int fd = CreateTemporary(folder_, &name);
+    if (fd >= 0) Hold(std::move(name));
+    return fd;
+  }
+  // The unnamed file fd under a new name.
+  bool Link(int fd) {
+    std::string name;
+    if (!LinkAsTemporary(fd, folder_, &name)) return false;
+    Hold(std::move(name));
+    return true;
+  }
+  bool Named() const { return !name_.empty(); }
+  const char* Name() const { return name_.c_str(); }
+  // The name has gone to the target.
+  void Given() {
+    stop_.reset();
+    name_.clear();
+  }
+  void Remove() {
+    stop_.reset();
+    if (Named()) unlinkat(folder_, name_.c_str(), 0);
+    name_.clear();
+  }
+
+ private:
+  void Hold(std::string name) {
+    name_ = std::move(name);
+    stop_.emplace(folder_, name_.c_str());
+  }
+  int folder_;
+  std::string name_;
+  std::optional<RemovedAtStop> stop_;
+};
+
+namespace {
+
 // Whether folder takes a temporary file now (tried, and removed).
 bool FolderTakesFiles(int folder, QString* why) {
   std::string name;
@@ -346,31 +430,90 @@ bool WriteAll(int fd, const QByteArray& bytes, const std::atomic<bool>* stop) {
   return true;
 }
 
-// Room on the disk for the first size bytes of fd, taken before a byte of
-// its old content goes, so that a full disk fails while the file is still
-// whole. Returns 0 or the error.
-int Reserve(int fd, off_t oldSize, off_t size) {
+// Room on the disk for bytes in fd, whose length is oldSize, taken before
+// a byte of its old content goes, so that a full disk fails while the file
+// is still whole. Returns 0 or the error; where it fails, or where the
+// caller gives up after it, ftruncate(fd, oldSize) undoes it.
+int Reserve(int fd, off_t oldSize, const QByteArray& bytes) {
+  const auto size = static_cast<off_t>(bytes.size());
+  // A file-size limit (ulimit -f) is not a disk's room: fallocate that
+  // keeps the length takes no heed of it.
+  struct rlimit limit {};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(size) > limit.rlim_cur)
+    return EFBIG;
   if (size == 0 || fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0) return 0;
   if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
-  // posix_fallocate may lengthen the file to make the room: its old length
-  // back where it fails.
-  const int error = posix_fallocate(fd, 0, size);
-  if (error != 0 && ftruncate(fd, oldSize) != 0) return errno;
-  return error;
+  // Without fallocate (ramfs, FUSE): the part of the chart that lies past
+  // the old end is written there first, and the rest only overwrites what
+  // the old file holds. (posix_fallocate's own fallback reads the file,
+  // which is open for writing only.)
+  for (off_t at = oldSize; at < size;) {
+    const ssize_t n = pwrite(fd, bytes.constData() + at, static_cast<std::size_t>(size - at), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = n < 0 ? errno : EIO;
+      return ftruncate(fd, oldSize) == 0 ? error : errno;
+    }
+    at += n;
+  }
+  return 0;
+}
+
+// The names of fd's extended attributes (its ACL among them); none where
+// the file system keeps none.
+std::optional<std::vector<std::string>> AttributeNames(int fd) {
+  ssize_t size = flistxattr(fd, nullptr, 0);
+  if (size < 0 && errno != ENOTSUP) return std::nullopt;
+  std::vector<char> list(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+  size = list.empty() ? 0 : flistxattr(fd, list.data(), list.size());
+  if (size < 0) return std::nullopt;
+  std::vector<std::string> names;
+  for (const char* name = list.data(); name < list.data() + size; name += std::strlen(name) + 1)
+    names.emplace_back(name);
+  return names;
+}
+
+// Takes from the new file what its folder gave it and the old file lacks:
+// the ACL that a folder's default ACL hands every new file. A security
+// module's label is the policy's to give, and stays.
+bool DropInherited(int to, const std::vector<std::string>& kept) {
+  const auto names = AttributeNames(to);
+  if (!names) return false;
+  for (const std::string& name : *names) {
+    if (name.starts_with("security.") || std::find(kept.begin(), kept.end(), name) != kept.end()) continue;
+    if (fremovexattr(to, name.c_str()) != 0) return false;
+  }
+  return true;
+}
+
+// The inode flags that chattr sets and a new file can be given (d, A, S,
+// c, m): the others need a privilege, or an empty file, or say what the
+// file system made of it.
+constexpr unsigned kCopiedFlags = FS_NODUMP_FL | FS_NOATIME_FL | FS_SYNC_FL | FS_COMPR_FL | FS_NOCOMP_FL;
+
+// Gives the new file to the old file from's inode flags among those; true
+// where there are none to give.
+bool TakeFlags(int from, int to) {
+  unsigned old = 0, now = 0;
+  if (ioctl(from, FS_IOC_GETFLAGS, &old) != 0) return errno == ENOTTY || errno == EOPNOTSUPP || errno == EINVAL;
+  if ((old & kCopiedFlags) == 0) return true;
+  if (ioctl(to, FS_IOC_GETFLAGS, &now) != 0) return false;
+  now = (now & ~kCopiedFlags) | (old & kCopiedFlags);
+  return ioctl(to, FS_IOC_SETFLAGS, &now) == 0;
 }
 
 // Gives the new file to what the old file from has besides its bytes:
-// its group, ACL and other extended attributes, and its mode. False where
-// one of them cannot be given.
+// its group, ACL and other extended attributes, chattr's flags and its
+// mode, and nothing that the folder gave it. False where one of them
+// cannot be given.
 bool TakeOver(int from, int to) {
   struct stat old {};
   if (fstat(from, &old) != 0 || fchown(to, static_cast<uid_t>(-1), old.st_gid) != 0) return false;
-  ssize_t size = flistxattr(from, nullptr, 0);
-  if (size < 0 && errno != ENOTSUP) return false;
-  std::vector<char> names(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
-  size = names.empty() ? 0 : flistxattr(from, names.data(), names.size());
-  if (size < 0) return false;
-  for (const char* name = names.data(); name < names.data() + size; name += std::strlen(name) + 1) {
+  const auto names = AttributeNames(from);
+  if (!names || !DropInherited(to, *names) || !TakeFlags(from, to)) return false;
+  for (const std::string& attribute : *names) {
+    const char* name = attribute.c_str();
     std::vector<char> value(static_cast<std::size_t>(std::max<ssize_t>(fgetxattr(from, name, nullptr, 0), 0)));
     const ssize_t length = fgetxattr(from, name, value.data(), value.size());
     if (length < 0 || fsetxattr(to, name, value.data(), static_cast<std::size_t>(length), 0) != 0) return false;
@@ -406,14 +549,15 @@ OutputFile::~OutputFile() {
 std::unique_ptr<OutputFile> OutputFile::Open(const std::string& path, QString* why) {
   Found found;
   if (!Walk().Run(path, &found, why)) return nullptr;
+  if (found.file.Get() >= 0 && (!KindTakesChart(found.st, why) || !OursToWrite(found, why))) return nullptr;
   std::unique_ptr<OutputFile> file(new OutputFile);
+  file->path_ = path;
   file->folder_ = found.folder.Release();
   file->name_ = found.name;
   if (found.file.Get() < 0) {
     file->mode_ = Mode::Create;
     return file->TakeUnnamed(why) ? std::move(file) : nullptr;
   }
-  if (!KindTakesChart(found.st, why)) return nullptr;
   file->fd_ = OpenFound(found, why);
   if (file->fd_ < 0 || !file->Settle(why)) return nullptr;
   return file;
@@ -442,7 +586,7 @@ bool OutputFile::SettleRegular(QString* why) {
   // file anywhere else on the disk: writing through it could hit that.
   if (stat_.st_nlink > 1 && SharedSticky(folder))
     return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it has other names (hard links) and lies in a shared folder")));
-  if (stat_.st_nlink > 1 || stat_.st_uid != geteuid()) return true;
+  if (stat_.st_nlink > 1 || stat_.st_uid != geteuid() || MountedOver(fd_, folder_)) return true;
   mode_ = Mode::Replace;
   return TakeUnnamed(why);
 }
@@ -469,6 +613,19 @@ bool OutputFile::NameHolds(QString* why) const {
       why, Tr(QT_TRANSLATE_NOOP("hq::cli", "it was replaced by another file during the run; that file is left alone")));
 }
 
+// Whether the path still leads to the folder found before the run: one
+// moved away (or removed, or another put in its place) is not written to.
+bool OutputFile::FolderHolds(QString* why) const {
+  Found now;
+  QString ignored;
+  struct stat then {};
+  struct stat there {};
+  if (Walk().Run(path_, &now, &ignored) && now.folder.Get() >= 0 && fstat(now.folder.Get(), &there) == 0 &&
+      fstat(folder_, &then) == 0 && SameFile(then, there))
+    return true;
+  return Fail(why, Tr(QT_TRANSLATE_NOOP("hq::cli", "its folder was moved or removed during the run")));
+}
+
 bool OutputFile::Write(const QByteArray& bytes, QString* why, const std::atomic<bool>* stop) {
   stop_ = stop;
   if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
@@ -485,10 +642,15 @@ bool OutputFile::WriteInPlace(const QByteArray& bytes, QString* why) {
     if (close(fd.Release()) != 0 && done) done = false, error = errno;
     return done || Fail(why, SystemError(error));
   }
-  if (folder_ >= 0 && !NameHolds(why)) return false;
+  if (folder_ >= 0 && !(FolderHolds(why) && NameHolds(why))) return false;
   const auto size = static_cast<off_t>(bytes.size());
-  if (const int error = Reserve(fd.Get(), stat_.st_size, size)) return Fail(why, SystemError(error));
-  if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
+  struct stat now {};
+  if (fstat(fd.Get(), &now) != 0) return Fail(why, SystemError(errno));
+  if (const int error = Reserve(fd.Get(), now.st_size, bytes)) return Fail(why, SystemError(error));
+  if (stop_ && stop_->load()) {
+    // What was reserved goes again.
+    return Fail(why, SystemError(ftruncate(fd.Get(), now.st_size) == 0 ? EINTR : errno));
+  }
   // From here on the old content goes: the new one is written whole,
   // whatever is asked meanwhile.
   bool done = WriteAll(fd.Get(), bytes, nullptr) && ftruncate(fd.Get(), size) == 0;
@@ -499,9 +661,9 @@ bool OutputFile::WriteInPlace(const QByteArray& bytes, QString* why) {
 }
 
 bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
-  std::string temporary;  // the new file's name until it has its own; none while it has none
+  TemporaryFile temporary(folder_);  // the new file's name until it has its own, where it needs one
   Descriptor fd(std::exchange(unnamed_, -1));
-  if (fd.Get() < 0) fd.Reset(CreateTemporary(folder_, &temporary));
+  if (fd.Get() < 0) fd.Reset(temporary.Create());
   if (fd.Get() < 0) return Fail(why, TakesNoFiles(errno));
   bool done = WriteAll(fd.Get(), bytes, stop_);
   int error = errno;
@@ -509,42 +671,39 @@ bool OutputFile::WriteThroughTemporary(const QByteArray& bytes, QString* why) {
     // What the old file has cannot be given to a new one: written in place,
     // it keeps it.
     fd.Reset();
-    if (!temporary.empty()) unlinkat(folder_, temporary.c_str(), 0);
+    temporary.Remove();
     mode_ = Mode::InPlace;
     return WriteInPlace(bytes, why);
   }
   if (done && fsync(fd.Get()) != 0) done = false, error = errno;
-  if (!done) Fail(why, SystemError(error));
-  if (done && !Publish(fd.Get(), &temporary, why)) done = false;
-  fd.Reset();
-  if (!temporary.empty()) unlinkat(folder_, temporary.c_str(), 0);
-  return done;
+  if (!done) return Fail(why, SystemError(error));
+  return FolderHolds(why) && Publish(fd.Get(), temporary, why);
 }
 
-// Gives the written file fd (named temporary, if it has a name) the
+// Gives the written file fd (under temporary's name, if it has one) the
 // target's name: over the file that was checked, or, for a new file, only
 // where no file took the name. Not cut in two by a stop: asked for before,
 // it leaves the target as it was; after, it finds the file named.
-bool OutputFile::Publish(int fd, std::string* temporary, QString* why) {
+bool OutputFile::Publish(int fd, TemporaryFile& temporary, QString* why) {
   const StopDeferred deferred;
   if (stop_ && stop_->load()) return Fail(why, SystemError(EINTR));
   if (mode_ == Mode::Replace) {
     if (!NameHolds(why)) return false;
-    if (temporary->empty() && !LinkAsTemporary(fd, folder_, temporary)) return Fail(why, TakesNoFiles(errno));
-    if (renameat(folder_, temporary->c_str(), folder_, name_.c_str()) != 0) return Fail(why, SystemError(errno));
-    temporary->clear();
+    if (!temporary.Named() && !temporary.Link(fd)) return Fail(why, TakesNoFiles(errno));
+    if (renameat(folder_, temporary.Name(), folder_, name_.c_str()) != 0) return Fail(why, SystemError(errno));
+    temporary.Given();
     return true;
   }
   bool done = false;
-  if (temporary->empty()) {
+  if (!temporary.Named()) {
     done = LinkAs(fd, folder_, name_);
-  } else if (renameat2(folder_, temporary->c_str(), folder_, name_.c_str(), RENAME_NOREPLACE) == 0) {
+  } else if (renameat2(folder_, temporary.Name(), folder_, name_.c_str(), RENAME_NOREPLACE) == 0) {
     done = true;
-    temporary->clear();
+    temporary.Given();
   } else if (errno == EINVAL) {
     // Where the file system cannot rename without replacing, a hard link
-    // does the same.
-    done = linkat(folder_, temporary->c_str(), folder_, name_.c_str(), 0) == 0;
+    // does the same (and the temporary name goes).
+    done = linkat(folder_, temporary.Name(), folder_, name_.c_str(), 0) == 0;
   }
   if (done) return true;
   return Fail(

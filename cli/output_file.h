@@ -9,24 +9,38 @@
 // a part at a time from a folder held open, never by the name again, so
 // that no one can swap a part of it between the check and the write. The
 // file is then written through the folder it was found in, and only where
-// that name still holds the file that was checked before the run.
+// that name still holds the file that was checked before the run, and
+// only where the path still leads to that folder: a folder moved away
+// during the run is not written to. A path of PATH_MAX bytes or more is
+// too long, as the kernel would have it.
 //
 // What is written where:
 // - a new file: written unnamed in its folder (or, where the file system
 //   cannot hold an unnamed file, to a temporary file beside it), then
 //   given its name, never replacing a file that appeared meanwhile;
-//   nothing is left behind when the program is stopped at any point;
+//   nothing is left behind when the program is stopped at any point (a
+//   temporary name is removed on every way out that runs code, a second
+//   signal's included);
 // - an existing regular file of ours with one name: replaced whole by such
-//   a file, keeping its mode, group, ACL and extended attributes, so that
-//   a failed write leaves the old file as it was;
-// - a regular file with other names (hard links), of another owner, or
-//   whose group or extended attributes cannot be given to a new file:
+//   a file, keeping exactly its mode, group, ACL, extended attributes and
+//   chattr's flags d, A, S, c and m, and taking nothing from its folder (a
+//   default ACL), so that a failed write leaves the old file as it was;
+// - a regular file with other names (hard links), of another owner, bound
+//   over another (a mount point, as a container's volume is), or whose
+//   group, extended attributes or flags cannot be given to a new file:
 //   written in place, on the same inode, so that its links, owner and mode
 //   stay what they are (a replacement would split the links and make the
 //   file ours); the room for the chart is reserved first, so that a full
-//   disk fails before a byte of the old content goes; but one with other
-//   names in a shared sticky folder (such as /tmp) is refused, as anyone
-//   may have made that name for a file elsewhere;
+//   disk fails before a byte of the old content goes (where the file
+//   system cannot reserve, the part past the old end is written first);
+//   once the old content goes the chart is written whole, even when a stop
+//   is asked for; but one with other names in a shared sticky folder (such
+//   as /tmp) is refused, as anyone may have made that name for a file
+//   elsewhere;
+// - a regular file or a FIFO in a shared sticky folder that belongs
+//   neither to us nor to the folder's owner: refused, whatever the
+//   system's own protection says (its maker could read the chart or keep
+//   its name from us);
 // - an existing regular file removed or replaced by another file during
 //   the run: nothing is written, neither there nor to the file that lost
 //   its name, and the write fails saying which;
@@ -58,6 +72,8 @@
 
 namespace hq::cli {
 
+class TemporaryFile;
+
 class OutputFile {
  public:
   // Checks path (the bytes as given) and opens what must be open during
@@ -74,6 +90,9 @@ class OutputFile {
   // FIFO or a device, as far as it was written).
   bool Write(const QByteArray& bytes, QString* why, const std::atomic<bool>* stop = nullptr);
 
+  // A character device or a FIFO, whose name says nothing of the format.
+  bool IsDeviceOrFifo() const { return mode_ == Mode::InPlace && !S_ISREG(stat_.st_mode); }
+
  private:
   enum class Mode { Create, Replace, InPlace };
   OutputFile() = default;
@@ -81,14 +100,16 @@ class OutputFile {
   bool SettleRegular(QString* why);
   bool TakeUnnamed(QString* why);
   bool NameHolds(QString* why) const;
+  bool FolderHolds(QString* why) const;
   bool WriteInPlace(const QByteArray& bytes, QString* why);
   bool WriteThroughTemporary(const QByteArray& bytes, QString* why);
-  bool Publish(int fd, std::string* temporary, QString* why);
+  bool Publish(int fd, TemporaryFile& temporary, QString* why);
 
   Mode mode_ = Mode::Create;
   int fd_ = -1;          // the existing target, held open from the check on
   int folder_ = -1;      // the folder the name is in; -1 where none is known
   int unnamed_ = -1;     // the new file, still without a name
+  std::string path_;     // as given
   std::string name_;     // the name in that folder
   struct stat stat_ {};  // the existing target's
   const std::atomic<bool>* stop_ = nullptr;

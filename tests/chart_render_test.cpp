@@ -26,8 +26,10 @@ QStringList Quick(const QString& plot) {
 TEST(PlotFormat, TheExtensionChoosesTheFormat) {
   QTemporaryDir dir;
   const std::vector<std::pair<const char*, QByteArray>> cases = {
-      {"chart.svg", "<?xml"}, {"chart.png", "\x89PNG\r\n"}, {"chart.pdf", "%PDF-"},
-      {"CHART.PDF", "%PDF-"}, {"chart", "<?xml"},  // no extension: SVG, as /dev/stdout and FIFOs have none
+      {"chart.svg", "<?xml"},
+      {"chart.png", "\x89PNG\r\n"},
+      {"chart.pdf", "%PDF-"},
+      {"CHART.PDF", "%PDF-"},
   };
   for (const auto& [name, signature] : cases) {
     SCOPED_TRACE(name);
@@ -40,7 +42,8 @@ TEST(PlotFormat, TheExtensionChoosesTheFormat) {
     EXPECT_TRUE(f.readAll().startsWith(signature));
   }
   EXPECT_EQ(hq::chart::FormatOfName("a.Png"), ImageFormat::Png);
-  for (const char* bad : {"a.gif", "a.jpg", "a.svgz", "a.svg.txt"}) EXPECT_FALSE(hq::chart::FormatOfName(bad)) << bad;
+  for (const char* bad : {"a.gif", "a.jpg", "a.svgz", "a.svg.txt", "chart", "x.", "svg", "a.svg/b"})
+    EXPECT_FALSE(hq::chart::FormatOfName(bad)) << bad;
 }
 
 TEST(PlotFormat, PlotDashPutsOnlyTheSvgOnStandardOutput) {

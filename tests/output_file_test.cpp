@@ -52,7 +52,8 @@ bool IsTable(const QByteArray& bytes) { return bytes.startsWith("method  caption
 
 TEST(PlotTarget, AFifoIsWrittenInPlaceAndStaysAFifo) {
   QTemporaryDir dir;
-  const QString fifo = dir.filePath("chart.svg");
+  // Its name needs no extension, as /dev/stdout has none: it takes SVG.
+  const QString fifo = dir.filePath("chart");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
@@ -191,7 +192,14 @@ TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
       {dir.path(), "folder"},
       {dir.path() + "/", "it is a folder"},
       {dir.filePath("missing/"), "it is a folder that does not exist"},
+      // A file's name says its format, a new one's or an old one's.
+      {dir.filePath("chart"), ".svg, .png or .pdf"},
+      {dir.filePath("x."), ".svg, .png or .pdf"},
+      {dir.filePath("old"), ".svg, .png or .pdf"},
+      // As long as the kernel takes, and no longer, whatever its parts.
+      {dir.path() + QString("/a").repeated(16384) + ".svg", "File name too long"},
   };
+  Put(dir.filePath("old"), "old");
   if (geteuid() == 0) {
     // A link planted in a shared sticky folder by another user.
     const QString shared = dir.filePath("shared");
@@ -224,6 +232,9 @@ TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
   }
   EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
   EXPECT_TRUE(S_ISLNK(Lstat(loop).st_mode));
+  EXPECT_EQ(Contents(dir.filePath("old")), "old");
+  EXPECT_FALSE(QFile::exists(dir.filePath("chart")));
+  EXPECT_FALSE(QFile::exists(dir.filePath("x.")));
   if (geteuid() == 0) {
     EXPECT_EQ(Contents(dir.filePath("victim")), "precious");
   }
@@ -231,8 +242,11 @@ TEST(PlotTarget, WhatCannotTakeTheChartIsRefusedBeforeAnyTrialRuns) {
 
 TEST(PlotTarget, AChartThatCannotBeWrittenAfterTheRunKeepsTheTableWithStatusOne) {
   QTemporaryDir dir, devices;
-  const QString old = dir.filePath("old.svg");
+  // Replaced (ours), and written in place (a second name).
+  const QString old = dir.filePath("old.png"), linked = dir.filePath("linked.png");
   Put(old, "old chart");
+  Put(linked, "old chart");
+  ASSERT_EQ(link(QFile::encodeName(linked).constData(), QFile::encodeName(dir.filePath("other.png")).constData()), 0);
   // A full device, which fails every write: our own where we may make one,
   // so that a fault here cannot replace the system's.
   QString full = QStringLiteral("/dev/full");
@@ -240,18 +254,22 @@ TEST(PlotTarget, AChartThatCannotBeWrittenAfterTheRunKeepsTheTableWithStatusOne)
     full = devices.filePath("full");
     ASSERT_EQ(mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)), 0);
   }
+  // Too small a file size for the chart (ulimit -f), with SIGXFSZ as a
+  // shell leaves it: it would end the program.
+  const auto small = [] {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_DFL);
+  };
   struct Case {
     QString plot;
     std::function<void()> inChild;
+    const char* says;
   };
   const std::vector<Case> cases = {
-      {full, nullptr},
-      {old,
-       [] {  // too small a file size for the chart
-         const rlimit small{4096, 4096};
-         setrlimit(RLIMIT_FSIZE, &small);
-         signal(SIGXFSZ, SIG_IGN);
-       }},
+      {full, nullptr, "No space left on device"},
+      {old, small, "File too large"},
+      {linked, small, "File too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot.toStdString());
@@ -263,10 +281,13 @@ TEST(PlotTarget, AChartThatCannotBeWrittenAfterTheRunKeepsTheTableWithStatusOne)
     EXPECT_TRUE(IsTable(o.out)) << o.out.toStdString();
     ASSERT_EQ(o.errLines().size(), 1) << o.err.toStdString();
     EXPECT_TRUE(o.errLines().first().contains("could not be written")) << o.err.toStdString();
+    EXPECT_TRUE(o.errLines().first().endsWith(c.says)) << o.err.toStdString();
   }
-  // The old chart as it was, and no temporary file left beside it.
+  // The old charts as they were, and no temporary file left beside them.
   EXPECT_EQ(Contents(old), "old chart");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.svg"});
+  EXPECT_EQ(Contents(linked), "old chart");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"linked.png", "old.png", "other.png"}));
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ PACKAGES=(
 # clang-format for the sources' form (tools/format_check.sh), zsh and fish
 # for the syntax and a few completions of theirs (tests/completion_check.sh),
 # and the arm64 pass (tools/cross_arm64.sh: cross compiler, qemu-user,
-# multiarch libraries).
+# multiarch libraries); bindfs, a FUSE file system without unnamed files or
+# fallocate, where a chart is written as on sshfs or a VM's shared folder
+# (tests/plot_filesystem_test.cpp).
 if [ -n "${CI:-}" ]; then
-  PACKAGES+=(clang libclang-rt-14-dev clang-format lintian zsh fish)
+  PACKAGES+=(clang libclang-rt-14-dev clang-format lintian zsh fish bindfs)
   PACKAGES+=(g++-aarch64-linux-gnu qemu-user libhwy-dev:arm64 libgtest-dev:arm64)
 fi
 PACKAGES+=(${HQ_EXTRA_PACKAGES:-})

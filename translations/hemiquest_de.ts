@@ -630,6 +630,18 @@
         <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
         <translation>Bogen: %1 des Kreises</translation>
     </message>
+    <message>
+        <source>it is another user&apos;s FIFO in a shared folder; give another name</source>
+        <translation>es ist ein FIFO eines anderen Benutzers in einem geteilten Ordner; geben Sie einen anderen Namen an</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s file in a shared folder; give another name</source>
+        <translation>es ist eine Datei eines anderen Benutzers in einem geteilten Ordner; geben Sie einen anderen Namen an</translation>
+    </message>
+    <message>
+        <source>its folder was moved or removed during the run</source>
+        <translation>sein Ordner wurde während des Laufs verschoben oder entfernt</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>

@@ -630,6 +630,18 @@
         <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
         <translation>Arco: %1 de la circunferencia</translation>
     </message>
+    <message>
+        <source>it is another user&apos;s FIFO in a shared folder; give another name</source>
+        <translation>es una FIFO de otro usuario en una carpeta compartida; indique otro nombre</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s file in a shared folder; give another name</source>
+        <translation>es un archivo de otro usuario en una carpeta compartida; indique otro nombre</translation>
+    </message>
+    <message>
+        <source>its folder was moved or removed during the run</source>
+        <translation>su carpeta se movió o se eliminó durante la ejecución</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>

@@ -630,6 +630,18 @@
         <extracomment>The arc of --arc as a fraction such as 1/3 (or 1, the whole circle).</extracomment>
         <translation>Arc&#xa0;: %1 du cercle</translation>
     </message>
+    <message>
+        <source>it is another user&apos;s FIFO in a shared folder; give another name</source>
+        <translation>c’est une FIFO d’un autre utilisateur dans un dossier partagé&#xa0;; donnez un autre nom</translation>
+    </message>
+    <message>
+        <source>it is another user&apos;s file in a shared folder; give another name</source>
+        <translation>c’est un fichier d’un autre utilisateur dans un dossier partagé&#xa0;; donnez un autre nom</translation>
+    </message>
+    <message>
+        <source>its folder was moved or removed during the run</source>
+        <translation>son dossier a été déplacé ou supprimé pendant l’exécution</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>
