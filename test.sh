@@ -4,8 +4,8 @@
 # short summary per tree, and every failing test's output in full. The
 # release tree builds with Debian's hardening flags (dpkg-buildflags), as
 # every Release build does. Under CI (CI set), it builds with -Werror, the
-# whole suite also runs with AddressSanitizer
-# and UndefinedBehaviorSanitizer and each fuzz target runs briefly,
+# whole suite also runs under a German locale and under C, and with
+# AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz target runs briefly,
 # simulation/ and its tests are cross-built for arm64 and run under
 # qemu-user, the Debian package is built and checked with lintian, the
 # web edition is built and its tests run in headless Chromium, and the C++
@@ -27,12 +27,18 @@ fi
 jobs=${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}
 failed=0
 
-# run_tests DIR: the tests of one tree; the full log stays in DIR/Testing.
+# run_tests DIR [NAME=VALUE...]: the tests of one tree, with the variables
+# given; the full log stays in DIR/Testing.
 run_tests() {
-  local log=$1/Testing/test.log
-  mkdir -p "$1/Testing"
+  local dir=$1; shift
+  local log=$dir/Testing/test.log
+  if [ $# -gt 0 ]; then
+    log=$dir/Testing/test-$(tr -c 'A-Za-z0-9_.\n-' _ <<<"${*: -1}").log
+    echo "== $dir with $*"
+  fi
+  mkdir -p "$dir/Testing"
   local status=0
-  ctest --test-dir "$1" --output-on-failure -j"$jobs" >"$log" 2>&1 || status=$?
+  env "$@" ctest --test-dir "$dir" --output-on-failure -j"$jobs" >"$log" 2>&1 || status=$?
   # Leave out the lines of tests that started, passed or were skipped.
   grep -Ev '^Internal ctest |^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*( Passed|\*\*\*Skipped) ' "$log" | cat -s || true
   echo "(full log: $log)"
@@ -57,6 +63,15 @@ fi
 run_tests build
 
 if [ -n "${CI:-}" ]; then
+  # The suite passes in any locale: again where numbers are written 0,750
+  # (a German locale of the tree's own, as no root is needed for it), and
+  # in plain C.
+  locales=build/locales
+  mkdir -p "$locales"
+  localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 || [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ]
+  run_tests build LOCPATH="$locales:/usr/lib/locale" LC_ALL=de_DE.UTF-8
+  run_tests build LC_ALL=C
+
   # simulation/ and its tests for arm64, under qemu-user.
   tools/cross_arm64.sh build-arm64 || failed=1
   rm -f build/hemiquest_*.deb

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -78,6 +79,9 @@ Seen PressAndClose(QPushButton* button, Qt::Key key) {
   return seen;
 }
 
+// text with the user's decimal separator, as the window writes numbers.
+QString InUsersNumbers(QString text) { return text.replace(u'.', QLocale::system().decimalPoint()); }
+
 TEST_F(PressTest, EachPressShowsItsOwnResultInTheSameKindOfBox) {
   struct Case {
     std::uint64_t successes;
@@ -94,7 +98,7 @@ TEST_F(PressTest, EachPressShowsItsOwnResultInTheSameKindOfBox) {
     seen.push_back(PressAndClose(form->SearchBtn3, c.closer));
     SCOPED_TRACE(c.text);
     ASSERT_NE(seen.back().box, nullptr);
-    EXPECT_EQ(seen.back().text, c.text);
+    EXPECT_EQ(seen.back().text, InUsersNumbers(c.text));
     EXPECT_TRUE(seen.back().closedByKey);
   }
   for (const Seen& s : seen) {
@@ -113,7 +117,7 @@ TEST_F(PressTest, TheListHoldsTheSameTextAfterEveryPress) {
   form->SetRunner(Listing(lines, 500000));
   QString expected;
   for (const std::string& line : lines) expected += QString::fromStdString(line) + u'\n';
-  expected += "There are 50 successes in 100 trials, P=0.50\n";
+  expected += InUsersNumbers("There are 50 successes in 100 trials, P=0.50\n");
   for (int press = 1; press <= 2; ++press) {
     SCOPED_TRACE(press);
     CloseMessage([&] { QTest::mouseClick(form->SearchBtn4, Qt::LeftButton); });
