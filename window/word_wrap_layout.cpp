@@ -56,17 +56,22 @@ void WordWrapLayout::documentChanged(int from, int charsRemoved, int charsAdded)
   blockCount_ = doc->blockCount();
 }
 
+qreal WordWrapLayout::RowWidth(const QTextBlock& block) const {
+  const QTextDocument* doc = document();
+  // The width the text box gave; no line is wider, so it is the frame's.
+  const qreal width = frameBoundingRect(nullptr).width();
+  qreal rowWidth = (width > 0 ? width : qreal(INT_MAX)) - 2 * doc->documentMargin();
+  if (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+    rowWidth -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+  return rowWidth;
+}
+
 void WordWrapLayout::LayoutBlock(const QTextBlock& block) const {
   QTextDocument* doc = document();
   QTextOption option = doc->defaultTextOption();
   const bool wrapsWords = WrapsWords(option);
   const qreal margin = doc->documentMargin();
-  // The width the text box gave; no line is wider, so it is the frame's.
-  const qreal width = frameBoundingRect(nullptr).width();
-  qreal availableWidth = width > 0 ? width : qreal(INT_MAX);
-  availableWidth -= 2 * margin;
-  if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
-    availableWidth -= QFontMetrics(block.charFormat().font()).horizontalAdvance(QChar(0x21B5));
+  const qreal availableWidth = RowWidth(block);
   // A run of more characters than twice the row's pixels is wider than
   // the row even at half a pixel a character.
   const qsizetype longWord = static_cast<qsizetype>(std::min(availableWidth, qreal(INT_MAX / 2))) * 2;

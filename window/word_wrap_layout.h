@@ -28,6 +28,9 @@ class WordWrapLayout : public QPlainTextDocumentLayout {
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
  private:
+  // The width of a row of block: the frame's, less the margins and the
+  // mark for a line's end where one is shown.
+  qreal RowWidth(const QTextBlock& block) const;
   void LayoutBlock(const QTextBlock& block) const;
 
   // The document's block count when the base layout last saw a change;
