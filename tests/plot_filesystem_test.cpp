@@ -96,7 +96,9 @@ TEST(SharedFolder, AFileOrFifoAnotherUserPutThereIsRefusedAndLeftAlone) {
     EXPECT_EQ(st.st_mode & 07777, 0666u);
     if (c.refused) {
       EXPECT_EQ(status, 2) << "refused before the run";
-      EXPECT_TRUE(err.Text().contains(c.fifo ? "another user's FIFO in a shared folder" : "another user's file in a shared folder")) << err.Text().toStdString();
+      EXPECT_TRUE(err.Text().contains(c.fifo ? "another user's FIFO in a shared folder"
+                                             : "another user's file in a shared folder"))
+          << err.Text().toStdString();
       EXPECT_EQ(S_ISFIFO(st.st_mode), c.fifo);
       if (!c.fifo) {
         EXPECT_EQ(Contents(chart), "");

@@ -29,7 +29,6 @@
 
 namespace plot_test {
 
-
 constexpr uid_t kNobody = 65534;
 
 inline std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -39,10 +38,12 @@ inline std::vector<std::string> Cheapest(const std::string& plot) {
 }
 
 // Starts the program with args as they are, bytes that are no UTF-8
-// included, in the plain environment; stdout and stderr into out and err
-// (-1: /dev/null); inChild runs between fork and exec.
-inline pid_t Spawn(const std::vector<std::string>& args, int out, int err, const std::function<void()>& inChild = {}) {
-  std::vector<std::string> env;
+// included, in the plain environment with `also` before it; stdout and
+// stderr into out and err (-1: /dev/null); inChild runs between fork and
+// exec.
+inline pid_t Spawn(const std::vector<std::string>& args, int out, int err, const std::function<void()>& inChild = {},
+                   const std::vector<std::string>& also = {}) {
+  std::vector<std::string> env = also;
   const QProcessEnvironment plain = PlainEnvironment();
   for (const QString& key : plain.keys()) env.push_back((key + '=' + plain.value(key)).toStdString());
   std::vector<char*> argv = {const_cast<char*>("hemiquest")}, envp;
@@ -221,10 +222,14 @@ inline bool WritesInto(pid_t tid, unsigned long long fd, const std::string& fold
 // then goes on, and *ended says how it ended (as Wait does). -1: it could
 // not be traced here; 0: it ended without such a write; 1: signalled.
 inline int SignalledAtFirstWrite(const std::vector<std::string>& args, const std::string& folder,
-                          const std::vector<int>& sent, int* ended = nullptr) {
-  const pid_t pid = Spawn(args, -1, -1, [] {
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
-  });
+                                 const std::vector<int>& sent, int* ended = nullptr) {
+  // LeakSanitizer cannot check a traced program: its check at the exit
+  // would fail the program in a sanitizer build.
+  const pid_t pid = Spawn(args, -1, -1,
+                          [] {
+                            if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(125);
+                          },
+                          {"ASAN_OPTIONS=detect_leaks=0"});
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return -1;
   ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL);
