@@ -14,12 +14,17 @@ QPoint PointOnCircle(float val, long double turnOffset, int cx, int cy, int r) {
   return QPoint(p.x, p.y);
 }
 
+namespace {
+// English, as every error's text; the window shows its translation.
+constexpr const char* kOverflow = QT_TRANSLATE_NOOP("hq::errors", "Floating point overflow.");
+}  // namespace
+
 void DrawSample(QImage& image, std::string_view s, int pointCount) {
   TCanvas canvas(image);
-  // English, as every error's text; the window shows its translation.
-  if (!DrawSampleOn(canvas, s, pointCount))
-    throw std::overflow_error(QT_TRANSLATE_NOOP("hq::errors", "Floating point overflow."));
+  if (!DrawSampleOn(canvas, s, pointCount)) throw std::overflow_error(kOverflow);
 }
+
+QString TranslatedOverflowError() { return QCoreApplication::translate("hq::errors", kOverflow); }
 
 namespace {
 

@@ -21,6 +21,9 @@ namespace hq {
 // large for a 32-bit float; what was drawn before it stays.
 void DrawSample(QImage& image, std::string_view s, int pointCount);
 
+// That error's text in the language installed, as the window shows it.
+QString TranslatedOverflowError();
+
 // What the drawing of the line shows, in words: "Empty circle", or for
 // example "3 points at 0.000, 0.250, 0.500; diameters through the first 2".
 std::string DescribeSample(std::string_view s, int pointCount);

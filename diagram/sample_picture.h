@@ -13,6 +13,10 @@
 
 namespace hq {
 
+// As much of a sample line as the diagram reads: a longer one is drawn from
+// its first characters, in every front end.
+inline constexpr std::size_t kMaxSampleLineLength = 4096;
+
 // The values of a sample line as the diagram reads them: each starts with
 // a digit and ends with a comma, with a point as the decimal separator;
 // the first item that does not stops the reading. A value too large for a

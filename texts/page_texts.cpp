@@ -27,6 +27,12 @@ constexpr const char* kBadLanguage =
                       "lang=%1 in the address is not one of the page's languages (%2); the page takes the browser's "
                       "language.");
 
+//: The web page's notice when its engine (a Web Worker) could not start or
+//: stopped: the method buttons can do nothing until the page is loaded
+//: again.
+constexpr const char* kEngineFailed = QT_TRANSLATE_NOOP(
+    "hq::page", "The simulation could not run in this browser, so the method buttons do nothing. Reload the page.");
+
 }  // namespace
 
 QString BadPointsNotice() { return QCoreApplication::translate(kContext, kBadPoints); }
@@ -34,5 +40,7 @@ QString BadPointsNotice() { return QCoreApplication::translate(kContext, kBadPoi
 QString BadSeedNotice() { return QCoreApplication::translate(kContext, kBadSeed); }
 
 QString BadLanguageNotice() { return QCoreApplication::translate(kContext, kBadLanguage); }
+
+QString EngineFailedNotice() { return QCoreApplication::translate(kContext, kEngineFailed); }
 
 }  // namespace hq::texts

@@ -4,8 +4,9 @@
 #include <QString>
 
 // What the web page alone says: the notices it shows when a value in its
-// address (?points=, ?seed=, ?lang=) cannot be used. The page fills in the
-// numbers and the value itself, as text, never as markup.
+// address (?points=, ?seed=, ?lang=) cannot be used, or its engine cannot
+// run. The page fills in the numbers and the value itself, as text, never
+// as markup.
 namespace hq::texts {
 
 // %1 the value as the address gives it, %2 and %3 the field's bounds, %4
@@ -15,5 +16,7 @@ QString BadPointsNotice();
 QString BadSeedNotice();
 // %1 the value as the address gives it, %2 the page's languages.
 QString BadLanguageNotice();
+// No number in it.
+QString EngineFailedNotice();
 
 }  // namespace hq::texts

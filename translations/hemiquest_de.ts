@@ -708,6 +708,11 @@
         <extracomment>The web page&apos;s notice when its address asks for a language it does not have. %1 that value, %2 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;). &quot;lang=&quot; is a name in the address.</extracomment>
         <translation>lang=%1 in der Adresse ist keine der Sprachen dieser Seite (%2); die Seite nimmt die Sprache des Browsers.</translation>
     </message>
+    <message>
+        <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
+        <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
+        <translation>Die Simulation konnte in diesem Browser nicht laufen; die Methoden-Schaltflächen tun deshalb nichts. Laden Sie die Seite neu.</translation>
+    </message>
 </context>
 <context>
     <name>hq::texts</name>

@@ -708,6 +708,11 @@
         <extracomment>The web page&apos;s notice when its address asks for a language it does not have. %1 that value, %2 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;). &quot;lang=&quot; is a name in the address.</extracomment>
         <translation>lang=%1 en la dirección no es uno de los idiomas de la página (%2); la página toma el idioma del navegador.</translation>
     </message>
+    <message>
+        <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
+        <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
+        <translation>La simulación no pudo ejecutarse en este navegador, así que los botones de los métodos no hacen nada. Vuelva a cargar la página.</translation>
+    </message>
 </context>
 <context>
     <name>hq::texts</name>

@@ -708,6 +708,11 @@
         <extracomment>The web page&apos;s notice when its address asks for a language it does not have. %1 that value, %2 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;). &quot;lang=&quot; is a name in the address.</extracomment>
         <translation>lang=%1 dans l’adresse n’est pas l’une des langues de la page (%2)&#xa0;; la page prend la langue du navigateur.</translation>
     </message>
+    <message>
+        <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
+        <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
+        <translation>La simulation n’a pas pu fonctionner dans ce navigateur&#xa0;; les boutons des méthodes ne font donc rien. Rechargez la page.</translation>
+    </message>
 </context>
 <context>
     <name>hq::texts</name>

@@ -276,9 +276,8 @@ void TForm1::Memo2Click() { DrawLine(LineNumberClicked(Memo2)); }
 void TForm1::DrawLine(int lineNumber) {
   if (Blocked()) return;
   hq::Guarded(this, [&] {
-    constexpr int kMaxLineLength = 4096;
     const QTextBlock line = Memo2->document()->findBlockByNumber(lineNumber);
-    const std::string s = line.text().left(kMaxLineLength).toStdString();
+    const std::string s = line.text().left(hq::kMaxSampleLineLength).toStdString();
     Memo2->MarkLine(line);
     const int pointCount = SpinEdit1->Value();
     QImage picture(Image1->PictureSize(), QImage::Format_RGB32);

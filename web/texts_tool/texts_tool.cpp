@@ -11,8 +11,9 @@
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
 // every control's rectangle from the table the window is laid out from;
 // the controls' accessible names, the message box's OK, the page's own
-// notices, the phrases of the diagram's description and the texts of the
-// view "Watch the trials".
+// notices, the diagram's error and the phrases of its description, the
+// longest text the engine is handed, and the texts of the view "Watch the
+// trials".
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,7 +113,13 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("ok"), OkCaption()},
       {QStringLiteral("notices"), QJsonObject{{QStringLiteral("points"), hq::texts::BadPointsNotice()},
                                               {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
-                                              {QStringLiteral("lang"), hq::texts::BadLanguageNotice()}}},
+                                              {QStringLiteral("lang"), hq::texts::BadLanguageNotice()},
+                                              {QStringLiteral("engine"), hq::texts::EngineFailedNotice()}}},
+      // What the window shows in a message box where the diagram stops.
+      {QStringLiteral("errors"), QJsonObject{{QStringLiteral("overflow"), hq::TranslatedOverflowError()}}},
+      // How much of a text the engine is handed: as much of a sample line
+      // as the diagram reads, and no other text of the page is longer.
+      {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
       {QStringLiteral("watch"), WatchTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
   };
