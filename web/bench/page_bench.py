@@ -29,9 +29,6 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 BUTTONS = {3: 'SearchBtn3', 4: 'SearchBtn4'}
-# What a page opened from its folder loads instead of the worker's files.
-WORKER_FILES = ['run-worker.js', 'hemiquest-engine.js']
-FOLDER_WORKER = 'engine-source.js'
 
 
 class CountingHandler(serve.Handler):
@@ -128,8 +125,8 @@ def main():
     for m in BUTTONS:
         p, one, lanes = median[('page', m)], median[('one stream', m)], median[('lanes', m)]
         print(f'| {m} | {p:.1f} | {one:.1f} | {lanes:.1f} | {p / one:.2f} | {p / lanes:.2f} |')
-    from_folder = {k: v for k, v in served.items() if k not in WORKER_FILES}
-    from_folder[FOLDER_WORKER] = page.joinpath(FOLDER_WORKER).stat().st_size
+    # Served or from the folder, the page loads the same files.
+    from_folder = dict(served)
     print(f'\n| page | usable after (ms, median of {rounds}) | bytes loaded |')
     print('|---|---|---|')
     for name, files in (('served', served), ('from the folder', from_folder)):

@@ -8,9 +8,8 @@
 // the language of ?lang=xx or else the browser's. The address's values
 // (?points=, ?seed=, ?lang=) that cannot be used are named in a notice,
 // always as text. The keys, the tab order and the names a screen reader
-// hears are the window's. When the page is ready it tells so with the event
-// hemiquest:ready, whose detail (also self.HemiquestPage) holds the
-// engine, the texts and the page's own services, for views of its own.
+// hears are the window's. The field reads its text by the window's own
+// rule (field-rule.js).
 'use strict';
 
 (() => {
@@ -74,13 +73,11 @@
     return (BigInt(words[0]) << 32n) | BigInt(words[1]);
   }
 
-  // The field's text as the window converts it: an optional sign and
-  // decimal digits, within 32 bits; null for any other text.
-  function fieldNumber(text) {
-    if (!/^ *[+-]?[0-9]+$/.test(text)) return null;
-    const n = Number(text.trim());
-    return n >= -(2 ** 31) && n < 2 ** 31 ? n : null;
-  }
+  const clamped = (n) => Math.min(kMaxPoints, Math.max(kMinPoints, n));
+
+  // The field's text as the window converts it, by the window's own rule
+  // (field-rule.js): a number, or null for any other text.
+  const fieldNumber = (text) => HemiquestFieldRule.read(text);
 
   // The field's value as the window reads it: clamped to 1..10 when the
   // field loses the focus; a text that is not a number stays, and reads
@@ -88,17 +85,21 @@
   function pointCount(field) {
     const n = fieldNumber(field.value);
     if (n === null) return kMinPoints;
-    const value = Math.min(kMaxPoints, Math.max(kMinPoints, n));
+    setField(field, clamped(n));
+    return clamped(n);
+  }
+
+  function setField(field, value) {
     field.value = String(value);
-    return value;
+    field.setAttribute('aria-valuenow', field.value);
   }
 
   // A step of the field as the window's arrow keys take it: by one, and
   // stopping at the bounds (from a number beyond them, at the nearer one);
   // from text that is not a number as from the minimum.
   function step(field, steps) {
-    const n = fieldNumber(field.value) ?? kMinPoints;
-    field.value = String(Math.min(kMaxPoints, Math.max(kMinPoints, n + steps)));
+    const value = fieldNumber(field.value) ?? kMinPoints;
+    setField(field, value === clamped(value) ? clamped(value + steps) : clamped(value));
     field.select();
   }
 
@@ -147,28 +148,29 @@
     }
   }
 
-  // As much of a line as the window reads.
-  const kMaxLineLength = 4096;
-
   // The line of the caret (or of the selection's start), as the memo
-  // holds it however it wraps, as the window reads it.
-  function caretLine(memo) {
+  // holds it however it wraps, as much of it as the window reads.
+  function caretLine(memo, maxLength) {
     const before = memo.value.slice(0, memo.selectionStart);
     const first = before.lastIndexOf('\n') + 1;
     const end = memo.value.indexOf('\n', first);
-    return memo.value.slice(first, end < 0 ? undefined : end).slice(0, kMaxLineLength);
+    return memo.value.slice(first, end < 0 ? undefined : end).slice(0, maxLength);
   }
 
   // Memo2's click: the caret's line on Image1, pixel for pixel as the
-  // window draws it.
+  // window draws it; where a value too large stops the drawing, what was
+  // drawn stays and the window's message says why.
   function drawCaretLine(engine, t, memo, field, image) {
-    engine.draw(caretLine(memo), pointCount(field), image.width, image.height).then((reply) => {
-      const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
-      image.getContext('2d').putImageData(picture, 0, 0);
-      // What was drawn is described too, as the window describes it.
-      image.setAttribute('aria-description', HemiquestTexts.description(t, reply.summary));
-      document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
-    });
+    return engine.draw(caretLine(memo, t.maxText), pointCount(field), image.width, image.height)
+      .then((reply) => {
+        const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
+        image.getContext('2d').putImageData(picture, 0, 0);
+        // What was drawn is described too, as the window describes it.
+        image.setAttribute('aria-description', HemiquestTexts.description(t, reply.summary));
+        document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
+        if (!reply.whole) return showMessage(t.errors.overflow, memo);
+        return undefined;
+      });
   }
 
   // What draws: a click (a tap too) that ends in the text, not on the
@@ -284,6 +286,17 @@
     document.getElementById('Panel1').setAttribute('aria-busy', String(busy));
   }
 
+  // The engine could not start, or stopped: the buttons stay as they are,
+  // and a notice says so.
+  let engineStopped = false;
+  function engineFailed(t, error) {
+    engineStopped = true;
+    document.body.dataset.state = 'failed';
+    console.error(error);
+    showNotices([t.notices.engine], t);
+    fitToWindow();
+  }
+
   function start(engine, t, preset) {
     const image = document.getElementById('Image1');
     const seed = preset.seed;
@@ -292,39 +305,49 @@
     const memo = document.getElementById('Memo2');
     const field = document.getElementById('SpinEdit1');
     const buttons = kButtons.map((id) => document.getElementById(id));
-    drawOnClick(memo, () => drawCaretLine(engine, t, memo, field, image), () => holding);
+    const draw = () => {
+      holding = true;
+      // An engine that stopped is told by onFailure.
+      drawCaretLine(engine, t, memo, field, image).catch(() => {}).finally(() => {
+        holding = false;
+      });
+    };
+    drawOnClick(memo, draw, () => holding);
     buttons.forEach((button, i) => {
       button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {
         if (holding) return;
         holding = true;
         const method = i + 1;
-        const points = method === 1 ? 3 : pointCount(field);
         const runSeed = seed === null ? freshSeed() : seed;
         const block = seed === null ? 0n : presses++;
         memo.value = '';
         setBusy(true);
         document.body.dataset.state = 'running';
-        engine.run(method, points, runSeed, block, t.decimalSeparator).then((reply) => {
-          const r = reply.result;
-          document.body.dataset.lastRunMs = reply.milliseconds.toFixed(1);
-          setBusy(false);
-          // An error ends the run without its message, and is shown as
-          // the window shows one.
-          if (!r.error) memo.value = HemiquestTexts.listedLines(t, r).join('\n');
-          document.body.dataset.state = 'message';
-          return showMessage(r.error ? r.error : HemiquestTexts.resultMessage(t, r), button);
-        }).finally(() => {
-          setBusy(false);  // also after a worker that failed
-          holding = false;
-          document.body.dataset.state = 'idle';
-        });
+        const points = method === 1 ? 3 : pointCount(field);
+        engine.run(method, points, runSeed, block, t.decimalSeparator)
+          .then((reply) => {
+            const r = reply.result;
+            document.body.dataset.lastRunMs = reply.milliseconds.toFixed(1);
+            setBusy(false);
+            memo.value = HemiquestTexts.listedLines(t, r).join('\n');
+            document.body.dataset.state = 'message';
+            return showMessage(HemiquestTexts.resultMessage(t, r), button);
+          }, () => {
+            // The engine stopped under the run (onFailure puts up the
+            // notice): said as the window says what stops a run, in a
+            // message.
+            setBusy(false);
+            return showMessage(t.notices.engine, button);
+          })
+          .finally(() => {
+            setBusy(false);
+            holding = false;
+            document.body.dataset.state = engineStopped ? 'failed' : 'idle';
+          });
       });
       button.disabled = false;
     });
-    const page = { engine, texts: t, showMessage, setBusy };
-    self.HemiquestPage = page;
-    document.dispatchEvent(new CustomEvent('hemiquest:ready', { detail: page }));
     // For the benchmark: from navigation to a page that takes a press.
     document.body.dataset.readyMs = performance.now().toFixed(0);
     document.body.dataset.state = 'idle';
@@ -332,7 +355,7 @@
 
   // What works before the engine is there: the texts, the field, the
   // spoiler, the keyboard.
-  function prepare(t, preset) {
+  function prepare(engine, t, preset) {
     placeControls(t.layout);
     showTexts(t);
     nameControls(t);
@@ -340,6 +363,7 @@
     document.getElementById('MessageOk').addEventListener('click', () => document.getElementById('Message').close());
     const field = document.getElementById('SpinEdit1');
     if (preset.points !== null) field.value = String(preset.points);
+    field.maxLength = HemiquestFieldRule.maxLength();
     fieldKeys(field, t.decimalSeparator);
     stepButtons(field);
     // Leaving the field sets a number out of range to the nearer end.
@@ -363,12 +387,9 @@
     document.documentElement.lang = chosen.language;
     document.body.dataset.language = chosen.language;
     const preset = readAddress(query, t, chosen);
-    prepare(t, preset);
-    HemiquestEngineClient.start()
-      .then((engine) => start(engine, t, preset))
-      .catch((e) => {
-        document.body.dataset.state = 'failed';
-        console.error(e);
-      });
+    const engine = HemiquestEngineClient.engine(t.maxText);
+    prepare(engine, t, preset);
+    engine.onFailure((e) => engineFailed(t, e));
+    engine.ready.then(() => start(engine, t, preset), () => {});
   });
 })();

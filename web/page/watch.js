@@ -2,8 +2,8 @@
 // The page's second view, "Watch the trials" (#watch): the trials of one
 // run fall on a large circle one by one with the reason of each verdict
 // drawn, at a chosen speed or as fast as the engine runs, while a chart
-// shows the estimate settle. The engine runs in a worker of its own
-// (watch-worker.js): the trials are those of `hemiquest run` with the same
+// shows the estimate settle. The engine is the page's one worker, through
+// engine-client.js: the trials are those of `hemiquest run` with the same
 // seed, in order. The words come from texts.js (texts/ and the catalogues
 // through the build); nothing from the address is ever inserted as markup.
 'use strict';
@@ -17,50 +17,12 @@
   const kMethodButtons = ['ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4'];
   const kSvg = 'http://www.w3.org/2000/svg';
 
-  // ---- The engine, in its worker.
-
-  function loadWorker() {
-    try {
-      return Promise.resolve(new Worker('watch-worker.js'));
-    } catch (e) {
-      if (e.name !== 'SecurityError') throw e;
-    }
-    // From a folder: one text holding the engine and the worker.
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = 'watch-source.js';
-      script.onload = () => resolve(new Worker(URL.createObjectURL(new Blob([self.hqWorkerSource],
-                                                                            { type: 'text/javascript' }))));
-      script.onerror = () => reject(new Error('watch-source.js did not load'));
-      document.head.append(script);
-    });
-  }
-
-  // Questions and their replies by id; a fast run's progress goes to
-  // `onProgress` as it comes.
-  function startEngine(onProgress) {
-    return loadWorker().then((worker) => new Promise((resolve, reject) => {
-      const waiting = new Map();
-      let next = 1;
-      worker.onerror = (e) => reject(new Error(e.message));
-      const ask = (question) => new Promise((done) => {
-        const id = next++;
-        waiting.set(id, done);
-        worker.postMessage({ ...question, id });
-      });
-      worker.onmessage = (e) => {
-        const m = e.data;
-        if (m.kind === 'ready') resolve({ ask, play: (count, id) => worker.postMessage({ kind: 'play', count, id }) });
-        else if (m.kind === 'progress') onProgress(m);
-        else if (m.kind === 'reply') {
-          waiting.get(m.id)(m);
-          waiting.delete(m.id);
-        }
-      };
-    }));
-  }
-
   // ---- The address: #watch, ?points=, ?seed=, ?method=, ?arc=.
+
+  // A value as a notice shows it: its first 40 characters.
+  function shown(text) {
+    return text.length > 40 ? `${text.slice(0, 40)}\u2026` : text;
+  }
 
   function fromAddress() {
     const q = new URLSearchParams(location.search);
@@ -130,7 +92,10 @@
       say: element('p', { id: 'WatchSay', className: 'watch-quiet', ariaLive: 'polite' }),
       method: methods,
       semicircleOnly: element('span', { className: 'watch-note', text: w.semicircleOnly, hidden: true }),
-      points: element('input', { id: 'WatchPoints', type: 'number', min: '1', max: '10', value: '3' }),
+      // Text fields, as the window's: any text typed or pasted stays, and
+      // is read by the window's rule.
+      points: element('input', { id: 'WatchPoints', type: 'text', role: 'spinbutton', inputMode: 'numeric',
+                                 ariaValuemin: '1', ariaValuemax: '10', value: '3', size: 4, spellcheck: false }),
       arc: element('input', { id: 'WatchArc', type: 'text', value: '1/2', inputMode: 'decimal', size: 6,
                               spellcheck: false }),
       predict: element('input', { id: 'WatchPredict', type: 'text', inputMode: 'decimal', size: 8,
@@ -139,8 +104,9 @@
       step: element('button', { id: 'WatchStep', type: 'button', text: w.step }),
       reset: element('button', { id: 'WatchReset', type: 'button', text: w.reset }),
       speed,
-      target: element('input', { id: 'WatchTarget', type: 'number', min: '1', max: String(kMaxTarget),
-                                 value: String(kDefaultTarget), ariaLabel: w.target }),
+      target: element('input', { id: 'WatchTarget', type: 'text', role: 'spinbutton', inputMode: 'numeric',
+                                 ariaValuemin: '1', ariaValuemax: String(kMaxTarget), value: String(kDefaultTarget),
+                                 ariaLabel: w.target, size: 10, spellcheck: false }),
       count: element('p', { id: 'WatchCount', ariaLive: 'off' }),
       answer: element('button', { id: 'WatchAnswer', type: 'button', text: w.showAnswer }),
       chart: document.createElementNS(kSvg, 'svg'),
@@ -446,7 +412,7 @@
   function start(t, address) {
     const w = t.watch;
     const v = buildView(t, w);
-    let engine = null;
+    const engine = HemiquestEngineClient.engine(t.maxText);
     const run = {
       method: address.method || 3, points: address.points || 3, arcText: '1/2', arcValue: 0.5, semicircle: true,
       seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0, limitText: '',
@@ -454,12 +420,26 @@
       last: null, playing: false, speed: 4, target: kDefaultTarget, dirty: true, asked: 0, started: 0,
       pending: false, generation: 0,
     };
-    const notices = [];
-    address.refused.forEach(([name, value]) => notices.push(fill(w.badAddress, name, value)));
+    // One notice at a time: a new one takes the place of the last.
+    function showNotice(text) {
+      v.notice.hidden = !text;
+      v.notice.textContent = text || '';
+    }
+    // What the address asked for and cannot be: said together, once.
+    const addressNotices = address.refused.map(([name, value]) => fill(w.badAddress, name, shown(value)));
+    const refuseFromAddress = (text) => {
+      addressNotices.push(text);
+      showNotice(addressNotices.join(' '));
+    };
+    showNotice(addressNotices.join(' '));
 
-    function showNotices() {
-      v.notice.hidden = notices.length === 0;
-      v.notice.textContent = notices.join(' ');
+    // The engine stopped, or refused what it was asked: the run stops there.
+    function failed(e) {
+      console.error(e);
+      if (run.playing) setPlaying(false);
+      run.pending = false;
+      v.view.dataset.state = 'failed';
+      showNotice(t.notices.engine);
     }
 
     function showQuestion() {
@@ -528,12 +508,9 @@
       if (!typed) return Promise.resolve();
       return engine.ask({ kind: 'fraction', text: typed.replace(t.decimalSeparator, '.') }).then((r) => {
         if (r.value) run.guess = { value: r.value.value, typed };
-        else {
-          notices.push(fill(w.predictRefused, typed));
-          showNotices();
-        }
+        else showNotice(fill(w.predictRefused, shown(typed)));
         run.dirty = true;
-      });
+      }, failed);
     }
 
     function beforeFirst() {
@@ -561,7 +538,7 @@
         }
         if (run.count.trials >= run.target && run.playing) setPlaying(false);
         run.dirty = true;
-      });
+      }, failed);
     }
 
     function play() {
@@ -571,18 +548,19 @@
         if (kSpeeds[run.speed]) {
           run.started = run.count.trials;
           run.playFrom = performance.now();
-        } else engine.play(run.target - run.count.trials, run.generation);
-      });
+        } else engine.play(run.target - run.count.trials, run.generation).catch(failed);
+      }, failed);
     }
 
     function pause() {
       setPlaying(false);
-      if (!kSpeeds[run.speed]) engine.ask({ kind: 'pause' });
+      if (!kSpeeds[run.speed]) engine.ask({ kind: 'pause' }).catch(failed);
     }
 
     function onProgress(m) {
       // A pause lets the chunk under way finish: its count holds.
-      if (m.count.error || m.id !== run.generation) return;
+      if (m.id !== run.generation) return;
+      if (m.count.error) return failed(new Error(m.count.error));
       run.count = m.count;
       for (const [trials, successes] of m.count.passed) addToSeries({ trials, successes });
       addToSeries(m.count);
@@ -602,7 +580,6 @@
       return engine.ask({ kind: 'start', method: run.method, points: run.points, seed: String(run.playSeed),
                           arc: run.arcText, separator: t.decimalSeparator }).then((r) => {
         const info = r.info;
-        if (info.error) throw new Error(info.error);
         Object.assign(run, { arcText: info.arc, arcValue: info.arcValue, semicircle: info.semicircle,
                              answer: info.answer, answerText: info.answerText, limit: info.limit,
                              limitText: info.limitText, count: info.count, series: [], last: null, guess: null,
@@ -626,6 +603,7 @@
       v.semicircleOnly.hidden = run.semicircle;
       v.method.value = String(run.method);
       v.points.value = String(run.points);
+      v.points.setAttribute('aria-valuenow', v.points.value);
       v.points.disabled = run.method === 1;
       v.arc.value = run.arcText;
     }
@@ -635,13 +613,13 @@
         if (r.value) {
           run.arcText = r.value.text;
           run.semicircle = run.arcText === '1/2';
+        } else if (fromAddress) {
+          refuseFromAddress(fill(w.badAddress, 'arc', shown(text)));
         } else {
-          notices.push(fromAddress ? fill(w.badAddress, 'arc', text) : fill(w.arcRefused, text, run.arcText));
-          showNotices();
+          showNotice(fill(w.arcRefused, shown(text), run.arcText));
         }
         if (!run.semicircle && run.method <= 2) {
-          if (fromAddress) notices.push(w.semicircleOnly);
-          showNotices();
+          if (fromAddress) refuseFromAddress(w.semicircleOnly);
           run.method = 3;
         }
         return Boolean(r.value);
@@ -651,7 +629,8 @@
     function exportRun(format) {
       const name = `hemiquest-watch-method${run.method}-${run.points}points-seed${run.playSeed}`;
       if (format === 'csv') {
-        engine.ask({ kind: 'csv' }).then((r) => download(`${name}.csv`, new Blob([r.text], { type: 'text/csv' })));
+        engine.ask({ kind: 'csv' })
+          .then((r) => download(`${name}.csv`, new Blob([r.text], { type: 'text/csv' })), failed);
         return;
       }
       // On the view's own paper, which a dark scheme makes dark.
@@ -681,33 +660,37 @@
         if (run.playing) pause();
         if (run.count.trials < kMaxTarget) beforeFirst().then(() => step(1));
       });
-      v.reset.addEventListener('click', () => restart());
+      v.reset.addEventListener('click', () => restart().catch(failed));
       v.speed.addEventListener('change', () => {
         const was = run.playing;
         if (was) pause();
         run.speed = Number(v.speed.value);
         if (was) play();
       });
+      // The fields read their text by the window's rule for its field.
       v.target.addEventListener('change', () => {
-        const n = Number.parseInt(v.target.value, 10);
-        run.target = Number.isNaN(n) ? kDefaultTarget : Math.min(kMaxTarget, Math.max(1, n));
+        const n = HemiquestFieldRule.read(v.target.value);
+        run.target = n === null ? kDefaultTarget : Math.min(kMaxTarget, Math.max(1, n));
         v.target.value = String(run.target);
+        v.target.setAttribute('aria-valuenow', v.target.value);
         run.dirty = true;
       });
       v.method.addEventListener('change', () => {
         run.method = Number(v.method.value);
-        restart();
+        restart().catch(failed);
       });
       v.points.addEventListener('change', () => {
-        const n = Number.parseInt(v.points.value, 10);
-        run.points = Number.isNaN(n) ? 1 : Math.min(10, Math.max(1, n));
-        restart();
+        const n = HemiquestFieldRule.read(v.points.value);
+        run.points = n === null ? 1 : Math.min(10, Math.max(1, n));
+        restart().catch(failed);
       });
       v.arc.addEventListener('change', () => {
         const typed = v.arc.value.trim();
         if (!typed) v.arc.value = run.arcText;  // emptied: the arc stays
         else {
-          setArc(typed.replace(t.decimalSeparator, '.'), false).then((taken) => (taken ? restart() : showMethods()));
+          setArc(typed.replace(t.decimalSeparator, '.'), false)
+            .then((taken) => (taken ? restart() : showMethods()))
+            .catch(failed);
         }
       });
       v.answer.addEventListener('click', () => {
@@ -745,22 +728,17 @@
       } else if (run.playing) pause();
     }
 
-    showNotices();
     wire();
     window.addEventListener('hashchange', showView);
     showView();
     v.view.dataset.state = 'loading';
-    startEngine(onProgress)
-      .then((e) => {
-        engine = e;
-        return address.arc === null ? null : setArc(address.arc, true);
-      })
+    engine.onProgress(onProgress);
+    engine.onFailure(failed);
+    engine.ready
+      .then(() => (address.arc === null ? null : setArc(address.arc, true)))
       .then(restart)
       .then(() => requestAnimationFrame(frame))
-      .catch((e) => {
-        v.view.dataset.state = 'failed';
-        console.error(e);
-      });
+      .catch(failed);
   }
 
   // The control on the window's page that opens the view.

@@ -25,8 +25,6 @@ import tempfile
 import threading
 import urllib.parse
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver import ActionChains
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -38,6 +36,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
 import serve  # noqa: E402
+from browser import browser  # noqa: E402,F401 (the other tests take it from here too)
 
 # Method, point count, seed: both right methods, the ends of the field and
 # of the seeds.
@@ -86,21 +85,6 @@ def desktop(hemiquest, method, points, seed, language='en'):
     points = 3 if method == 1 else points
     return subprocess.run([hemiquest, 'run', '--method', str(method), '--points', str(points), '--seed', str(seed),
                            '--samples'], env=env, check=True, capture_output=True).stdout.decode('utf-8')
-
-
-def browser(profile, languages=None):
-    options = webdriver.ChromeOptions()
-    if languages:
-        options.add_experimental_option('prefs', {'intl.accept_languages': languages})
-    options.binary_location = '/usr/bin/chromium'
-    arguments = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--window-size=1280,800', '--user-data-dir=' + profile]
-    if os.geteuid() == 0:
-        arguments.append('--no-sandbox')  # Chromium's sandbox refuses to run as root
-    for a in arguments:
-        options.add_argument(a)
-    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
 def press(driver, address, method, points, seed, language=None):

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Writes OUT, a classic script that holds the engine's script and the run
-// worker's as one text (self.hqWorkerSource), for a page opened from a
-// folder, where a worker cannot load a file.
+// Writes OUT, a classic script that holds the engine's script and its
+// worker's as one text (self.hqWorkerSource), from which the page makes
+// its worker, served or opened from a folder (where a worker cannot load a
+// file).
 //   node embed_worker.cjs OUT ENGINE.js WORKER.js
 'use strict';
 const fs = require('node:fs');

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: MIT
+"""What every browser test of the page shares: headless Chromium as the
+tests drive it, and the page's folder served on 127.0.0.1."""
+import contextlib
+import os
+import pathlib
+import sys
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
+import serve  # noqa: E402
+
+
+def browser(profile, languages=None):
+    """Headless Chromium with a profile of its own, its console kept; the
+    browser's languages where given ('de,en')."""
+    options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option('prefs', {'intl.accept_languages': languages})
+    options.binary_location = '/usr/bin/chromium'
+    arguments = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--window-size=1280,800', '--user-data-dir=' + profile]
+    if os.geteuid() == 0:
+        arguments.append('--no-sandbox')  # Chromium's sandbox refuses to run as root
+    for a in arguments:
+        options.add_argument(a)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+@contextlib.contextmanager
+def served(folder):
+    """The folder served on 127.0.0.1 while the block runs: its index.html's
+    address."""
+    httpd = serve.server(str(folder))
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    try:
+        yield f'http://127.0.0.1:{httpd.server_address[1]}/index.html'
+    finally:
+        httpd.shutdown()
+
+
+def body(driver, name):
+    """An attribute of the page's body (data-state, data-drawn, ...)."""
+    return driver.find_element(By.TAG_NAME, 'body').get_attribute(name)
