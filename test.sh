@@ -66,7 +66,7 @@ if [ -n "${CI:-}" ]; then
   # The suite passes in any locale: again where numbers are written 0,750
   # (a German locale of the tree's own, as no root is needed for it), and
   # in plain C.
-  locales=build/locales
+  locales=$PWD/build/locales
   mkdir -p "$locales"
   localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null 2>&1 || [ -f "$locales/de_DE.UTF-8/LC_NUMERIC" ]
   run_tests build LOCPATH="$locales:/usr/lib/locale" LC_ALL=de_DE.UTF-8
