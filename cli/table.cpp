@@ -85,7 +85,7 @@ TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t suc
   r.successes = successes;
   r.estimate = static_cast<double>(successes) / static_cast<double>(trials);
   r.stdError = StandardError(successes, trials);
-  r.limit = arc && !arc->IsSemicircle() ? ArcAnswer(points, *arc) : Limit(method, points);
+  r.limit = arc ? Limit(method, points, *arc) : Limit(method, points);
   r.answer = arc ? ArcAnswer(points, *arc) : Answer(points);
   r.seed = seed;
   r.arc = arc;

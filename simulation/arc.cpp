@@ -161,6 +161,10 @@ double ArcAnswer(int points, const Arc& arc) {
   return std::clamp(sum, 0.0, 1.0);
 }
 
+double Limit(int method, int points, const Arc& arc) {
+  return arc.IsSemicircle() ? Limit(method, points) : ArcAnswer(points, arc);
+}
+
 bool ArcTest(int method, double* X, int n, const Arc& arc) {
   if (n < kMinPoints || n > kMaxPoints) throw std::out_of_range("Point count out of range: " + std::to_string(n));
   if (arc.IsSemicircle() && (method == 3 || method == 4)) {

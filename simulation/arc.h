@@ -41,6 +41,11 @@ std::string ArcText(const Arc& arc);
 // exactly Answer(points).
 double ArcAnswer(int points, const Arc& arc);
 
+// What method `method`'s estimate tends to for the arc: the semicircle's
+// Limit(method, points), where the bad methods have their own; for any
+// other arc, which only Methods 3 and 4 take, the exact answer.
+double Limit(int method, int points, const Arc& arc);
+
 // The verdict of Method 3 or 4 for an arc; for the semicircle the method's
 // own test (X needs no more than n elements either way). Method 3 sorts
 // X[0..n-1] (as its semicircle test does) and succeeds when the largest

@@ -75,7 +75,7 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     series.method = method;
     series.points = PointsOf(method, plan.points);
     series.seed = MethodSeed(plan.seed, method, series.points);
-    series.limit = plan.arc.IsSemicircle() ? Limit(method, series.points) : ArcAnswer(series.points, plan.arc);
+    series.limit = Limit(method, series.points, plan.arc);
     // One run to the last checkpoint, cut at the others.
     ExperimentPlan run;
     run.method = method;

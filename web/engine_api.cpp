@@ -141,13 +141,6 @@ std::string TrialJson(const hq::Trial& t) {
   return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) + "}";
 }
 
-double AnswerOf(const hq::StreamPlan& p) {
-  return p.arc.IsSemicircle() ? hq::Answer(p.points) : hq::ArcAnswer(p.points, p.arc);
-}
-double LimitOf(const hq::StreamPlan& p) {
-  return p.arc.IsSemicircle() ? hq::Limit(p.method, p.points) : hq::ArcAnswer(p.points, p.arc);
-}
-
 std::string WatchStartJson(int method, int points, const char* seedText, const char* arcText,
                            std::string_view separator) {
   hq::StreamPlan plan;
@@ -158,7 +151,8 @@ std::string WatchStartJson(int method, int points, const char* seedText, const c
   if (!arc) return "{\"error\":" + Json("not an arc") + "}";
   plan.arc = *arc;
   Watched() = std::make_unique<WatchRun>(plan);
-  const double answer = AnswerOf(plan), limit = LimitOf(plan);
+  // For the semicircle the arc's answer is Answer(points), to the last bit.
+  const double answer = hq::ArcAnswer(plan.points, plan.arc), limit = hq::Limit(plan.method, plan.points, plan.arc);
   return "{\"arc\":" + Json(hq::ArcText(plan.arc)) + ",\"arcValue\":" + Number(plan.arc.Value()) +
          ",\"semicircle\":" + (plan.arc.IsSemicircle() ? "true" : "false") + ",\"answer\":" + Number(answer) +
          ",\"answerText\":" + Json(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + Number(limit) +
