@@ -3,6 +3,7 @@
 // return JSON text, so that the page needs no binding library.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,18 @@ std::string TrialJson(const hq::Trial& t) {
   return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) + "}";
 }
 
+// Where a good estimate lies after n trials (BandAround), for the chart's
+// funnel: [n, low, high] at 40 trial counts a decade, from 1 to 10^8.
+std::string BandJson(double answer) {
+  std::string out = "[";
+  for (int k = 0; k <= 8 * 40; ++k) {
+    const double n = std::pow(10.0, k / 40.0);
+    const hq::EstimateBand band = hq::BandAround(answer, n);
+    out += (k ? ",[" : "[") + Number(n) + "," + Number(band.low) + "," + Number(band.high) + "]";
+  }
+  return out + "]";
+}
+
 std::string WatchStartJson(int method, int points, const char* seedText, const char* arcText,
                            std::string_view separator) {
   hq::StreamPlan plan;
@@ -156,7 +169,7 @@ std::string WatchStartJson(int method, int points, const char* seedText, const c
   return "{\"arc\":" + Json(hq::ArcText(plan.arc)) + ",\"arcValue\":" + Number(plan.arc.Value()) +
          ",\"semicircle\":" + (plan.arc.IsSemicircle() ? "true" : "false") + ",\"answer\":" + Number(answer) +
          ",\"answerText\":" + Json(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + Number(limit) +
-         ",\"limitText\":" + Json(hq::FormatFixed(limit, 4, separator)) +
+         ",\"limitText\":" + Json(hq::FormatFixed(limit, 4, separator)) + ",\"band\":" + BandJson(answer) +
          ",\"count\":" + CountJson(*Watched(), separator) + "}";
 }
 

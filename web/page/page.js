@@ -15,7 +15,10 @@
 (() => {
   const kButtons = ['ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4'];
 
-  const kMinPoints = 1, kMaxPoints = 10, kFirstPoints = 3;
+  // The point count's range and first value, and each method's fixed point
+  // count, as the program has them (texts.js).
+  const facts = () => self.hqFacts;
+  const kMinPoints = facts().points.min, kMaxPoints = facts().points.max, kFirstPoints = facts().points.first;
   const kLargestSeed = 2n ** 64n - 1n;
 
   // ?seed=S makes the presses repeatable: press k is block k of S, as in a
@@ -324,7 +327,7 @@
         memo.value = '';
         setBusy(true);
         document.body.dataset.state = 'running';
-        const points = method === 1 ? 3 : pointCount(field);
+        const points = facts().methods[i].fixedPoints || pointCount(field);
         engine.run(method, points, runSeed, block, t.decimalSeparator)
           .then((reply) => {
             const r = reply.result;
@@ -362,7 +365,11 @@
     document.getElementById('MessageOk').textContent = t.ok;
     document.getElementById('MessageOk').addEventListener('click', () => document.getElementById('Message').close());
     const field = document.getElementById('SpinEdit1');
-    if (preset.points !== null) field.value = String(preset.points);
+    for (const [name, value] of [['min', kMinPoints], ['max', kMaxPoints], ['aria-valuemin', kMinPoints],
+                                 ['aria-valuemax', kMaxPoints]])
+      field.setAttribute(name, String(value));
+    field.setAttribute('value', String(kFirstPoints));
+    setField(field, preset.points ?? kFirstPoints);
     field.maxLength = HemiquestFieldRule.maxLength();
     fieldKeys(field, t.decimalSeparator);
     stepButtons(field);

@@ -14,7 +14,12 @@
   const kDefaultTarget = 1000000;
   const kMaxTarget = 100000000;
   const kStepsPerRequest = 1000;  // trials asked for at once at a slow speed
+  // The methods and the point count as the program has them (texts.js);
+  // a method's caption is its button's.
   const kMethodButtons = ['ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4'];
+  const facts = () => self.hqFacts;
+  const methodFacts = (number) => facts().methods[number - 1];
+  const clampPoints = (n) => Math.min(facts().points.max, Math.max(facts().points.min, n));
   const kSvg = 'http://www.w3.org/2000/svg';
 
   // ---- The address: #watch, ?points=, ?seed=, ?method=, ?arc=.
@@ -34,8 +39,8 @@
       refused.push([name, text]);
       return null;
     };
-    const points = whole('points', 1, 10);
-    const method = whole('method', 1, 4);
+    const points = whole('points', facts().points.min, facts().points.max);
+    const method = whole('method', 1, facts().methods.length);
     const seedText = q.get('seed');
     let seed = null;
     if (seedText !== null) {
@@ -77,7 +82,8 @@
 
   function buildView(t, w) {
     const methods = element('select', { id: 'WatchMethod' },
-      kMethodButtons.map((id, i) => element('option', { value: String(i + 1), text: t.captions[id] })));
+      facts().methods.map((m) => element('option', { value: String(m.number),
+                                                     text: t.captions[kMethodButtons[m.number - 1]] })));
     const speed = element('select', { id: 'WatchSpeed' }, kSpeeds.map((s, i) => element('option', {
       value: String(i), text: s === 1 ? w.onePerSecond : s ? fill(w.perSecond, s) : w.fullSpeed })));
     speed.value = '4';
@@ -95,7 +101,8 @@
       // Text fields, as the window's: any text typed or pasted stays, and
       // is read by the window's rule.
       points: element('input', { id: 'WatchPoints', type: 'text', role: 'spinbutton', inputMode: 'numeric',
-                                 ariaValuemin: '1', ariaValuemax: '10', value: '3', size: 4, spellcheck: false }),
+                                 ariaValuemin: String(facts().points.min), ariaValuemax: String(facts().points.max),
+                                 value: String(facts().points.first), size: 4, spellcheck: false }),
       arc: element('input', { id: 'WatchArc', type: 'text', value: '1/2', inputMode: 'decimal', size: 6,
                               spellcheck: false }),
       predict: element('input', { id: 'WatchPredict', type: 'text', inputMode: 'decimal', size: 8,
@@ -285,13 +292,13 @@
     shapes.push({ kind: 'text', x: 14, y: k.top + plotH / 2, text: w.axisEstimate, anchor: 'middle', fill: c.ink,
                   rotate: true });
     if (run.revealed) {
-      // The funnel: where the estimate lies about 95 times in 100 after n
-      // trials, the answer's ±2 standard errors.
+      // The funnel: where a good estimate lies about 95 times in 100
+      // after n trials, as the engine gives it for the run's answer.
       const p = run.answer, upper = [], lower = [];
-      for (let i = 0; i <= 120; ++i) {
-        const n = 10 ** (decades * i / 120), half = 2 * Math.sqrt(p * (1 - p) / n);
-        upper.push([X(n), Y(Math.min(1, p + half))]);
-        lower.unshift([X(n), Y(Math.max(0, p - half))]);
+      for (const [n, low, high] of run.band) {
+        if (n > 10 ** decades * 1.001) break;
+        upper.push([X(n), Y(high)]);
+        lower.unshift([X(n), Y(low)]);
       }
       shapes.push({ kind: 'polygon', points: [...upper, ...lower], fill: c.good, opacity: 0.18 });
       shapes.push({ kind: 'line', x1: k.left, y1: Y(p), x2: k.left + plotW, y2: Y(p), stroke: c.good, width: 2 });
@@ -299,7 +306,7 @@
                     anchor: 'end', fill: c.ink, halo: c.paper });
       shapes.push({ kind: 'text', x: k.left + plotW - 4, y: k.top + 14, text: w.funnel, anchor: 'end', fill: c.ink,
                     small: true });
-      if (run.method <= 2) {
+      if (methodFacts(run.method).wrong) {
         const q = run.limit;
         shapes.push({ kind: 'line', x1: k.left, y1: Y(q), x2: k.left + plotW, y2: Y(q), stroke: c.bad, width: 2,
                       dash: '8 5' });
@@ -312,7 +319,7 @@
       shapes.push({ kind: 'line', x1: k.left, y1: Y(g), x2: k.left + plotW, y2: Y(g), stroke: c.point, width: 2,
                     dash: '2 4', id: 'WatchGuessLine' });
       // Above its line or below it, wherever the other lines leave more room.
-      const others = run.revealed ? [run.answer, ...(run.method <= 2 ? [run.limit] : [])].map(Y) : [];
+      const others = run.revealed ? [run.answer, ...(methodFacts(run.method).wrong ? [run.limit] : [])].map(Y) : [];
       const room = (y) => Math.min(40, ...others.map((o) => Math.abs(o - y)));
       const y = room(Y(g) - 10) >= room(Y(g) + 12) ? Y(g) - 6 : Y(g) + 16;
       shapes.push({ kind: 'text', x: k.left + 6, y, text: fill(w.guess, run.guess.typed), anchor: 'start',
@@ -414,7 +421,8 @@
     const v = buildView(t, w);
     const engine = HemiquestEngineClient.engine(t.maxText);
     const run = {
-      method: address.method || 3, points: address.points || 3, arcText: '1/2', arcValue: 0.5, semicircle: true,
+      method: address.method || 3, points: address.points || facts().points.first, arcText: '1/2', arcValue: 0.5,
+      semicircle: true, band: [],
       seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0, limitText: '',
       count: { successes: 0, trials: 0, estimate: '' }, series: [], guess: null, revealed: false,
       last: null, playing: false, speed: 4, target: kDefaultTarget, dirty: true, asked: 0, started: 0,
@@ -473,7 +481,7 @@
       if (why && (kSpeeds[run.speed] === kSpeaking || !run.playing)) {
         // Methods 1 and 2 state their rule, not the verdict: it goes first.
         const verdict = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
-        v.why.textContent = run.method <= 2 ? `${verdict}. ${why.text}` : why.text;
+        v.why.textContent = methodFacts(run.method).wrong ? `${verdict}. ${why.text}` : why.text;
         v.circle.setAttribute('aria-label', v.why.textContent);
       }
       const box = v.chart.getBoundingClientRect();
@@ -574,14 +582,15 @@
     function restart() {
       if (run.playing) pause();
       run.generation += 1;
-      if (run.method === 1) run.points = 3;  // as the window's Method 1, whatever the field says
+      // As the window's Method 1, whatever the field says.
+      if (methodFacts(run.method).fixedPoints) run.points = methodFacts(run.method).fixedPoints;
       run.playSeed = run.seed === null ? freshSeed() : run.seed;
       v.view.dataset.seed = String(run.playSeed);
       return engine.ask({ kind: 'start', method: run.method, points: run.points, seed: String(run.playSeed),
                           arc: run.arcText, separator: t.decimalSeparator }).then((r) => {
         const info = r.info;
         Object.assign(run, { arcText: info.arc, arcValue: info.arcValue, semicircle: info.semicircle,
-                             answer: info.answer, answerText: info.answerText, limit: info.limit,
+                             answer: info.answer, answerText: info.answerText, band: info.band, limit: info.limit,
                              limitText: info.limitText, count: info.count, series: [], last: null, guess: null,
                              guessRead: false });
         v.predict.readOnly = false;
@@ -597,14 +606,14 @@
 
     // Methods 1 and 2 judge the semicircle only: not offered for another arc.
     function showMethods() {
-      for (const option of [...v.method.options].slice(0, 2)) {
-        option.hidden = option.disabled = !run.semicircle;
+      for (const option of v.method.options) {
+        option.hidden = option.disabled = !run.semicircle && !methodFacts(Number(option.value)).takesArcs;
       }
       v.semicircleOnly.hidden = run.semicircle;
       v.method.value = String(run.method);
       v.points.value = String(run.points);
       v.points.setAttribute('aria-valuenow', v.points.value);
-      v.points.disabled = run.method === 1;
+      v.points.disabled = methodFacts(run.method).fixedPoints > 0;
       v.arc.value = run.arcText;
     }
 
@@ -618,7 +627,7 @@
         } else {
           showNotice(fill(w.arcRefused, shown(text), run.arcText));
         }
-        if (!run.semicircle && run.method <= 2) {
+        if (!run.semicircle && !methodFacts(run.method).takesArcs) {
           if (fromAddress) refuseFromAddress(w.semicircleOnly);
           run.method = 3;
         }
@@ -681,7 +690,7 @@
       });
       v.points.addEventListener('change', () => {
         const n = HemiquestFieldRule.read(v.points.value);
-        run.points = n === null ? 1 : Math.min(10, Math.max(1, n));
+        run.points = clampPoints(n ?? facts().points.min);
         restart().catch(failed);
       });
       v.arc.addEventListener('change', () => {

@@ -78,8 +78,9 @@ def check_missing_engine(driver, folder, where):
     for query in ('', '?lang=de'):
         driver.get(f'{where}{query}')
         failed = wait(driver, lambda d: body(d, 'data-state') == 'failed')
-        notice = driver.find_element(By.ID, 'NoticeText').text
         wanted = texts(driver)['notices']['engine']
+        wait(driver, lambda d: d.find_element(By.ID, 'NoticeText').text == wanted, 5)
+        notice = driver.find_element(By.ID, 'NoticeText').text
         view = watch(driver, where, query)
         said = driver.find_element(By.ID, 'WatchNotice').text
         if not failed or notice != wanted or view.get_attribute('data-state') != 'failed' or said != wanted:
@@ -101,11 +102,11 @@ def check_engine_stopping(driver, address):
     for _ in range(2):  # and once more, on the engine that has stopped
         driver.find_element(By.ID, 'SearchBtn3').click()
         shown.append(message(driver))
-    if shown != [wanted, wanted] or body(driver, 'data-state') != 'failed' or \
-            driver.find_element(By.ID, 'NoticeText').text != wanted:
+    noticed = wait(driver, lambda d: d.find_element(By.ID, 'NoticeText').text == wanted, 5)
+    if shown != [wanted, wanted] or body(driver, 'data-state') != 'failed' or not noticed:
         failures += 1
         print(f'{address}: an engine that stopped under a press: messages {shown}, state '
-              f'{body(driver, "data-state")}')
+              f'{body(driver, "data-state")}, notice {driver.find_element(By.ID, "NoticeText").text!r}')
     for kind, control in (('step', 'WatchStep'), ('play', 'WatchPlay')):
         view = watch(driver, address, '?seed=1')
         if kind == 'play':
@@ -113,7 +114,8 @@ def check_engine_stopping(driver, address):
                                   's.dispatchEvent(new Event("change"));')
         driver.execute_script(FAIL_AT, kind)
         driver.find_element(By.ID, control).click()
-        said = wait(driver, lambda d: view.get_attribute('data-state') == 'failed', 10)
+        said = wait(driver, lambda d: view.get_attribute('data-state') == 'failed' and
+                    d.find_element(By.ID, 'WatchNotice').text == wanted, 10)
         notice = driver.find_element(By.ID, 'WatchNotice').text
         if not said or notice != wanted or view.get_attribute('data-playing') == 'true':
             failures += 1

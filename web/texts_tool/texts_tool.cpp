@@ -13,7 +13,8 @@
 // the controls' accessible names, the message box's OK, the page's own
 // notices, the diagram's error and the phrases of its description, the
 // longest text the engine is handed, and the texts of the view "Watch the
-// trials".
+// trials"; and, in no language, the facts of the methods and of the
+// point-count field (self.hqFacts).
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,6 +31,9 @@
 #include <utility>
 
 #include "diagram/sample_diagram.h"
+#include "simulation/arc.h"
+#include "simulation/arc_count.h"
+#include "simulation/run.h"
 #include "texts/credit.h"
 #include "texts/messages.h"
 #include "texts/page_texts.h"
@@ -83,6 +87,29 @@ QJsonObject WatchTexts() {
   QJsonObject watch;
   for (const auto& [key, text] : hq::texts::WatchTexts()) watch.insert(QLatin1String(key), text);
   return watch;
+}
+
+// What the page knows of the methods and the field, in no language, from
+// their one home: the point count's range and the window's first value;
+// each method's trials, fixed point count (0: the field's), whether it
+// takes an arc other than the semicircle, and whether it is one of the
+// wrong ones (its estimate tends elsewhere than the answer).
+QJsonObject Facts() {
+  const TForm1 window;
+  QJsonArray methods;
+  for (const hq::MethodParams& m : hq::Methods()) {
+    methods.append(QJsonObject{
+        {QStringLiteral("number"), m.number},
+        {QStringLiteral("trials"), static_cast<qint64>(m.total)},
+        {QStringLiteral("fixedPoints"), m.fixedPoints},
+        {QStringLiteral("takesArcs"), hq::TakesArc(m.number, hq::Arc{1, 3})},
+        {QStringLiteral("wrong"), hq::Limit(m.number, hq::kMaxPoints) != hq::Answer(hq::kMaxPoints)},
+    });
+  }
+  return {{QStringLiteral("points"), QJsonObject{{QStringLiteral("min"), hq::kMinPoints},
+                                                 {QStringLiteral("max"), hq::kMaxPoints},
+                                                 {QStringLiteral("first"), window.SpinEdit1->Value()}}},
+          {QStringLiteral("methods"), methods}};
 }
 
 // The texts of the language Install put in place.
@@ -150,7 +177,8 @@ int main(int argc, char** argv) {
   const QByteArray text =
       "// Written by hq_texts_tool from the program's texts and catalogues.\n"
       "self.hqTexts = " +
-      QJsonDocument(all).toJson(QJsonDocument::Compact) + ";\n";
+      QJsonDocument(all).toJson(QJsonDocument::Compact) +
+      ";\nself.hqFacts = " + QJsonDocument(Facts()).toJson(QJsonDocument::Compact) + ";\n";
   if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
     std::fprintf(stderr, "hq_texts_tool: cannot write %s\n", argv[1]);
     return 1;
