@@ -268,15 +268,21 @@ long ResidentMb(pid_t pid) {
 }
 
 TEST(Stop, ASignalDuringTheChartsDrawingEndsItWithTheSignalsStatus) {
-  const std::vector<std::pair<int, int>> cases = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
-  for (const auto& [signal, status] : cases) {
+  // Each a little later into the drawing, so that one comes while the PNG
+  // is painted and another while it is encoded (which takes the longer).
+  struct Case {
+    int signal, status, afterMs;
+  };
+  const std::vector<Case> cases = {{SIGINT, 130, 0}, {SIGTERM, 143, 300}, {SIGHUP, 129, 600}};
+  for (const auto& [signal, status, afterMs] : cases) {
     SCOPED_TRACE(strsignal(signal));
-    QTemporaryDir dir;
+    QTemporaryDir dir, scratch;
     const std::string chart = Bytes(dir.filePath("chart.png"));
     Put(chart, "old chart");
     int table[2];
     ASSERT_EQ(pipe2(table, O_CLOEXEC), 0);
-    const pid_t pid = Spawn(LongRender(chart), table[1], -1);
+    ErrorFile err(scratch);
+    const pid_t pid = Spawn(LongRender(chart), table[1], err.Fd());
     close(table[1]);
     // The table is out, the drawing next; into it, its image takes 225 MB.
     QByteArray out;
@@ -284,11 +290,14 @@ TEST(Stop, ASignalDuringTheChartsDrawingEndsItWithTheSignalsStatus) {
     for (ssize_t n; out.count('\n') < 2 && (n = read(table[0], buf, sizeof buf)) > 0;) out.append(buf, n);
     const long before = ResidentMb(pid);
     ASSERT_TRUE(WaitUntil(pid, [&] { return ResidentMb(pid) > before + 150; }));
+    usleep(afterMs * 1000);
     kill(pid, signal);
     EXPECT_EQ(Wait(pid), status);
     close(table[0]);
     EXPECT_EQ(Contents(chart), "old chart");
     EXPECT_EQ(Entries(dir.path()), QStringList{"chart.png"});
+    // A stop is no error: nothing said of it (libpng's "Write Error").
+    EXPECT_EQ(err.Text().toStdString(), "");
   }
 }
 
