@@ -22,6 +22,7 @@
 #include "simulation/experiment.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
+#include "simulation/trial_reason.h"
 #include "simulation/trial_stream.h"
 
 namespace {
@@ -134,12 +135,23 @@ std::string CountJson(const WatchRun& w, std::string_view separator) {
          ",\"estimate\":" + Json(t ? hq::EstimateText(s, t, separator) : "") + "}";
 }
 
-std::string TrialJson(const hq::Trial& t) {
+// What the verdict rests on, as the method decides it (ReasonOf), for the
+// view to draw: {"arcs": [[from, length], ...], "measure", "widest"}.
+std::string ReasonJson(int method, const hq::Trial& t) {
+  const hq::TrialReason r = hq::ReasonOf(method, t.drawn);
+  std::string out = "{\"arcs\":[";
+  for (std::size_t i = 0; i < r.arcs.size(); ++i)
+    out += (i ? ",[" : "[") + Number(r.arcs[i][0]) + "," + Number(r.arcs[i][1]) + "]";
+  return out + "],\"measure\":" + Number(r.measure) + ",\"widest\":" + std::to_string(r.widest) + "}";
+}
+
+std::string TrialJson(int method, const hq::Trial& t) {
   std::string out = "{\"number\":" + std::to_string(t.number) + ",\"drawn\":[";
   for (std::size_t i = 0; i < t.drawn.size(); ++i) out += (i ? "," : "") + Number(t.drawn[i]);
   out += "],\"shown\":[";
   for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + Number(t.shown[i]);
-  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) + "}";
+  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) +
+         ",\"reason\":" + ReasonJson(method, t) + "}";
 }
 
 // Where a good estimate lies after n trials (BandAround), for the chart's
@@ -178,7 +190,7 @@ std::string WatchStepJson(int count, std::string_view separator) {
   WatchRun& w = *Watched();
   std::string out = "{\"trials\":[";
   for (int i = 0; i < count; ++i) {
-    out += (i ? "," : "") + TrialJson(w.stream.Next());
+    out += (i ? "," : "") + TrialJson(w.stream.Plan().method, w.stream.Next());
     Record(w);
   }
   return out + "],\"count\":" + CountJson(w, separator) + "}";
@@ -204,8 +216,8 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
     passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
   std::string out = CountJson(w, separator);
   out.pop_back();
-  return out + ",\"passed\":[" + passed + "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Last()) : "null") +
-         "}";
+  return out + ",\"passed\":[" + passed +
+         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan().method, w.stream.Last()) : "null") + "}";
 }
 
 // The run so far in converge's columns: a row per checkpoint below the
