@@ -66,8 +66,6 @@ constexpr Entry kWatch[] = {
     //: neighbouring points, %2 what a gap must reach (1 - a).
     {"whyFailure",
      QT_TRANSLATE_NOOP("hq::watch", "Failure: every gap between neighbours is shorter than %2 (the largest: %1).")},
-    //: Method 4 with one point: no other point to judge.
-    {"whyAlone", QT_TRANSLATE_NOOP("hq::watch", "Failure: Method 4 finds no other point to judge by.")},
     //: Method 1's rule. %1 the largest of the three distances along 0 to 1.
     {"whyPairs",
      QT_TRANSLATE_NOOP("hq::watch",

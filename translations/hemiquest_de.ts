@@ -934,11 +934,6 @@
         <translation>Kein Treffer: Jede Lücke zwischen Nachbarn ist kürzer als %2 (die größte: %1).</translation>
     </message>
     <message>
-        <source>Failure: Method 4 finds no other point to judge by.</source>
-        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
-        <translation>Kein Treffer: Methode 4 findet keinen anderen Punkt zum Vergleich.</translation>
-    </message>
-    <message>
         <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
         <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
         <translation>Methode 1 misst die drei Abstände entlang 0 bis 1, nie über den oberen Punkt hinweg: Der größte ist %1 und muss unter 0,5 bleiben.</translation>

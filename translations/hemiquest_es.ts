@@ -934,11 +934,6 @@
         <translation>Fallo: cada hueco entre vecinos es más corto que %2 (el mayor: %1).</translation>
     </message>
     <message>
-        <source>Failure: Method 4 finds no other point to judge by.</source>
-        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
-        <translation>Fallo: el método 4 no encuentra otro punto con que juzgar.</translation>
-    </message>
-    <message>
         <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
         <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
         <translation>El método 1 mide las tres distancias a lo largo de 0 a 1, nunca por arriba: la mayor es %1 y debe quedar por debajo de 0,5.</translation>

@@ -934,11 +934,6 @@
         <translation>Échec : chaque écart entre voisins est plus court que %2 (le plus grand : %1).</translation>
     </message>
     <message>
-        <source>Failure: Method 4 finds no other point to judge by.</source>
-        <extracomment>Method 4 with one point: no other point to judge.</extracomment>
-        <translation>Échec : la méthode 4 ne trouve aucun autre point pour juger.</translation>
-    </message>
-    <message>
         <source>Method 1 measures the three distances along 0 to 1, never across the top: the largest is %1, and it must stay below 0.5.</source>
         <extracomment>Method 1&apos;s rule. %1 the largest of the three distances along 0 to 1.</extracomment>
         <translation>La méthode 1 mesure les trois distances le long de 0 à 1, jamais par le haut : la plus grande vaut %1 et doit rester sous 0,5.</translation>

@@ -40,6 +40,23 @@ const HemiquestEngineClient = (() => {
     return cut;
   }
 
+  // The worker, listened to: resolves with its way in once it is ready;
+  // `fail` hears what stops it, `receive` every other message.
+  function start(fail, receive) {
+    return loadWorker().then((worker) => new Promise((resolve) => {
+      worker.addEventListener('error', (e) => {
+        e.preventDefault();
+        fail(new Error(e.message || 'the engine stopped'));
+      });
+      worker.addEventListener('messageerror', () => fail(new Error('a reply could not be read')));
+      worker.addEventListener('message', (e) => {
+        if (e.data.kind !== 'ready') return receive(e.data);
+        return resolve((message) => worker.postMessage(message));
+      });
+    }));
+  }
+
+  // The worker started and its questions' table.
   function connect(maxText) {
     const waiting = new Map();
     const progress = new Set(), failed = new Set();
@@ -54,27 +71,19 @@ const HemiquestEngineClient = (() => {
       for (const { reject } of waiting.values()) reject(failure);
       waiting.clear();
     };
-    const ready = loadWorker().then((worker) => new Promise((resolve) => {
-      worker.addEventListener('error', (e) => {
-        e.preventDefault();
-        fail(new Error(e.message || 'the engine stopped'));
-      });
-      worker.addEventListener('messageerror', () => fail(new Error('a reply could not be read')));
-      worker.addEventListener('message', (e) => {
-        const m = e.data;
-        if (m.kind === 'ready') {
-          post = (message) => worker.postMessage(message);
-          resolve();
-        } else if (m.kind === 'progress') {
-          for (const listener of progress) listener(m);
-        } else if (m.kind === 'reply' && waiting.has(m.id)) {
-          const { resolve: done, reject } = waiting.get(m.id);
-          waiting.delete(m.id);
-          if (m.error === undefined) done(m);
-          else reject(new Error(m.error));
-        }
-      });
-    })).catch(fail);
+    // A reply settles its question; a fast run's progress goes to the
+    // listeners.
+    const receive = (m) => {
+      if (m.kind === 'progress') {
+        for (const listener of progress) listener(m);
+      } else if (m.kind === 'reply' && waiting.has(m.id)) {
+        const { resolve: done, reject } = waiting.get(m.id);
+        waiting.delete(m.id);
+        if (m.error === undefined) done(m);
+        else reject(new Error(m.error));
+      }
+    };
+    const ready = start(fail, receive).then((p) => { post = p; }).catch(fail);
     const ask = (question) => ready.then(() => new Promise((resolve, reject) => {
       if (failure) return reject(failure);
       const id = next++;

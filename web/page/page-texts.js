@@ -50,7 +50,29 @@ const HemiquestTexts = (() => {
     return fill(d.diameters[s.phrase], [points, String(s.diameters)]);
   }
 
-  return { fill, choose, resultMessage, listedLines, description };
+  // What the address presets, one rule for both views: ?points= and
+  // ?method= a whole decimal number in the program's range (`facts`,
+  // texts.js), ?seed= one from 0 to 2^64 - 1, ?arc= as typed (the engine
+  // reads it). Each value given that cannot be used is in `refused`, as
+  // [name, value], and reads as not given.
+  function readAddress(query, facts) {
+    const refused = [];
+    const whole = (name, low, high, digits) => {
+      const text = query.get(name);
+      if (text === null) return null;
+      if (new RegExp(`^[0-9]{1,${digits}}$`).test(text) && BigInt(text) >= BigInt(low) && BigInt(text) <= high)
+        return BigInt(text);
+      refused.push([name, text]);
+      return null;
+    };
+    const points = whole('points', facts.points.min, BigInt(facts.points.max), 2);
+    const method = whole('method', 1, BigInt(facts.methods.length), 2);
+    const seed = whole('seed', 0, 2n ** 64n - 1n, 20);
+    return { points: points === null ? null : Number(points), method: method === null ? null : Number(method),
+             seed, arc: query.get('arc'), refused };
+  }
+
+  return { fill, choose, resultMessage, listedLines, description, readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

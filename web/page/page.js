@@ -21,31 +21,22 @@
   const kMinPoints = facts().points.min, kMaxPoints = facts().points.max, kFirstPoints = facts().points.first;
   const kLargestSeed = 2n ** 64n - 1n;
 
-  // ?seed=S makes the presses repeatable: press k is block k of S, as in a
-  // window started with --seed S. Only a whole decimal number counts.
-  function readSeed(text) {
-    return /^[0-9]{1,20}$/.test(text) && BigInt(text) <= kLargestSeed ? BigInt(text) : null;
-  }
-
-  // ?points=N presets the field: a whole decimal number from 1 to 10.
-  function readPoints(text) {
-    return /^[0-9]{1,2}$/.test(text) && Number(text) >= kMinPoints && Number(text) <= kMaxPoints ? Number(text) : null;
-  }
-
-  // What the address asks for, and a notice for each value that cannot be
-  // used (its default is used instead).
+  // What the address asks for (?points=S presets the field; ?seed=S makes
+  // the presses repeatable: press k is block k of S, as in a window started
+  // with --seed S), and a notice for each value that cannot be used (its
+  // default is used instead).
   function readAddress(query, t, languages) {
     const notices = [];
     const shown = (text) => (text.length > 40 ? `${text.slice(0, 40)}\u2026` : text);
-    const points = query.get('points'), seed = query.get('seed');
-    const preset = { points: points === null ? null : readPoints(points), seed: seed === null ? null : readSeed(seed) };
-    if (points !== null && preset.points === null)
-      notices.push(HemiquestTexts.fill(t.notices.points, [shown(points), kMinPoints, kMaxPoints, kFirstPoints]));
-    if (seed !== null && preset.seed === null)
-      notices.push(HemiquestTexts.fill(t.notices.seed, [shown(seed), String(kLargestSeed)]));
+    const address = HemiquestTexts.readAddress(query, facts());
+    for (const [name, value] of address.refused) {
+      if (name === 'points')
+        notices.push(HemiquestTexts.fill(t.notices.points, [shown(value), kMinPoints, kMaxPoints, kFirstPoints]));
+      if (name === 'seed') notices.push(HemiquestTexts.fill(t.notices.seed, [shown(value), String(kLargestSeed)]));
+    }
     if (languages.refused)
       notices.push(HemiquestTexts.fill(t.notices.lang, [shown(query.get('lang')), languages.all.join(', ')]));
-    return { ...preset, notices };
+    return { points: address.points, seed: address.seed, notices };
   }
 
   // The notices above the page, as text, until OK closes them.
