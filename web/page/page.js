@@ -212,6 +212,20 @@
   // Half the window's size: its 16-pixel text at 8, as small as it reads.
   const kSmallestScale = 0.5;
 
+  // The window's faces, as its controls have them (texts.js): the window's
+  // own for the page's text, and the credit line's and the spoiler
+  // button's; as CSS variables for the page's own boxes too.
+  function setFonts(fonts) {
+    const root = document.documentElement.style;
+    for (const [id, [pixels, bold, underline]] of Object.entries(fonts)) {
+      root.setProperty(`--font-${id}`, `${pixels * kDesignToCss}px`);
+      const style = id === 'Form1' ? document.body.style : document.getElementById(id).style;
+      style.fontSize = `var(--font-${id})`;
+      style.fontWeight = bold ? 'bold' : 'normal';
+      if (underline) style.textDecoration = 'underline';
+    }
+  }
+
   // Every control at its rectangle (left, top, width, height in design
   // pixels, relative to its parent), as the window places it.
   function placeControls(layout) {
@@ -350,6 +364,7 @@
   // What works before the engine is there: the texts, the field, the
   // spoiler, the keyboard.
   function prepare(engine, t, preset) {
+    setFonts(facts().fonts);
     placeControls(t.layout);
     showTexts(t);
     nameControls(t);

@@ -483,9 +483,12 @@
     }
   }
 
-  // The control on the window's page that opens the view.
+  // The control on the window's page that opens the view, in the credit
+  // line's row.
   function addLink(t) {
     const link = element('a', { id: 'WatchLink', href: '#watch', text: t.watch.title });
+    const credit = document.getElementById('StaticText1').style;
+    Object.assign(link.style, { top: credit.top, height: credit.height, lineHeight: credit.height });
     document.getElementById('Form1').append(link);
   }
 

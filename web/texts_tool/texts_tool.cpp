@@ -43,6 +43,7 @@
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
+#include "window/platform.h"
 
 namespace {
 
@@ -106,7 +107,18 @@ QJsonObject Facts() {
         {QStringLiteral("wrong"), hq::Limit(m.number, hq::kMaxPoints) != hq::Answer(hq::kMaxPoints)},
     });
   }
-  return {{QStringLiteral("points"), QJsonObject{{QStringLiteral("min"), hq::kMinPoints},
+  // The window's faces where a control has its own: [design pixels, bold,
+  // underlined].
+  QJsonObject fonts;
+  const std::pair<const char*, const QWidget*> faces[] = {
+      {"Form1", &window}, {"StaticText1", window.StaticText1}, {"ShowHideBtn", window.ShowHideBtn}};
+  for (const auto& [id, control] : faces) {
+    const QFont f = control->font();
+    fonts.insert(QLatin1String(id),
+                 QJsonArray{f.pointSizeF() * 96.0 / 72.0 / hq::kDesignToLogical, f.bold(), f.underline()});
+  }
+  return {{QStringLiteral("fonts"), fonts},
+          {QStringLiteral("points"), QJsonObject{{QStringLiteral("min"), hq::kMinPoints},
                                                  {QStringLiteral("max"), hq::kMaxPoints},
                                                  {QStringLiteral("first"), window.SpinEdit1->Value()}}},
           {QStringLiteral("methods"), methods}};
