@@ -23,7 +23,7 @@ import functools
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests'))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 import serve  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
@@ -55,7 +55,7 @@ def open_ready(driver, where):
 
 def press(driver, method):
     driver.find_element(By.ID, BUTTONS[method]).click()
-    page_test.wait_for_message(driver)
+    browser.wait_for_message(driver)
     driver.find_element(By.ID, 'MessageOk').click()
     return float(body(driver, 'data-last-run-ms'))
 
@@ -91,7 +91,7 @@ def main():
     times = {(kind, m): [] for kind in ('page', 'one stream', 'lanes') for m in BUTTONS}
     ready = {'served': [], 'from the folder': []}
     with tempfile.TemporaryDirectory() as profile:
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             driver.set_window_size(1280, 800)
             for where in (address, folder):  # a first load of each, not counted

@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests'))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 import serve  # noqa: E402
 import watch_test  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -57,7 +57,7 @@ def main():
           '| trials/s |')
     print('|---|---|---|---|---|---|---|---|---|---|')
     with tempfile.TemporaryDirectory() as profile:
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             for method, points, arc in CASES:
                 frames, longest, rate = measure(driver, address, method, points, arc, trials)

@@ -10,9 +10,14 @@ import threading
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
 import serve  # noqa: E402
+
+
+# The window's method buttons, by their methods' numbers.
+BUTTONS = {1: 'ErrorBtn1', 2: 'ErrBtn2', 3: 'SearchBtn3', 4: 'SearchBtn4'}
 
 
 def browser(profile, languages=None):
@@ -47,3 +52,27 @@ def served(folder):
 def body(driver, name):
     """An attribute of the page's body (data-state, data-drawn, ...)."""
     return driver.find_element(By.TAG_NAME, 'body').get_attribute(name)
+
+
+def open_page(driver, address):
+    """Navigates to the window view and waits until it takes a press."""
+    driver.get(address)
+    WebDriverWait(driver, 30).until(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-state') == 'idle')
+
+
+
+def press_button(driver, button):
+    """Presses a button of the loaded page and closes its message: the
+    sample list and the message, as `hemiquest run --samples` prints them."""
+    driver.find_element(By.ID, button).click()
+    message = wait_for_message(driver)
+    driver.find_element(By.ID, 'MessageOk').click()  # the page is out of reach while its message is open
+    lines = driver.find_element(By.ID, 'Memo2').get_property('value')
+    return (lines + '\n' if lines else '') + message + '\n'
+
+
+
+def wait_for_message(driver):
+    """The result message's text once its dialog is open."""
+    WebDriverWait(driver, 60).until(lambda d: d.execute_script('return document.getElementById("Message").open'))
+    return driver.find_element(By.ID, 'MessageText').get_property('textContent')  # .text would change a no-break space

@@ -148,7 +148,8 @@ def check_long_texts(driver, address, from_folder):
         works = steps_after(driver, view)
         notice = driver.find_element(By.ID, 'WatchNotice').text
         set_field(driver, 'WatchArc', '1/3')
-        wait(driver, lambda d: d.find_element(By.ID, 'WatchArc').get_property('value') == '1/3', 10)
+        # The run started again for that arc: its question names it.
+        wait(driver, lambda d: '1/3' in d.find_element(By.ID, 'WatchQuestion').text, 10)
         again = steps_after(driver, view)
         if not works or not again or not 0 < len(notice) < 400 or view.get_attribute('data-state') != 'idle':
             failures += 1

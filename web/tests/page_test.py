@@ -36,7 +36,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
 import serve  # noqa: E402
-from browser import browser  # noqa: E402,F401 (the other tests take it from here too)
+from browser import BUTTONS, browser, open_page, press_button, wait_for_message  # noqa: E402
 
 # Method, point count, seed: both right methods, the ends of the field and
 # of the seeds.
@@ -53,7 +53,6 @@ LANGUAGE_CASES = [('de', 4, 5, 29), ('fr', 3, 10, 2), ('es', 2, 6, 7), ('de', 1,
 BROWSER_LANGUAGES = 'pt-BR,fr-CA,de,en'
 # The locale the desktop program takes each language's separator from.
 LOCALES = {'en': 'C', 'de': 'de_DE.UTF-8', 'fr': 'fr_FR.UTF-8', 'es': 'es_ES.UTF-8'}
-BUTTONS = {1: 'ErrorBtn1', 2: 'ErrBtn2', 3: 'SearchBtn3', 4: 'SearchBtn4'}
 # The window's layout in design pixels (left, top, width, height; relative
 # to the panel but for the panel and the credit line), of which a CSS pixel
 # is 1.25 at scale 1.
@@ -96,22 +95,6 @@ def press(driver, address, method, points, seed, language=None):
     field.clear()
     field.send_keys(str(points))
     return press_button(driver, BUTTONS[method])
-
-
-def press_button(driver, button):
-    """Presses a button of the loaded page and closes its message: the
-    sample list and the message, as `hemiquest run --samples` prints them."""
-    driver.find_element(By.ID, button).click()
-    message = wait_for_message(driver)
-    driver.find_element(By.ID, 'MessageOk').click()  # the page is out of reach while its message is open
-    lines = driver.find_element(By.ID, 'Memo2').get_property('value')
-    return (lines + '\n' if lines else '') + message + '\n'
-
-
-def wait_for_message(driver):
-    """The result message's text once its dialog is open."""
-    WebDriverWait(driver, 60).until(lambda d: d.execute_script('return document.getElementById("Message").open'))
-    return driver.find_element(By.ID, 'MessageText').get_property('textContent')  # .text would change a no-break space
 
 
 def fnv1a(words):
@@ -172,11 +155,6 @@ def check_captions(driver, address, language):
         print(f'{address}: the captions of {wrapped} take more than one line')
         return 1
     return 0
-
-
-def open_page(driver, address):
-    driver.get(address)
-    WebDriverWait(driver, 30).until(lambda d: d.find_element(By.TAG_NAME, 'body').get_attribute('data-state') == 'idle')
 
 
 def check_layout(driver, address):

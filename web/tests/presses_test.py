@@ -22,7 +22,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 import serve  # noqa: E402
 
 # Seed, method, point count, presses: the last press is compared.
@@ -42,7 +42,7 @@ def page(driver, address, seed, method, points, presses):
     field.clear()
     field.send_keys(str(points))
     for _ in range(presses):
-        shown = page_test.press_button(driver, page_test.BUTTONS[method])
+        shown = browser.press_button(driver, browser.BUTTONS[method])
     return shown
 
 
@@ -52,7 +52,7 @@ def main():
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     failures = 0
     with tempfile.TemporaryDirectory() as profile:
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             for case in CASES:
                 shown = page(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', *case)

@@ -20,7 +20,7 @@ import zipfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 import serve  # noqa: E402
 
 FACES = {'LiberationSans-Regular.woff2': '400', 'LiberationSans-Bold.woff2': '700'}
@@ -115,12 +115,12 @@ def main():
             print(f'{archive}: no font licence beside the fonts')
         httpd = serve.server(str(page))
         threading.Thread(target=httpd.serve_forever, daemon=True).start()
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             driver.set_window_size(*WINDOW)
             for address in (f'http://127.0.0.1:{httpd.server_address[1]}/index.html',
                             page.joinpath('index.html').as_uri()):
-                page_test.open_page(driver, address)
+                browser.open_page(driver, address)
                 failures += check_fonts(driver, address) + check_widths(driver, address, widths)
                 failures += check_origins(driver, address)
                 errors = [e for e in driver.get_log('browser') if e['level'] == 'SEVERE']

@@ -30,7 +30,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 import serve  # noqa: E402
 
 # Method, points, seed (and an arc where the desktop program takes one):
@@ -408,7 +408,7 @@ def main():
     address = f'http://127.0.0.1:{httpd.server_address[1]}/index.html'
     failures = 0
     with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as downloads:
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             driver.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
             failures += check_link(driver, address)

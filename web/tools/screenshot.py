@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tests'))
-import page_test  # noqa: E402
+import browser  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
@@ -27,14 +27,14 @@ def main():
     page, out = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
     seed = sys.argv[3] if len(sys.argv) > 3 else '1'
     with tempfile.TemporaryDirectory() as profile:
-        driver = page_test.browser(profile)
+        driver = browser.browser(profile)
         try:
             driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                    {'width': WIDTH, 'height': HEIGHT, 'deviceScaleFactor': DEVICE_SCALE,
                                     'mobile': False})
-            page_test.open_page(driver, page.joinpath('index.html').as_uri() + f'?seed={seed}')
+            browser.open_page(driver, page.joinpath('index.html').as_uri() + f'?seed={seed}')
             driver.find_element(By.ID, 'SearchBtn3').click()
-            page_test.wait_for_message(driver)
+            browser.wait_for_message(driver)
             driver.find_element(By.ID, 'MessageOk').click()
             drawn = driver.find_element(By.TAG_NAME, 'body').get_attribute('data-drawn') or '0'
             memo = driver.find_element(By.ID, 'Memo2')
