@@ -282,7 +282,10 @@ TEST(Stop, ASignalDuringTheChartsDrawingEndsItWithTheSignalsStatus) {
     int table[2];
     ASSERT_EQ(pipe2(table, O_CLOEXEC), 0);
     ErrorFile err(scratch);
-    const pid_t pid = Spawn(LongRender(chart), table[1], err.Fd());
+    // Qt's PNG writer leaks a row's buffer when its device refuses a write
+    // (libpng's error jumps past its delete), which is how a stop ends the
+    // encoding: a sanitizer build's leak check at the exit is off here.
+    const pid_t pid = Spawn(LongRender(chart), table[1], err.Fd(), {}, {"ASAN_OPTIONS=detect_leaks=0"});
     close(table[1]);
     // The table is out, the drawing next; into it, its image takes 225 MB.
     QByteArray out;
