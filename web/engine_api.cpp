@@ -5,18 +5,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "cli/table.h"
 #include "diagram/pixel_canvas.h"
 #include "diagram/sample_picture.h"
+#include "report/json.h"
+#include "report/table.h"
 #include "simulation/arc.h"
 #include "simulation/convergence.h"
 #include "simulation/experiment.h"
@@ -27,22 +28,17 @@
 
 namespace {
 
-std::string Json(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[(c >> 4) & 0xF];
-      out += kHex[c & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
+using hq::report::JsonNumber;
+using hq::report::JsonString;
+
+// What a call refuses, as its reply.
+std::string Error(std::string_view why) { return "{\"error\":" + JsonString(why) + "}"; }
+
+// A reply handed to the page: valid until the next call.
+const char* Returned(std::string text) {
+  static std::string last;
+  last = std::move(text);
+  return last.c_str();
 }
 
 // A decimal number of 64 bits, all of the text.
@@ -69,22 +65,22 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
   plan.points = points;
   std::string_view separator;
   if (!ReadUnsigned(trials, plan.trials) || !ReadUnsigned(seed, plan.seed) || !ReadUnsigned(block, plan.firstBlock))
-    return "{\"error\":" + Json("not a number") + "}";
-  if (!ReadSeparator(separatorText, separator)) return "{\"error\":" + Json("no decimal separator") + "}";
+    return Error("not a number");
+  if (!ReadSeparator(separatorText, separator)) return Error("no decimal separator");
   plan.samples = true;
   plan.callingThread = true;  // a worker of the page, without threads of its own
   const hq::ExperimentResult result = hq::RunExperiment(plan);
 
   // Counts of 64 bits as decimal text: a JavaScript number holds 53.
-  std::string out = "{\"successes\":" + Json(std::to_string(result.successes)) +
-                    ",\"trials\":" + Json(std::to_string(result.trials)) +
-                    ",\"probability\":" + Json(hq::EstimateText(result.successes, result.trials, separator)) +
+  std::string out = "{\"successes\":" + JsonString(std::to_string(result.successes)) +
+                    ",\"trials\":" + JsonString(std::to_string(result.trials)) +
+                    ",\"probability\":" + JsonString(hq::EstimateText(result.successes, result.trials, separator)) +
                     ",\"samples\":[";
-  for (std::size_t i = 0; i < result.sampleLines.size(); ++i) out += (i ? "," : "") + Json(result.sampleLines[i]);
+  for (std::size_t i = 0; i < result.sampleLines.size(); ++i) out += (i ? "," : "") + JsonString(result.sampleLines[i]);
   out += "],\"summary\":";
   if (hq::LineAfterSamples(hq::Method(method), result.sampleLines.size()))
-    out += "{\"successes\":" + Json(std::to_string(result.sampleSuccesses)) +
-           ",\"p\":" + Json(hq::SampleShareText(result.sampleSuccesses, separator)) + "}";
+    out += "{\"successes\":" + JsonString(std::to_string(result.sampleSuccesses)) +
+           ",\"p\":" + JsonString(hq::SampleShareText(result.sampleSuccesses, separator)) + "}";
   else
     out += "null";
   return out + "}";
@@ -94,12 +90,6 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
 std::vector<std::uint8_t>& Rgba() {
   static std::vector<std::uint8_t> pixels;
   return pixels;
-}
-
-std::string Number(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
 }
 
 // The watch view's run: its trials one at a time or counted, and its count
@@ -132,7 +122,7 @@ void Record(WatchRun& w) {
 std::string CountJson(const WatchRun& w, std::string_view separator) {
   const std::uint64_t t = w.stream.Trials(), s = w.stream.Successes();
   return "{\"successes\":" + std::to_string(s) + ",\"trials\":" + std::to_string(t) +
-         ",\"estimate\":" + Json(t ? hq::EstimateText(s, t, separator) : "") + "}";
+         ",\"estimate\":" + JsonString(t ? hq::EstimateText(s, t, separator) : "") + "}";
 }
 
 // What the verdict rests on, as the method decides it (ReasonOf), for the
@@ -141,16 +131,16 @@ std::string ReasonJson(int method, const hq::Trial& t) {
   const hq::TrialReason r = hq::ReasonOf(method, t.drawn);
   std::string out = "{\"arcs\":[";
   for (std::size_t i = 0; i < r.arcs.size(); ++i)
-    out += (i ? ",[" : "[") + Number(r.arcs[i][0]) + "," + Number(r.arcs[i][1]) + "]";
-  return out + "],\"measure\":" + Number(r.measure) + ",\"widest\":" + std::to_string(r.widest) + "}";
+    out += (i ? ",[" : "[") + JsonNumber(r.arcs[i][0]) + "," + JsonNumber(r.arcs[i][1]) + "]";
+  return out + "],\"measure\":" + JsonNumber(r.measure) + ",\"widest\":" + std::to_string(r.widest) + "}";
 }
 
 std::string TrialJson(int method, const hq::Trial& t) {
   std::string out = "{\"number\":" + std::to_string(t.number) + ",\"drawn\":[";
-  for (std::size_t i = 0; i < t.drawn.size(); ++i) out += (i ? "," : "") + Number(t.drawn[i]);
+  for (std::size_t i = 0; i < t.drawn.size(); ++i) out += (i ? "," : "") + JsonNumber(t.drawn[i]);
   out += "],\"shown\":[";
-  for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + Number(t.shown[i]);
-  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + Json(t.line) +
+  for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + JsonNumber(t.shown[i]);
+  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + JsonString(t.line) +
          ",\"reason\":" + ReasonJson(method, t) + "}";
 }
 
@@ -161,7 +151,7 @@ std::string BandJson(double answer) {
   for (int k = 0; k <= 8 * 40; ++k) {
     const double n = std::pow(10.0, k / 40.0);
     const hq::EstimateBand band = hq::BandAround(answer, n);
-    out += (k ? ",[" : "[") + Number(n) + "," + Number(band.low) + "," + Number(band.high) + "]";
+    out += (k ? ",[" : "[") + JsonNumber(n) + "," + JsonNumber(band.low) + "," + JsonNumber(band.high) + "]";
   }
   return out + "]";
 }
@@ -172,16 +162,16 @@ std::string WatchStartJson(int method, int points, const char* seedText, const c
   plan.method = method;
   plan.points = points;
   const std::optional<hq::Arc> arc = hq::ParseArc(arcText ? arcText : "");
-  if (!ReadUnsigned(seedText, plan.seed)) return "{\"error\":" + Json("not a number") + "}";
-  if (!arc) return "{\"error\":" + Json("not an arc") + "}";
+  if (!ReadUnsigned(seedText, plan.seed)) return Error("not a number");
+  if (!arc) return Error("not an arc");
   plan.arc = *arc;
   Watched() = std::make_unique<WatchRun>(plan);
   // For the semicircle the arc's answer is Answer(points), to the last bit.
   const double answer = hq::ArcAnswer(plan.points, plan.arc), limit = hq::Limit(plan.method, plan.points, plan.arc);
-  return "{\"arc\":" + Json(hq::ArcText(plan.arc)) + ",\"arcValue\":" + Number(plan.arc.Value()) +
-         ",\"semicircle\":" + (plan.arc.IsSemicircle() ? "true" : "false") + ",\"answer\":" + Number(answer) +
-         ",\"answerText\":" + Json(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + Number(limit) +
-         ",\"limitText\":" + Json(hq::FormatFixed(limit, 4, separator)) + ",\"band\":" + BandJson(answer) +
+  return "{\"arc\":" + JsonString(hq::ArcText(plan.arc)) + ",\"arcValue\":" + JsonNumber(plan.arc.Value()) +
+         ",\"semicircle\":" + (plan.arc.IsSemicircle() ? "true" : "false") + ",\"answer\":" + JsonNumber(answer) +
+         ",\"answerText\":" + JsonString(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + JsonNumber(limit) +
+         ",\"limitText\":" + JsonString(hq::FormatFixed(limit, 4, separator)) + ",\"band\":" + BandJson(answer) +
          ",\"count\":" + CountJson(*Watched(), separator) + "}";
 }
 
@@ -227,13 +217,13 @@ std::string WatchCsv() {
   const WatchRun& w = *Watched();
   const hq::StreamPlan& p = w.stream.Plan();
   const std::optional<hq::Arc> arc = p.arc.IsSemicircle() ? std::nullopt : std::optional(p.arc);
-  std::vector<hq::cli::TableRow> rows;
+  std::vector<hq::report::TableRow> rows;
   const std::uint64_t t = w.stream.Trials();
   const std::vector<std::uint64_t>& all = AllCheckpoints();
   for (std::size_t i = 0; i < w.reached.size() && all[i] < t; ++i)
-    rows.push_back(hq::cli::MakeRow(p.method, p.points, all[i], w.reached[i], p.seed, arc));
-  if (t > 0) rows.push_back(hq::cli::MakeRow(p.method, p.points, t, w.stream.Successes(), p.seed, arc));
-  return hq::cli::FormatCsv(rows);
+    rows.push_back(hq::report::MakeRow(p.method, p.points, all[i], w.reached[i], p.seed, arc));
+  if (t > 0) rows.push_back(hq::report::MakeRow(p.method, p.points, t, w.stream.Successes(), p.seed, arc));
+  return hq::report::FormatCsv(rows);
 }
 
 // A number in (0, 1] as a fraction ("3/4") or a decimal with a point, by
@@ -241,7 +231,7 @@ std::string WatchCsv() {
 std::string FractionJson(const char* text) {
   const std::optional<hq::Arc> a = hq::ParseArc(text ? text : "");
   if (!a) return "null";
-  return "{\"value\":" + Number(a->Value()) + ",\"text\":" + Json(hq::ArcText(*a)) + "}";
+  return "{\"value\":" + JsonNumber(a->Value()) + ",\"text\":" + JsonString(hq::ArcText(*a)) + "}";
 }
 
 }  // namespace
@@ -260,13 +250,11 @@ void hq_lanes(int on) { hq::lanes::Force(on ? hq::lanes::Targets().front() : 0);
 // decimal separator. The text returned stays valid until the next call.
 const char* hq_run(int method, int points, const char* trials, const char* seed, const char* block,
                    const char* separator) {
-  static std::string out;
   try {
-    out = RunJson(method, points, trials, seed, block, separator);
+    return Returned(RunJson(method, points, trials, seed, block, separator));
   } catch (const std::exception& e) {
-    out = "{\"error\":" + Json(e.what()) + "}";
+    return Returned(Error(e.what()));
   }
-  return out.c_str();
 }
 
 // Draws a sample line as the window's diagram draws it, on a picture of
@@ -290,11 +278,8 @@ const std::uint8_t* hq_pixels() { return Rgba().data(); }
 // of the description's phrases tells of them (their order in texts.js).
 const char* hq_describe(const char* line, int pointCount) {
   const hq::SampleSummary s = hq::SummarizeSample(line ? line : "", pointCount);
-  static std::string out;
-  out = "{\"dots\":" + std::to_string(s.dots) + ",\"values\":" + Json(s.values) +
-        ",\"diameters\":" + std::to_string(s.diameters) + ",\"phrase\":" + std::to_string(static_cast<int>(s.phrase)) +
-        "}";
-  return out.c_str();
+  return Returned("{\"dots\":" + std::to_string(s.dots) + ",\"values\":" + JsonString(s.values) + ",\"diameters\":" +
+                  std::to_string(s.diameters) + ",\"phrase\":" + std::to_string(static_cast<int>(s.phrase)) + "}");
 }
 
 // The trials of a window's run of method M.
@@ -311,51 +296,38 @@ int hq_window_trials(int method) {
 // `hemiquest run --method M --points N --seed S` in order. Returns the
 // arc, the answer and the method's limit (texts with `separator`).
 const char* hq_watch_start(int method, int points, const char* seed, const char* arc, const char* separatorText) {
-  static std::string out;
   std::string_view separator;
   try {
-    out = !ReadSeparator(separatorText, separator) ? "{\"error\":" + Json("no decimal separator") + "}"
-                                                   : WatchStartJson(method, points, seed, arc, separator);
+    return Returned(!ReadSeparator(separatorText, separator) ? Error("no decimal separator")
+                                                             : WatchStartJson(method, points, seed, arc, separator));
   } catch (const std::exception& e) {
     Watched().reset();
-    out = "{\"error\":" + Json(e.what()) + "}";
+    return Returned(Error(e.what()));
   }
-  return out.c_str();
 }
 
 // The next `count` trials (at most 10000), each with its points and
 // verdict; or, with `fast`, the next `count` trials only counted. Both
 // return the count so far.
 const char* hq_watch_next(const char* countText, int fast, const char* separatorText) {
-  static std::string out;
   std::uint64_t count = 0;
   std::string_view separator;
   try {
     if (!Watched() || !ReadUnsigned(countText, count) || !ReadSeparator(separatorText, separator) ||
         (!fast && count > 10000))
-      out = "{\"error\":" + Json("no run, or not a count") + "}";
-    else
-      out = fast ? WatchCountJson(count, separator) : WatchStepJson(static_cast<int>(count), separator);
+      return Returned(Error("no run, or not a count"));
+    return Returned(fast ? WatchCountJson(count, separator) : WatchStepJson(static_cast<int>(count), separator));
   } catch (const std::exception& e) {
-    out = "{\"error\":" + Json(e.what()) + "}";
+    return Returned(Error(e.what()));
   }
-  return out.c_str();
 }
 
 // The run so far as CSV in converge's columns.
-const char* hq_watch_csv() {
-  static std::string out;
-  out = Watched() ? WatchCsv() : "";
-  return out.c_str();
-}
+const char* hq_watch_csv() { return Returned(Watched() ? WatchCsv() : ""); }
 
 // A fraction or decimal in (0, 1], read by the arcs' rule: {"value", "text"}
 // or null.
-const char* hq_fraction(const char* text) {
-  static std::string out;
-  out = FractionJson(text);
-  return out.c_str();
-}
+const char* hq_fraction(const char* text) { return Returned(FractionJson(text)); }
 }
 
 namespace {
