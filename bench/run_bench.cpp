@@ -5,9 +5,8 @@
 // engine's do; the core's clock, from a chain of dependent one-cycle
 // additions, to turn times into cycles; the engine with each narrower
 // target forced and one stream at a time; a window-sized run on every core
-// and on one; a convergence run against one run of the same trials; one
-// run of the literal frame against drawing its points alone; and a trial
-// with another arc than the semicircle against the semicircle's.
+// and on one; a convergence run against one run of the same trials; and a
+// trial with another arc than the semicircle against the semicircle's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -25,7 +24,6 @@
 #include "simulation/lanes.h"
 #include "simulation/random_source.h"
 #include "simulation/run.h"
-#include "tests/fake_host.h"
 
 namespace {
 
@@ -34,26 +32,6 @@ int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurr
 
 // Trials per timed run: about a fifth of a second at ten points.
 std::int64_t TrialsFor(std::int64_t threads) { return (std::int64_t{1} << 24) * threads; }
-
-void BM_Run(benchmark::State& state) {
-  const hq::MethodParams& m = hq::Method(static_cast<int>(state.range(0)));
-  FakeHost host(static_cast<int>(state.range(1)));
-  hq::PcgRandom rng;
-  for (auto _ : state) benchmark::DoNotOptimize(hq::Run(m, host, rng));
-}
-
-void BM_DrawOnly(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  std::vector<double> X(static_cast<std::size_t>(n));
-  hq::PcgRandom rng;
-  for (auto _ : state) {
-    for (int i = 0; i < 1000000; ++i) {
-      rng.Fill(X.data(), n);
-      benchmark::DoNotOptimize(X.data());
-    }
-    benchmark::ClobberMemory();
-  }
-}
 
 // The plan of a benchmark's arguments method, points, threads.
 hq::ExperimentPlan PlanFor(const benchmark::State& state, std::int64_t trials) {
@@ -195,12 +173,6 @@ void EngineArgs(benchmark::internal::Benchmark* b) {
       for (int threads : {1, Cores()}) b->Args({m, n, threads});
 }
 
-void RunArgs(benchmark::internal::Benchmark* b) {
-  b->Args({1, 3});
-  for (int m = 2; m <= 4; ++m)
-    for (int n : {1, 3, 10}) b->Args({m, n});
-}
-
 // Methods 3 and 4 at 3 and 10 points on one core: method, points, threads.
 void GoodMethodsOnOneCore(benchmark::internal::Benchmark* b) {
   for (int method : {3, 4})
@@ -240,8 +212,6 @@ BENCHMARK(BM_EngineArcOneStream)
     ->Apply([](benchmark::internal::Benchmark* b) { ArcArgs(b, false); })
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Run)->Apply(RunArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawOnly)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // The engine on each target narrower than the best, one core:
 // BM_Engine_<target>/<method>/<points>/1.

@@ -61,8 +61,6 @@ const std::array<MethodParams, 4> kMethods = {{
      .caption = "Method 1 (Bad)",
      .total = 100'000,
      .fixedPoints = 3,
-     .extraSlots = 0,
-     .clearFirst = true,
      .sampleLines = false,
      .successWord = "",
      .failWord = "",
@@ -73,8 +71,6 @@ const std::array<MethodParams, 4> kMethods = {{
      .caption = "Mehtod 2 (Bad)",
      .total = 1'000'000,
      .fixedPoints = 0,
-     .extraSlots = 0,
-     .clearFirst = true,
      .sampleLines = false,
      .successWord = "",
      .failWord = "",
@@ -85,8 +81,6 @@ const std::array<MethodParams, 4> kMethods = {{
      .caption = "Method 3 (Good)",
      .total = 1'000'000,
      .fixedPoints = 0,
-     .extraSlots = 1,  // X[n], the smallest point one turn later
-     .clearFirst = false,
      .sampleLines = true,
      .successWord = "Success,",
      .failWord = "Fail,",
@@ -97,8 +91,6 @@ const std::array<MethodParams, 4> kMethods = {{
      .caption = "Method 4 (Good)",
      .total = 1'000'000,
      .fixedPoints = 0,
-     .extraSlots = 0,
-     .clearFirst = false,
      .sampleLines = true,
      .successWord = "OK",
      .failWord = "Fail,",
@@ -121,30 +113,6 @@ double Limit(int method, int points) {
     case 2: return (points + 1) / std::ldexp(1.0, points);
     default: return Answer(points);
   }
-}
-
-RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng) {
-  if (m.clearFirst) host.ClearSamples();
-  const std::int32_t Total = m.total;
-  std::int32_t SuccessCount = 0;
-  const int n = m.fixedPoints > 0 ? m.fixedPoints : host.ReadPointCount();
-  if (n < kMinPoints || n > kMaxPoints || !m.count[static_cast<std::size_t>(n)])
-    throw std::out_of_range("Point count out of range: " + std::to_string(n));
-  std::vector<double> X(static_cast<std::size_t>(n + m.extraSlots));
-  rng.Randomize();
-  if (!m.clearFirst) host.ClearSamples();
-
-  // The listed trials go through the literal test, which leaves X as its
-  // sample line shows it; the rest through the fast one with the same verdicts.
-  const std::int32_t listed = std::min(Total, kSampleTrials);
-  std::size_t lines = 0;
-  SuccessCount += ListTrials(m, rng, X.data(), n, listed, [&](const std::string& line) {
-    host.AddSample(line);
-    ++lines;
-  });
-  if (LineAfterSamples(m, lines)) host.AddSummary(SuccessCount);
-  SuccessCount += m.count[static_cast<std::size_t>(n)](rng, X.data(), Total - listed);
-  return {SuccessCount, Total};
 }
 
 std::int32_t ListTrials(const MethodParams& m, RandomSource& rng, double* X, int n, std::int32_t listed,

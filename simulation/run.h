@@ -15,18 +15,6 @@ constexpr int kMinPoints = 1;
 constexpr int kMaxPoints = 10;
 constexpr std::int32_t kSampleTrials = 100;  // trials listed as sample lines
 
-// What a run needs from the window around it.
-class RunHost {
- public:
-  virtual ~RunHost() = default;
-  virtual int ReadPointCount() = 0;  // the point-count field
-  virtual void ClearSamples() = 0;   // empty the sample list
-  virtual void AddSample(const std::string& line) = 0;
-  virtual std::string DecimalSeparator() const = 0;  // the user's
-  // Method 4's line after its 100th sample line, in the host's language.
-  virtual void AddSummary(std::int32_t SuccessCount) = 0;
-};
-
 // The literal trial test: may reorder X; the sample line shows X as it
 // leaves it.
 using TrialTest = bool (*)(double* X, int n);
@@ -39,8 +27,6 @@ struct MethodParams {
   const char* caption;      // the button's, untranslated
   std::int32_t total;       // trials per run
   int fixedPoints;          // 0: read the point-count field
-  int extraSlots;           // elements of X beyond the points
-  bool clearFirst;          // clear the list before anything else
   bool sampleLines;         // list trials 1..100
   const char* successWord;  // verdict words of a sample line
   const char* failWord;
@@ -59,15 +45,6 @@ double Answer(int points);
 // What method `method`'s estimate tends to at `points` points: 1/2 for
 // Method 1, (N+1)/2^N for Method 2, the answer for Methods 3 and 4.
 double Limit(int method, int points);
-
-struct RunResult {
-  std::int32_t SuccessCount;
-  std::int32_t Total;
-};
-
-// One whole run: clears the list, draws and tests Total trials, lists the
-// first ones. Throws std::out_of_range for a point count outside 1..10.
-RunResult Run(const MethodParams& m, RunHost& host, RandomSource& rng);
 
 // The listed trials, the same for a window run and an experiment's first
 // ones: draws `listed` trials of n points, decides each through the literal

@@ -6,6 +6,7 @@
 
 #include "simulation/experiment.h"
 #include "simulation/run.h"
+#include "tests/run_frame.h"
 
 // What FakeHost lists for Method 4's summary line: the run hands the count
 // on, the host's language makes the line.

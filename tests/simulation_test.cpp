@@ -12,6 +12,7 @@
 #include "tests/expected_limits.h"
 #include "tests/fake_host.h"
 #include "tests/fixed_source.h"
+#include "tests/run_frame.h"
 
 namespace {
 

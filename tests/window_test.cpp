@@ -155,7 +155,7 @@ TEST_F(WindowTest, AButtonPressedWithoutTakingFocusStillClampsTheCount) {
 TForm1::Runner FixedRunner(std::shared_ptr<hq::RandomSource> source) {
   return [source](const hq::ExperimentPlan& plan, const std::function<void(const std::string&)>& listed) {
     const hq::MethodParams& m = hq::Method(plan.method);
-    std::vector<double> X(static_cast<std::size_t>(plan.points + m.extraSlots));
+    std::vector<double> X(static_cast<std::size_t>(hq::kMaxPoints + 1));  // room for any method's test
     hq::ExperimentResult r;
     r.trials = plan.trials;
     r.sampleSuccesses =
