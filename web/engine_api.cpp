@@ -239,9 +239,9 @@ std::string FractionJson(const char* text) {
 extern "C" {
 
 // Whether the runs draw several streams side by side in Highway's lanes
-// (1) or one stream at a time (0); the results are the same either way.
-// Lanes by default: without a 64-bit multiply to 128 bits, one stream at a
-// time costs WebAssembly more than the lanes' 32-bit partial products.
+// (1) or one stream at a time (0, as the lanes' own rule has it for a
+// 128-bit target); the results are the same either way. The page's worker
+// asks for the lanes as it starts.
 void hq_lanes(int on) { hq::lanes::Force(on ? hq::lanes::Targets().front() : 0); }
 
 // One run as `hemiquest run --method M --points N --trials T --seed S
@@ -329,8 +329,3 @@ const char* hq_watch_csv() { return Returned(Watched() ? WatchCsv() : ""); }
 // or null.
 const char* hq_fraction(const char* text) { return Returned(FractionJson(text)); }
 }
-
-namespace {
-// The default, set as the module starts.
-[[maybe_unused]] const bool kLanesByDefault = (hq_lanes(1), true);
-}  // namespace

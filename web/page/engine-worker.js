@@ -13,6 +13,10 @@
 const kChunkMs = 25;
 
 HemiquestEngine().ready.then((m) => {
+  // The runs in Highway's lanes: without a 64-bit multiply to 128 bits, one
+  // stream at a time costs WebAssembly more than the lanes' 32-bit partial
+  // products (the results are the same either way).
+  m.cwrap('hq_lanes', null, ['number'])(1);
   const run = m.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string', 'string']);
   const windowTrials = m.cwrap('hq_window_trials', 'number', ['number']);
   const draw = m.cwrap('hq_draw', 'number', ['string', 'number', 'number', 'number']);

@@ -69,7 +69,8 @@ require(enginePath)().ready.then((engine) => {
   const run = engine.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string', 'string']);
   const lanes = engine.cwrap('hq_lanes', null, ['number']);
   let failures = 0;
-  // Every run twice: in the lanes (the default), and one stream at a time.
+  // Every run twice: in the lanes (as the page's worker asks), and one
+  // stream at a time.
   const table = cases().flatMap((c) => [{ ...c, lanes: 1 }, { ...c, lanes: 0 }]);
   for (const c of table) {
     lanes(c.lanes);
