@@ -47,6 +47,7 @@ def served(folder):
         yield f'http://127.0.0.1:{httpd.server_address[1]}/index.html'
     finally:
         httpd.shutdown()
+        httpd.server_close()
 
 
 def body(driver, name):

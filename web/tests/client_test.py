@@ -7,10 +7,12 @@ the window's rule, and the diagram's message where a value stops it.
 client_test.py PAGE_FOLDER
 """
 import argparse
+import contextlib
 import pathlib
 import shutil
 import sys
 import tempfile
+import unittest
 
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.by import By
@@ -208,32 +210,53 @@ def check_overflow(driver, address):
     return failures
 
 
+class EngineClient(unittest.TestCase):
+    """Each behaviour a case of its own, reported by name; a case's
+    failures are printed with their addresses and values."""
+    page = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.stack = contextlib.ExitStack()
+        scratch = pathlib.Path(cls.stack.enter_context(tempfile.TemporaryDirectory()))
+        cls.broken = scratch / 'broken'
+        shutil.copytree(cls.page, cls.broken)
+        (cls.broken / 'engine-source.js').unlink()
+        cls.driver = browser(str(scratch / 'profile'))
+        cls.stack.callback(cls.driver.quit)
+        cls.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': KEEP_WORKERS})
+        cls.broken_address = cls.stack.enter_context(served(cls.broken))
+        cls.address = cls.stack.enter_context(served(cls.page))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.stack.close()
+
+    def test_a_missing_engine_is_said_in_both_views(self):
+        for where in (self.broken_address, (self.broken / 'index.html').as_uri()):
+            with self.subTest(where=where):
+                self.assertEqual(check_missing_engine(self.driver, self.broken, where), 0)
+
+    def test_an_engine_that_stops_ends_a_press_a_step_and_a_run(self):
+        self.assertEqual(check_engine_stopping(self.driver, self.address), 0)
+
+    def test_two_million_characters_are_refused_and_the_view_goes_on(self):
+        self.assertEqual(check_long_texts(self.driver, self.address, (self.page / 'index.html').as_uri()), 0)
+
+    def test_the_fields_read_a_text_as_the_windows_field_does(self):
+        self.assertEqual(check_field_rule(self.driver, self.address), 0)
+
+    def test_a_value_too_large_for_the_diagram_gives_the_windows_message(self):
+        self.assertEqual(check_overflow(self.driver, self.address), 0)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('page')
     args = parser.parse_args()
-    page = pathlib.Path(args.page).resolve()
-    failures = 0
-    with tempfile.TemporaryDirectory() as scratch:
-        broken = pathlib.Path(scratch) / 'broken'
-        shutil.copytree(page, broken)
-        (broken / 'engine-source.js').unlink()
-        driver = browser(str(pathlib.Path(scratch) / 'profile'))
-        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': KEEP_WORKERS})
-        try:
-            with served(broken) as where:
-                failures += check_missing_engine(driver, broken, where)
-            failures += check_missing_engine(driver, broken, (broken / 'index.html').as_uri())
-            with served(page) as address:
-                failures += check_engine_stopping(driver, address)
-                failures += check_long_texts(driver, address, (page / 'index.html').as_uri())
-                failures += check_field_rule(driver, address)
-                failures += check_overflow(driver, address)
-        finally:
-            driver.quit()
-    print(f'{failures} failed, of the engine\'s failures, long texts, {len(FIELD_CASES)} field texts and the '
-          'diagram\'s message')
-    return 1 if failures else 0
+    EngineClient.page = pathlib.Path(args.page).resolve()
+    result = unittest.main(argv=[sys.argv[0], '-v'], exit=False).result
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == '__main__':
