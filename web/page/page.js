@@ -276,7 +276,10 @@
     const credit = document.getElementById('StaticText1');
     credit.textContent = t.credit.text;
     if (t.credit.address) credit.href = t.credit.address;
-    for (const id of ['Label1', 'Label2', 'ShowHideBtn']) document.getElementById(id).textContent = t.captions[id];
+    // The method buttons' too: they wait, disabled, for the engine, and stay
+    // so where it cannot run.
+    for (const id of ['Label1', 'Label2', 'ShowHideBtn', ...kButtons])
+      document.getElementById(id).textContent = t.captions[id];
   }
 
   // Names for assistive technology where the window's differs from what
@@ -322,7 +325,6 @@
     };
     drawOnClick(memo, draw, () => holding);
     buttons.forEach((button, i) => {
-      button.textContent = t.captions[button.id];
       button.addEventListener('click', () => {
         if (holding) return;
         holding = true;
