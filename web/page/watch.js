@@ -312,6 +312,12 @@
                              answer: info.answer, answerText: info.answerText, band: info.band, limit: info.limit,
                              limitText: info.limitText, count: info.count, series: [], last: null, guess: null,
                              guessRead: false });
+        // A new question: the answer hidden again and the guess cleared, so
+        // that the class guesses afresh.
+        run.revealed = false;
+        v.answer.textContent = this.w.showAnswer;
+        v.view.dataset.revealed = 'false';
+        v.predict.value = '';
         v.predict.readOnly = false;
         v.why.textContent = this.w.ready;
         v.say.textContent = '';

@@ -217,6 +217,39 @@ def check_answer_hidden(driver, address):
     return failures
 
 
+def check_afresh(driver, address):
+    """Reset and every change of method, points or arc ask the question
+    afresh: the answer and its funnel hidden again, the guess cleared."""
+    failures = 0
+    select = 'const e = document.getElementById(arguments[0]); e.value = arguments[1];' \
+             'e.dispatchEvent(new Event("change"));'
+    changes = {'Reset': lambda: driver.find_element(By.ID, 'WatchReset').click(),
+               'method': lambda: driver.execute_script(select, 'WatchMethod', '4'),
+               'points': lambda: driver.execute_script(select, 'WatchPoints', '5'),
+               'arc': lambda: driver.execute_script(select, 'WatchArc', '1/3')}
+    for name, change in changes.items():
+        open_view(driver, address, seed=9)
+        driver.find_element(By.ID, 'WatchPredict').send_keys('0.6')
+        driver.find_element(By.ID, 'WatchStep').click()
+        wait_trials(driver, 1)
+        driver.find_element(By.ID, 'WatchAnswer').click()
+        next_frame(driver)
+        before = chart(driver)
+        seed = view(driver, 'seed')
+        change()
+        WebDriverWait(driver, 10).until(lambda d: view(d, 'trials') == '0' and view(d, 'seed') == seed)
+        next_frame(driver)
+        after = chart(driver)
+        answer = driver.find_element(By.ID, 'WatchAnswer').text
+        guess = driver.find_element(By.ID, 'WatchPredict').get_property('value')
+        if before['funnel'] != 1 or not before['guess'] or after['funnel'] != 0 or after['guess'] or guess or \
+                view(driver, 'revealed') != 'false' or answer != after['watch']['showAnswer']:
+            failures += 1
+            print(f'After {name}: funnel {before["funnel"]} -> {after["funnel"]}, guess line {after["guess"]}, '
+                  f'guess {guess!r}, answer button {answer!r}')
+    return failures
+
+
 def check_guesses(driver, address):
     """A guess typed before the first trial lies on the chart where its
     value is; one that is no chance is named and not drawn."""
@@ -417,6 +450,7 @@ def main():
             failures += check_play(driver, address, args.hemiquest, arcs)
             failures += check_answer_hidden(driver, address)
             failures += check_guesses(driver, address)
+            failures += check_afresh(driver, address)
             failures += check_export(driver, address, args.hemiquest, downloads)
             failures += check_keyboard(driver, address)
             failures += check_languages(driver, address)
