@@ -18,6 +18,12 @@ const HemiquestTexts = (() => {
     return String(language).split('-')[0].split('_')[0].toLowerCase();
   }
 
+  // A value as a notice shows it, whatever its length: its first 40
+  // characters.
+  function shown(text) {
+    return text.length > 40 ? `${text.slice(0, 40)}\u2026` : text;
+  }
+
   // The language of ?lang=xx when it has texts, else the first of the
   // browser's languages that has, else English, as the window chooses
   // from the system's; `refused` tells that ?lang= named none, `all` what
@@ -72,7 +78,7 @@ const HemiquestTexts = (() => {
              seed, arc: query.get('arc'), refused };
   }
 
-  return { fill, choose, resultMessage, listedLines, description, readAddress };
+  return { fill, shown, choose, resultMessage, listedLines, description, readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

@@ -27,7 +27,7 @@
   // default is used instead).
   function readAddress(query, t, languages) {
     const notices = [];
-    const shown = (text) => (text.length > 40 ? `${text.slice(0, 40)}\u2026` : text);
+    const { shown } = HemiquestTexts;
     const address = HemiquestTexts.readAddress(query, facts());
     for (const [name, value] of address.refused) {
       if (name === 'points')

@@ -7,18 +7,13 @@
 'use strict';
 
 const HemiquestWatchModel = (() => {
+  // The page's words (page-texts.js): as a page's script, or in node.
+  const texts = typeof HemiquestTexts !== 'undefined' ? HemiquestTexts : require('./page-texts.js');
   const kSpeeds = [1, 10, 100, 1000, 0];  // trials a second; 0 as fast as it runs
   const kChart = { width: 760, height: 380, left: 64, right: 36, top: 16, bottom: 52 };
 
-  // As Qt's arg(): every marker at once.
-  function fill(pattern, ...values) {
-    return pattern.replace(/%([1-9])/g, (marker, n) => (n <= values.length ? String(values[n - 1]) : marker));
-  }
-
-  // A value as a notice shows it: its first 40 characters.
-  function shown(text) {
-    return text.length > 40 ? `${text.slice(0, 40)}\u2026` : text;
-  }
+  // The texts' fill, its values as arguments.
+  const fill = (pattern, ...values) => texts.fill(pattern, values.map(String));
 
   // x with `digits` decimals and the language's separator.
   const fixed = (x, digits, separator) => x.toFixed(digits).replace('.', separator);
@@ -141,7 +136,7 @@ const HemiquestWatchModel = (() => {
     return shapes;
   }
 
-  return { kSpeeds, kChart, fill, shown, reasonOf, addToSeries, chartShapes };
+  return { kSpeeds, kChart, fill, reasonOf, addToSeries, chartShapes };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestWatchModel;

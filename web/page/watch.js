@@ -13,7 +13,8 @@
 
 (() => {
   const M = HemiquestWatchModel, D = HemiquestWatchDraw;
-  const { kSpeeds, kChart, fill, shown } = M;
+  const { kSpeeds, kChart, fill } = M;
+  const { shown } = HemiquestTexts;
   const kSpeaking = 1;  // the fastest speed whose verdicts are said
   const kDefaultTarget = 1000000;
   const kMaxTarget = 100000000;
