@@ -51,7 +51,7 @@ bool LargestGapTest(double* X, int n, const Arc& arc) {
   return false;
 }
 
-bool SweepTest(const double* X, int n, const Arc& arc) {
+SweepStop ArcSweepStop(const double* X, int n, const Arc& arc) {
   for (int j = 0; j < n; ++j) {
     bool after = true, before = true;  // one point alone always fits
     const std::uint64_t here = Steps(X[j]);
@@ -61,10 +61,31 @@ bool SweepTest(const double* X, int n, const Arc& arc) {
       after = after && Within((there - here) & (kSteps - 1), arc);
       before = before && Within((here - there) & (kSteps - 1), arc);
     }
-    if (after || before) return true;
+    if (after || before) return {j, after};
   }
-  return false;
+  return {};
 }
+
+// The semicircle's sweep as Method 4 runs it: the half [xstart, xend) that
+// never crosses the top, a point at xstart inside and one at xend outside.
+SweepStop SemicircleSweepStop(const double* X, int n) {
+  if (n == 1) return {0, true};
+  for (int j = 0; j < n; ++j) {
+    const bool low = X[j] < 0.5;
+    const double xstart = low ? X[j] : X[j] - 0.5, xend = low ? X[j] + 0.5 : X[j];
+    bool L = false, R = false;
+    for (int k = 0; k < n; ++k) {
+      if (k == j) continue;
+      (X[k] < xstart || X[k] >= xend ? L : R) = true;
+    }
+    // All inside: the half after a low point, before a high one; all
+    // outside: the other half.
+    if (L != R) return {j, R == low};
+  }
+  return {};
+}
+
+bool SweepTest(const double* X, int n, const Arc& arc) { return ArcSweepStop(X, n, arc).point >= 0; }
 
 // num / den rounded to the nearest double (ties to even), for
 // 0 < num < den: the quotient's bits by long division, the first 53 of
@@ -163,6 +184,10 @@ double ArcAnswer(int points, const Arc& arc) {
 
 double Limit(int method, int points, const Arc& arc) {
   return arc.IsSemicircle() ? Limit(method, points) : ArcAnswer(points, arc);
+}
+
+SweepStop SweepStopOf(const double* X, int n, const Arc& arc) {
+  return arc.IsSemicircle() ? SemicircleSweepStop(X, n) : ArcSweepStop(X, n, arc);
 }
 
 bool ArcTest(int method, double* X, int n, const Arc& arc) {

@@ -57,4 +57,15 @@ double Limit(int method, int points, const Arc& arc);
 // for n outside 1..10.
 bool ArcTest(int method, double* X, int n, const Arc& arc);
 
+// Where Method 4's sweep stops: the first point in drawing order with all
+// the others within the arc after it (clockwise, `after`) or before it;
+// point -1 where none has. For the semicircle as Method 4 decides it (the
+// half through the point that does not cross the top), for any other arc as
+// ArcTest does.
+struct SweepStop {
+  int point = -1;
+  bool after = false;
+};
+SweepStop SweepStopOf(const double* X, int n, const Arc& arc);
+
 }  // namespace hq

@@ -43,12 +43,30 @@ TrialReason Gaps(std::vector<double> p) {
   return r;
 }
 
+// Method 4's sweep: the arc it tries at each point in drawing order up to
+// where it stops, the one that holds the others last.
+TrialReason Sweep(const std::vector<double>& p, const Arc& arc) {
+  const int n = static_cast<int>(p.size());
+  const SweepStop stop = SweepStopOf(p.data(), n, arc);
+  const double a = arc.Value();
+  TrialReason r;
+  const int tried = stop.point < 0 ? n : stop.point + 1;
+  for (int j = 0; j < tried; ++j) {
+    const bool before = j == stop.point && !stop.after;
+    r.arcs.push_back({before ? std::fmod(p[j] - a + 1.0, 1.0) : p[j], a});
+  }
+  r.measure = tried;
+  r.widest = static_cast<std::size_t>(tried - 1);
+  return r;
+}
+
 }  // namespace
 
-TrialReason ReasonOf(int method, const std::vector<double>& drawn) {
+TrialReason ReasonOf(int method, const std::vector<double>& drawn, const Arc& arc) {
   if (drawn.empty()) return {};
   if (method == 1 && drawn.size() == 3) return Pairs(drawn);
   if (method == 2) return Spread(drawn);
+  if (method == 4) return Sweep(drawn, arc);
   return Gaps(drawn);
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "simulation/arc.h"
+
 namespace hq {
 
 // What a trial's verdict rests on, for a picture of it: the arcs the
@@ -14,10 +16,15 @@ namespace hq {
 //   their distance along 0 to 1; the measure is the largest distance, which
 //   must stay below a half turn;
 // - Method 2: the spread, from the smallest point to the largest;
-// - Methods 3 and 4: the gaps between neighbours around the circle, the
-//   wrap included, from the smallest point on, each from a point to the
-//   next; the measure is the widest (arcs[widest]), which must reach 1 - a
-//   for an arc a. The lengths are those Method 3 measures.
+// - Method 3: the gaps between neighbours around the circle, the wrap
+//   included, from the smallest point on, each from a point to the next;
+//   the measure is the widest (arcs[widest]), which must reach 1 - a for an
+//   arc a. The lengths are those Method 3 measures.
+// - Method 4: the arc of a turns it tries at each point in drawing order,
+//   from the point on, up to the point where its sweep stops; there
+//   (arcs[widest], the last) the arc that holds every other point, after
+//   the point or before it. The measure is the number of points tried: all
+//   of them when the sweep fails.
 struct TrialReason {
   std::vector<std::array<double, 2>> arcs;
   double measure = 0;
@@ -25,6 +32,6 @@ struct TrialReason {
 };
 
 // The reason of method `method` (1 to 4) for the points as drawn.
-TrialReason ReasonOf(int method, const std::vector<double>& drawn);
+TrialReason ReasonOf(int method, const std::vector<double>& drawn, const Arc& arc = {});
 
 }  // namespace hq

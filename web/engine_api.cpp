@@ -127,21 +127,32 @@ std::string CountJson(const WatchRun& w, std::string_view separator) {
 
 // What the verdict rests on, as the method decides it (ReasonOf), for the
 // view to draw: {"arcs": [[from, length], ...], "measure", "widest"}.
-std::string ReasonJson(int method, const hq::Trial& t) {
-  const hq::TrialReason r = hq::ReasonOf(method, t.drawn);
+std::string ReasonJson(int method, const hq::Trial& t, const hq::Arc& arc) {
+  const hq::TrialReason r = hq::ReasonOf(method, t.drawn, arc);
   std::string out = "{\"arcs\":[";
   for (std::size_t i = 0; i < r.arcs.size(); ++i)
     out += (i ? ",[" : "[") + JsonNumber(r.arcs[i][0]) + "," + JsonNumber(r.arcs[i][1]) + "]";
   return out + "],\"measure\":" + JsonNumber(r.measure) + ",\"widest\":" + std::to_string(r.widest) + "}";
 }
 
-std::string TrialJson(int method, const hq::Trial& t) {
+// What Method 3 decides for a bad method's points: the right verdict
+// beside the wrong one.
+bool RightVerdict(const hq::Trial& t) {
+  std::vector<double> x = t.drawn;
+  return hq::ArcTest(3, x.data(), static_cast<int>(x.size()), hq::Arc{});
+}
+
+std::string TrialJson(const hq::StreamPlan& plan, const hq::Trial& t) {
   std::string out = "{\"number\":" + std::to_string(t.number) + ",\"drawn\":[";
   for (std::size_t i = 0; i < t.drawn.size(); ++i) out += (i ? "," : "") + JsonNumber(t.drawn[i]);
   out += "],\"shown\":[";
   for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + JsonNumber(t.shown[i]);
-  return out + "],\"success\":" + (t.success ? "true" : "false") + ",\"line\":" + JsonString(t.line) +
-         ",\"reason\":" + ReasonJson(method, t) + "}";
+  out += "],\"success\":" + std::string(t.success ? "true" : "false") + ",\"line\":" + JsonString(t.line) +
+         ",\"reason\":" + ReasonJson(plan.method, t, plan.arc);
+  if (plan.method <= 2)
+    out += std::string(",\"compare\":{\"success\":") + (RightVerdict(t) ? "true" : "false") +
+           ",\"reason\":" + ReasonJson(3, t, plan.arc) + "}";
+  return out + "}";
 }
 
 // Where a good estimate lies after n trials (BandAround), for the chart's
@@ -180,10 +191,30 @@ std::string WatchStepJson(int count, std::string_view separator) {
   WatchRun& w = *Watched();
   std::string out = "{\"trials\":[";
   for (int i = 0; i < count; ++i) {
-    out += (i ? "," : "") + TrialJson(w.stream.Plan().method, w.stream.Next());
+    out += (i ? "," : "") + TrialJson(w.stream.Plan(), w.stream.Next());
     Record(w);
   }
   return out + "],\"count\":" + CountJson(w, separator) + "}";
+}
+
+// A bad method's next trials up to the first where Method 3 decides
+// otherwise, at most `limit` of them: that trial in full, and the verdict
+// of every trial stepped ("verdicts": "0110…", 1 a success) for the chart.
+std::string WatchSeekJson(int limit, std::string_view separator) {
+  WatchRun& w = *Watched();
+  if (w.stream.Plan().method > 2) return Error("only a bad method has another verdict");
+  std::string verdicts;
+  bool found = false;
+  hq::Trial t;
+  for (int i = 0; i < limit && !found; ++i) {
+    t = w.stream.Next();
+    Record(w);
+    verdicts += t.success ? '1' : '0';
+    found = t.success != RightVerdict(t);
+  }
+  return "{\"trials\":[" + (verdicts.empty() ? std::string() : TrialJson(w.stream.Plan(), t)) +
+         "],\"verdicts\":" + JsonString(verdicts) + ",\"found\":" + (found ? "true" : "false") +
+         ",\"count\":" + CountJson(w, separator) + "}";
 }
 
 // The next `count` trials at the engine's speed, stopping at each
@@ -207,7 +238,7 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
   std::string out = CountJson(w, separator);
   out.pop_back();
   return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan().method, w.stream.Last()) : "null") + "}";
+         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
 }
 
 // The run so far in converge's columns: a row per checkpoint below the
@@ -317,6 +348,19 @@ const char* hq_watch_next(const char* countText, int fast, const char* separator
         (!fast && count > 10000))
       return Returned(Error("no run, or not a count"));
     return Returned(fast ? WatchCountJson(count, separator) : WatchStepJson(static_cast<int>(count), separator));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// A bad method's trials up to the next where Method 3 disagrees, at most
+// `limit` (up to 100000) of them.
+const char* hq_watch_seek(int limit, const char* separatorText) {
+  std::string_view separator;
+  try {
+    if (!Watched() || limit < 1 || limit > 100000 || !ReadSeparator(separatorText, separator))
+      return Returned(Error("no run, or not a count"));
+    return Returned(WatchSeekJson(limit, separator));
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
   }

@@ -24,6 +24,7 @@ HemiquestEngine().ready.then((m) => {
   const describe = m.cwrap('hq_describe', 'string', ['string', 'number']);
   const watchStart = m.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string']);
   const watchNext = m.cwrap('hq_watch_next', 'string', ['string', 'number', 'string']);
+  const watchSeek = m.cwrap('hq_watch_seek', 'string', ['number', 'string']);
   const csv = m.cwrap('hq_watch_csv', 'string', []);
   const fraction = m.cwrap('hq_fraction', 'string', ['string']);
   let separator = '.';
@@ -65,6 +66,10 @@ HemiquestEngine().ready.then((m) => {
     },
     step: (q) => {
       const result = JSON.parse(watchNext(String(q.count), 0, separator));
+      return { result, error: result.error };
+    },
+    seek: (q) => {
+      const result = JSON.parse(watchSeek(q.limit, separator));
       return { result, error: result.error };
     },
     pause: () => {
