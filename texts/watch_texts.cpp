@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <iterator>
 
+#include "translations/language.h"
+
 namespace hq::texts {
 namespace {
 
@@ -12,23 +14,20 @@ struct Entry {
   const char* english;
 };
 
+// A text with a count in it (%n), in each of its language's forms; English
+// has two, the one below for a count of 1 and the source for any other.
+struct Counted {
+  const char* key;
+  const char* english;
+  const char* englishOne;
+};
+
 // The English texts, in the order the view shows them.
 constexpr Entry kWatch[] = {
     //: The view's title and the page's control that opens it.
     {"title", QT_TRANSLATE_NOOP("hq::watch", "Watch the trials")},
     //: Leaves the view for the window's page.
     {"back", QT_TRANSLATE_NOOP("hq::watch", "Back to the window")},
-    //: The question for the semicircle. %1 the number of points.
-    {"questionHalf",
-     QT_TRANSLATE_NOOP("hq::watch",
-                       "%1 points are placed at random on a circle. How likely is it that all of them lie within one "
-                       "semicircle?")},
-    //: The question for any other arc. %1 the number of points, %2 the arc
-    //: as a fraction of the circle such as 1/3.
-    {"questionArc",
-     QT_TRANSLATE_NOOP("hq::watch",
-                       "%1 points are placed at random on a circle. How likely is it that all of them lie within one "
-                       "arc of %2 of the circle?")},
     {"method", QT_TRANSLATE_NOOP("hq::watch", "Method")},
     {"points", QT_TRANSLATE_NOOP("hq::watch", "Points")},
     //: The arc's field: a fraction of the circle such as 1/3 or 0.25.
@@ -40,7 +39,8 @@ constexpr Entry kWatch[] = {
     //: Shown beside the method list when the arc is not 1/2.
     {"semicircleOnly", QT_TRANSLATE_NOOP("hq::watch", "Methods 1 and 2 judge the semicircle only.")},
     //: The guess asked for before the first trial.
-    {"predict", QT_TRANSLATE_NOOP("hq::watch", "Your guess first (0.75 or 3/4; may stay empty)")},
+    //: No example: any chance is the answer to some question the view asks.
+    {"predict", QT_TRANSLATE_NOOP("hq::watch", "Your guess first (a decimal or a fraction; may stay empty)")},
     //: A guess that is not a chance between 0 and 1. %1 what was typed.
     {"predictRefused", QT_TRANSLATE_NOOP("hq::watch", "\"%1\" is not a chance between 0 and 1: no guess drawn.")},
     {"play", QT_TRANSLATE_NOOP("hq::watch", "Play")},
@@ -54,8 +54,9 @@ constexpr Entry kWatch[] = {
     //: The fastest speed, which stops at the trial count beside it.
     {"fullSpeed", QT_TRANSLATE_NOOP("hq::watch", "As fast as it runs, up to")},
     {"target", QT_TRANSLATE_NOOP("hq::watch", "Trials to run at full speed")},
-    //: The count. %1 successes, %2 trials, %3 the estimate.
-    {"count", QT_TRANSLATE_NOOP("hq::watch", "%1 successes in %2 trials: estimate %3")},
+    //: The count. %1 the successes (countSuccesses), %2 the trials
+    //: (countTrials), %3 the estimate.
+    {"count", QT_TRANSLATE_NOOP("hq::watch", "%1 %2: estimate %3")},
     //: Said by a screen reader after each trial at a slow speed. %1 the
     //: trial's number.
     {"saySuccess", QT_TRANSLATE_NOOP("hq::watch", "Trial %1: success")},
@@ -76,6 +77,40 @@ constexpr Entry kWatch[] = {
      QT_TRANSLATE_NOOP("hq::watch",
                        "Method 2 measures the spread from the smallest point along 0 to 1, never across the top: %1, "
                        "and it must stay below 0.5.")},
+    //: Method 4's sweep, for the semicircle. %1 the point it stops at, by
+    //: the number drawn beside it (1 for the first point drawn).
+    {"whySweepHalf",
+     QT_TRANSLATE_NOOP("hq::watch",
+                       "Success: Method 4 tries the diameter through each point in turn, and the one through point %1 "
+                       "leaves every other point on one side.")},
+    //: %1 the number of points (at least 2).
+    {"whySweepHalfFail",
+     QT_TRANSLATE_NOOP("hq::watch",
+                       "Failure: Method 4 tried the diameter through each of the %1 points, and every one has other "
+                       "points on both sides.")},
+    //: Method 4's sweep for another arc. %1 the point it stops at, %2 the arc.
+    {"whySweepArc",
+     QT_TRANSLATE_NOOP("hq::watch",
+                       "Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point "
+                       "%1 holds every other point.")},
+    //: %1 the number of points (at least 2), %2 the arc.
+    {"whySweepArcFail",
+     QT_TRANSLATE_NOOP("hq::watch",
+                       "Failure: Method 4 tried an arc of %2 from each of the %1 points, either way, and none holds "
+                       "every other point.")},
+    //: The large verdict word beside the circle: Method 4's words, as its
+    //: sample lines write them, and the others' word for a success.
+    {"verdictOk", QT_TRANSLATE_NOOP("hq::watch", "OK")},
+    {"verdictSuccess", QT_TRANSLATE_NOOP("hq::watch", "Success")},
+    {"verdictFail", QT_TRANSLATE_NOOP("hq::watch", "Fail")},
+    //: Under a bad method's reason: what the right Method 3 decides for the
+    //: same points, followed by its own reason.
+    {"compareAgrees", QT_TRANSLATE_NOOP("hq::watch", "Method 3 agrees for the same points.")},
+    {"compareDisagrees", QT_TRANSLATE_NOOP("hq::watch", "Method 3 disagrees for the same points!")},
+    //: Steps on to the next trial whose verdict Method 3 does not share.
+    {"nextDisagreement", QT_TRANSLATE_NOOP("hq::watch", "Next trial where Method 3 disagrees")},
+    //: %1 the number of trials looked at (many thousands).
+    {"noDisagreement", QT_TRANSLATE_NOOP("hq::watch", "Method 3 agrees on all of the next %1 trials.")},
     {"ready", QT_TRANSLATE_NOOP("hq::watch", "Press Play or Step (Space plays and pauses, the right arrow steps).")},
     {"showAnswer", QT_TRANSLATE_NOOP("hq::watch", "Show the answer")},
     {"hideAnswer", QT_TRANSLATE_NOOP("hq::watch", "Hide the answer")},
@@ -95,11 +130,75 @@ constexpr Entry kWatch[] = {
     {"exportCsv", QT_TRANSLATE_NOOP("hq::watch", "The run as CSV")},
     {"exportSvg", QT_TRANSLATE_NOOP("hq::watch", "The chart as SVG")},
     {"exportPng", QT_TRANSLATE_NOOP("hq::watch", "The chart as PNG")},
+    //: A saved chart's caption. %1 the method's button caption, %2 the
+    //: points (captionPoints), %3 the arc such as 1/2, %4 the trials
+    //: (captionTrials), %5 the seed.
+    {"caption", QT_TRANSLATE_NOOP("hq::watch", "%1 · %2 · arc %3 · %4 · seed %5")},
     //: A value of the address that is not valid. %1 its name, %2 the value.
     {"badAddress", QT_TRANSLATE_NOOP("hq::watch", "The address's %1=%2 is not valid: the default is used.")},
 };
 
+// The texts with a count: the questions (%n the points; %1 the arc), the
+// count's two halves and what Play says at the end of the run.
+constexpr Counted kCounted[] = {
+    //: The question for the semicircle.
+    {"questionHalf",
+     QT_TRANSLATE_N_NOOP("hq::watch",
+                         "%n points are placed at random on a circle. How likely is it that all of them lie within "
+                         "one semicircle?"),
+     "1 point is placed at random on a circle. How likely is it that it lies within one semicircle?"},
+    //: The question for another arc. %1 the arc as a fraction of the circle
+    //: such as 1/3.
+    {"questionArc",
+     QT_TRANSLATE_N_NOOP("hq::watch",
+                         "%n points are placed at random on a circle. How likely is it that all of them lie within "
+                         "one arc of %1 of the circle?"),
+     "1 point is placed at random on a circle. How likely is it that it lies within one arc of %1 of the circle?"},
+    //: The question for an arc as long as the circle.
+    {"questionWhole",
+     QT_TRANSLATE_N_NOOP("hq::watch",
+                         "%n points are placed at random on a circle. How likely is it that all of them lie within "
+                         "one arc as long as the whole circle?"),
+     "1 point is placed at random on a circle. How likely is it that it lies within one arc as long as the whole "
+     "circle?"},
+    //: The count's first half (count's %1).
+    {"countSuccesses", QT_TRANSLATE_N_NOOP("hq::watch", "%n successes"), "1 success"},
+    //: The count's second half (count's %2).
+    {"countTrials", QT_TRANSLATE_N_NOOP("hq::watch", "in %n trials"), "in 1 trial"},
+    //: A saved chart's caption: the points (caption's %2) and the trials
+    //: so far (its %4).
+    {"captionPoints", QT_TRANSLATE_N_NOOP("hq::watch", "%n points"), "1 point"},
+    {"captionTrials", QT_TRANSLATE_N_NOOP("hq::watch", "%n trials"), "1 trial"},
+    //: Play at the end of the run: all the trials asked for are done.
+    {"atTarget",
+     QT_TRANSLATE_N_NOOP("hq::watch", "All %n trials are done: raise the number of trials, or press Reset."),
+     "The 1 trial is done: raise the number of trials, or press Reset."},
+};
+
+// The counts whose forms are listed; above, n is read as 100 + n % 100,
+// which every plural rule of Qt's takes as it takes n.
+constexpr int kListedCounts = 200;
+
 }  // namespace
+
+std::vector<CountedText> WatchCountedTexts() {
+  std::vector<CountedText> texts;
+  for (const Counted& c : kCounted) {
+    CountedText t{c.key, {}, {}};
+    for (int n = 0; n < kListedCounts; ++n) {
+      QString form = translations::NumerusForm("hq::watch", c.english, n);
+      if (form.isEmpty()) form = QString::fromUtf8(n == 1 ? c.englishOne : c.english);
+      qsizetype i = t.forms.indexOf(form);
+      if (i < 0) {
+        i = t.forms.size();
+        t.forms << form;
+      }
+      t.pick += QChar(static_cast<char16_t>(u'0' + i));
+    }
+    texts.push_back(std::move(t));
+  }
+  return texts;
+}
 
 std::vector<std::pair<const char*, QString>> WatchTexts() {
   std::vector<std::pair<const char*, QString>> texts;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -14,5 +15,15 @@ namespace hq::texts {
 // Every text of the view by its key, in the user's language; patterns
 // keep their markers %1, %2 for the page to fill.
 std::vector<std::pair<const char*, QString>> WatchTexts();
+
+// A text with a count (%n) in each of its forms in the user's language, and
+// which form each count from 0 to 199 takes: pick[n] is the form's index as
+// a digit; a larger count takes the form of 100 + n % 100.
+struct CountedText {
+  const char* key;
+  QStringList forms;
+  QString pick;
+};
+std::vector<CountedText> WatchCountedTexts();
 
 }  // namespace hq::texts

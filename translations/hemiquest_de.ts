@@ -829,16 +829,6 @@
         <translation>Zurück zum Fenster</translation>
     </message>
     <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
-        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
-        <translation>%1 Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Halbkreis?</translation>
-    </message>
-    <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
-        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
-        <translation>%1 Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Bogen von %2 des Kreises?</translation>
-    </message>
-    <message>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
@@ -860,11 +850,6 @@
         <source>Methods 1 and 2 judge the semicircle only.</source>
         <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
         <translation>Die Methoden 1 und 2 beurteilen nur den Halbkreis.</translation>
-    </message>
-    <message>
-        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
-        <extracomment>The guess asked for before the first trial.</extracomment>
-        <translation>Zuerst Ihre Schätzung (0,75 oder 3/4; darf leer bleiben)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
@@ -908,11 +893,6 @@
     <message>
         <source>Trials to run at full speed</source>
         <translation>Versuche bei voller Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>%1 successes in %2 trials: estimate %3</source>
-        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
-        <translation>%1 Treffer in %2 Versuchen: Schätzwert %3</translation>
     </message>
     <message>
         <source>Trial %1: success</source>
@@ -1004,6 +984,136 @@
         <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
         <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
         <translation>Der Wert %1=%2 der Adresse ist ungültig: Es gilt die Voreinstellung.</translation>
+    </message>
+    <message>
+        <source>Your guess first (a decimal or a fraction; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial. No example: any chance is the answer to some question the view asks.</extracomment>
+        <translation>Zuerst Ihre Schätzung (eine Dezimalzahl oder ein Bruch; darf leer bleiben)</translation>
+    </message>
+    <message>
+        <source>%1 %2: estimate %3</source>
+        <extracomment>The count. %1 the successes (countSuccesses), %2 the trials (countTrials), %3 the estimate.</extracomment>
+        <translation>%1 %2: Schätzwert %3</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries the diameter through each point in turn, and the one through point %1 leaves every other point on one side.</source>
+        <extracomment>Method 4&apos;s sweep, for the semicircle. %1 the point it stops at, by the number drawn beside it (1 for the first point drawn).</extracomment>
+        <translation>Treffer: Methode 4 prüft der Reihe nach den Durchmesser durch jeden Punkt, und der durch Punkt %1 lässt alle anderen Punkte auf einer Seite.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried the diameter through each of the %1 points, and every one has other points on both sides.</source>
+        <extracomment>%1 the number of points (at least 2).</extracomment>
+        <translation>Kein Treffer: Methode 4 hat den Durchmesser durch jeden der %1 Punkte geprüft, und jeder hat andere Punkte auf beiden Seiten.</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point %1 holds every other point.</source>
+        <extracomment>Method 4&apos;s sweep for another arc. %1 the point it stops at, %2 the arc.</extracomment>
+        <translation>Treffer: Methode 4 prüft der Reihe nach einen Bogen von %2 ab jedem Punkt, in beide Richtungen, und der ab Punkt %1 enthält alle anderen Punkte.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried an arc of %2 from each of the %1 points, either way, and none holds every other point.</source>
+        <extracomment>%1 the number of points (at least 2), %2 the arc.</extracomment>
+        <translation>Kein Treffer: Methode 4 hat einen Bogen von %2 ab jedem der %1 Punkte geprüft, in beide Richtungen, und keiner enthält alle anderen Punkte.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The large verdict word beside the circle: Method 4&apos;s words, as its sample lines write them, and the others&apos; word for a success.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees for the same points.</source>
+        <extracomment>Under a bad method&apos;s reason: what the right Method 3 decides for the same points, followed by its own reason.</extracomment>
+        <translation>Methode 3 urteilt für dieselben Punkte ebenso.</translation>
+    </message>
+    <message>
+        <source>Method 3 disagrees for the same points!</source>
+        <translation>Methode 3 urteilt für dieselben Punkte anders!</translation>
+    </message>
+    <message>
+        <source>Next trial where Method 3 disagrees</source>
+        <extracomment>Steps on to the next trial whose verdict Method 3 does not share.</extracomment>
+        <translation>Nächster Versuch, bei dem Methode 3 anders urteilt</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees on all of the next %1 trials.</source>
+        <extracomment>%1 the number of trials looked at (many thousands).</extracomment>
+        <translation>Methode 3 urteilt bei allen nächsten %1 Versuchen ebenso.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · arc %3 · %4 · seed %5</source>
+        <extracomment>A saved chart&apos;s caption. %1 the method&apos;s button caption, %2 the points (captionPoints), %3 the arc such as 1/2, %4 the trials (captionTrials), %5 the seed.</extracomment>
+        <translation>%1 · %2 · Bogen %3 · %4 · Startwert %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle.</extracomment>
+        <translation>
+            <numerusform>%n Punkt wird zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegt er in einem Halbkreis?</numerusform>
+            <numerusform>%n Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Halbkreis?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc of %1 of the circle?</source>
+        <extracomment>The question for another arc. %1 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>
+            <numerusform>%n Punkt wird zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegt er in einem Bogen von %1 des Kreises?</numerusform>
+            <numerusform>%n Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Bogen von %1 des Kreises?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc as long as the whole circle?</source>
+        <extracomment>The question for an arc as long as the circle.</extracomment>
+        <translation>
+            <numerusform>%n Punkt wird zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegt er in einem Bogen so lang wie der ganze Kreis?</numerusform>
+            <numerusform>%n Punkte werden zufällig auf einen Kreis gesetzt. Wie wahrscheinlich liegen alle in einem Bogen so lang wie der ganze Kreis?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n successes</source>
+        <extracomment>The count&apos;s first half (count&apos;s %1).</extracomment>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n trials</source>
+        <extracomment>The count&apos;s second half (count&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>in %n Versuch</numerusform>
+            <numerusform>in %n Versuchen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>A saved chart&apos;s caption: the points (caption&apos;s %2) and the trials so far (its %4).</extracomment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n trials are done: raise the number of trials, or press Reset.</source>
+        <extracomment>Play at the end of the run: all the trials asked for are done.</extracomment>
+        <translation>
+            <numerusform>Der %n Versuch ist gemacht: Erhöhen Sie die Zahl der Versuche, oder drücken Sie Zurücksetzen.</numerusform>
+            <numerusform>Alle %n Versuche sind gemacht: Erhöhen Sie die Zahl der Versuche, oder drücken Sie Zurücksetzen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -829,16 +829,6 @@
         <translation>Volver a la ventana</translation>
     </message>
     <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
-        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
-        <translation>Se colocan %1 puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en una misma semicircunferencia?</translation>
-    </message>
-    <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
-        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
-        <translation>Se colocan %1 puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en un mismo arco de %2 de la circunferencia?</translation>
-    </message>
-    <message>
         <source>Method</source>
         <translation>Método</translation>
     </message>
@@ -860,11 +850,6 @@
         <source>Methods 1 and 2 judge the semicircle only.</source>
         <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
         <translation>Los métodos 1 y 2 solo juzgan la semicircunferencia.</translation>
-    </message>
-    <message>
-        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
-        <extracomment>The guess asked for before the first trial.</extracomment>
-        <translation>Primero su estimación (0,75 o 3/4; puede quedar vacía)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
@@ -908,11 +893,6 @@
     <message>
         <source>Trials to run at full speed</source>
         <translation>Ensayos a toda velocidad</translation>
-    </message>
-    <message>
-        <source>%1 successes in %2 trials: estimate %3</source>
-        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
-        <translation>%1 éxitos en %2 ensayos: estimación %3</translation>
     </message>
     <message>
         <source>Trial %1: success</source>
@@ -1004,6 +984,136 @@
         <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
         <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
         <translation>El valor %1=%2 de la dirección no es válido: se usa el predeterminado.</translation>
+    </message>
+    <message>
+        <source>Your guess first (a decimal or a fraction; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial. No example: any chance is the answer to some question the view asks.</extracomment>
+        <translation>Primero su estimación (un decimal o una fracción; puede quedar vacía)</translation>
+    </message>
+    <message>
+        <source>%1 %2: estimate %3</source>
+        <extracomment>The count. %1 the successes (countSuccesses), %2 the trials (countTrials), %3 the estimate.</extracomment>
+        <translation>%1 %2: estimación %3</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries the diameter through each point in turn, and the one through point %1 leaves every other point on one side.</source>
+        <extracomment>Method 4&apos;s sweep, for the semicircle. %1 the point it stops at, by the number drawn beside it (1 for the first point drawn).</extracomment>
+        <translation>Éxito: el método 4 prueba por turno el diámetro que pasa por cada punto, y el que pasa por el punto %1 deja todos los demás puntos a un mismo lado.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried the diameter through each of the %1 points, and every one has other points on both sides.</source>
+        <extracomment>%1 the number of points (at least 2).</extracomment>
+        <translation>Fallo: el método 4 probó el diámetro que pasa por cada uno de los %1 puntos, y cada uno tiene otros puntos a ambos lados.</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point %1 holds every other point.</source>
+        <extracomment>Method 4&apos;s sweep for another arc. %1 the point it stops at, %2 the arc.</extracomment>
+        <translation>Éxito: el método 4 prueba por turno un arco de %2 desde cada punto, en ambos sentidos, y el que parte del punto %1 contiene todos los demás puntos.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried an arc of %2 from each of the %1 points, either way, and none holds every other point.</source>
+        <extracomment>%1 the number of points (at least 2), %2 the arc.</extracomment>
+        <translation>Fallo: el método 4 probó un arco de %2 desde cada uno de los %1 puntos, en ambos sentidos, y ninguno contiene todos los demás puntos.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The large verdict word beside the circle: Method 4&apos;s words, as its sample lines write them, and the others&apos; word for a success.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fallo</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees for the same points.</source>
+        <extracomment>Under a bad method&apos;s reason: what the right Method 3 decides for the same points, followed by its own reason.</extracomment>
+        <translation>El método 3 juzga igual para los mismos puntos.</translation>
+    </message>
+    <message>
+        <source>Method 3 disagrees for the same points!</source>
+        <translation>¡El método 3 juzga distinto para los mismos puntos!</translation>
+    </message>
+    <message>
+        <source>Next trial where Method 3 disagrees</source>
+        <extracomment>Steps on to the next trial whose verdict Method 3 does not share.</extracomment>
+        <translation>Siguiente ensayo en que el método 3 juzga distinto</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees on all of the next %1 trials.</source>
+        <extracomment>%1 the number of trials looked at (many thousands).</extracomment>
+        <translation>El método 3 juzga igual en todos los %1 ensayos siguientes.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · arc %3 · %4 · seed %5</source>
+        <extracomment>A saved chart&apos;s caption. %1 the method&apos;s button caption, %2 the points (captionPoints), %3 the arc such as 1/2, %4 the trials (captionTrials), %5 the seed.</extracomment>
+        <translation>%1 · %2 · arco %3 · %4 · semilla %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle.</extracomment>
+        <translation>
+            <numerusform>Se coloca %n punto al azar en una circunferencia. ¿Qué probabilidad hay de que esté en una semicircunferencia?</numerusform>
+            <numerusform>Se colocan %n puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en una misma semicircunferencia?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc of %1 of the circle?</source>
+        <extracomment>The question for another arc. %1 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>
+            <numerusform>Se coloca %n punto al azar en una circunferencia. ¿Qué probabilidad hay de que esté en un arco de %1 de la circunferencia?</numerusform>
+            <numerusform>Se colocan %n puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en un mismo arco de %1 de la circunferencia?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc as long as the whole circle?</source>
+        <extracomment>The question for an arc as long as the circle.</extracomment>
+        <translation>
+            <numerusform>Se coloca %n punto al azar en una circunferencia. ¿Qué probabilidad hay de que esté en un arco tan largo como la circunferencia entera?</numerusform>
+            <numerusform>Se colocan %n puntos al azar en una circunferencia. ¿Qué probabilidad hay de que todos estén en un mismo arco tan largo como la circunferencia entera?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n successes</source>
+        <extracomment>The count&apos;s first half (count&apos;s %1).</extracomment>
+        <translation>
+            <numerusform>%n éxito</numerusform>
+            <numerusform>%n éxitos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n trials</source>
+        <extracomment>The count&apos;s second half (count&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>en %n ensayo</numerusform>
+            <numerusform>en %n ensayos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>A saved chart&apos;s caption: the points (caption&apos;s %2) and the trials so far (its %4).</extracomment>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <translation>
+            <numerusform>%n ensayo</numerusform>
+            <numerusform>%n ensayos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n trials are done: raise the number of trials, or press Reset.</source>
+        <extracomment>Play at the end of the run: all the trials asked for are done.</extracomment>
+        <translation>
+            <numerusform>El %n ensayo está hecho: aumente el número de ensayos o pulse Reiniciar.</numerusform>
+            <numerusform>Los %n ensayos están hechos: aumente el número de ensayos o pulse Reiniciar.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

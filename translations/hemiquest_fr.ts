@@ -829,16 +829,6 @@
         <translation>Retour à la fenêtre</translation>
     </message>
     <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
-        <extracomment>The question for the semicircle. %1 the number of points.</extracomment>
-        <translation>%1 points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même demi-cercle ?</translation>
-    </message>
-    <message>
-        <source>%1 points are placed at random on a circle. How likely is it that all of them lie within one arc of %2 of the circle?</source>
-        <extracomment>The question for any other arc. %1 the number of points, %2 the arc as a fraction of the circle such as 1/3.</extracomment>
-        <translation>%1 points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même arc de %2 du cercle ?</translation>
-    </message>
-    <message>
         <source>Method</source>
         <translation>Méthode</translation>
     </message>
@@ -860,11 +850,6 @@
         <source>Methods 1 and 2 judge the semicircle only.</source>
         <extracomment>Shown beside the method list when the arc is not 1/2.</extracomment>
         <translation>Les méthodes 1 et 2 ne jugent que le demi-cercle.</translation>
-    </message>
-    <message>
-        <source>Your guess first (0.75 or 3/4; may stay empty)</source>
-        <extracomment>The guess asked for before the first trial.</extracomment>
-        <translation>D’abord votre estimation (0,75 ou 3/4 ; peut rester vide)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
@@ -908,11 +893,6 @@
     <message>
         <source>Trials to run at full speed</source>
         <translation>Essais à pleine vitesse</translation>
-    </message>
-    <message>
-        <source>%1 successes in %2 trials: estimate %3</source>
-        <extracomment>The count. %1 successes, %2 trials, %3 the estimate.</extracomment>
-        <translation>%1 succès en %2 essais : estimation %3</translation>
     </message>
     <message>
         <source>Trial %1: success</source>
@@ -1004,6 +984,136 @@
         <source>The address&apos;s %1=%2 is not valid: the default is used.</source>
         <extracomment>A value of the address that is not valid. %1 its name, %2 the value.</extracomment>
         <translation>La valeur %1=%2 de l’adresse n’est pas valide : la valeur par défaut est utilisée.</translation>
+    </message>
+    <message>
+        <source>Your guess first (a decimal or a fraction; may stay empty)</source>
+        <extracomment>The guess asked for before the first trial. No example: any chance is the answer to some question the view asks.</extracomment>
+        <translation>D’abord votre estimation (un décimal ou une fraction ; peut rester vide)</translation>
+    </message>
+    <message>
+        <source>%1 %2: estimate %3</source>
+        <extracomment>The count. %1 the successes (countSuccesses), %2 the trials (countTrials), %3 the estimate.</extracomment>
+        <translation>%1 %2 : estimation %3</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries the diameter through each point in turn, and the one through point %1 leaves every other point on one side.</source>
+        <extracomment>Method 4&apos;s sweep, for the semicircle. %1 the point it stops at, by the number drawn beside it (1 for the first point drawn).</extracomment>
+        <translation>Succès : la méthode 4 essaie tour à tour le diamètre passant par chaque point, et celui qui passe par le point %1 laisse tous les autres points d’un même côté.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried the diameter through each of the %1 points, and every one has other points on both sides.</source>
+        <extracomment>%1 the number of points (at least 2).</extracomment>
+        <translation>Échec : la méthode 4 a essayé le diamètre passant par chacun des %1 points, et chacun a d’autres points des deux côtés.</translation>
+    </message>
+    <message>
+        <source>Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point %1 holds every other point.</source>
+        <extracomment>Method 4&apos;s sweep for another arc. %1 the point it stops at, %2 the arc.</extracomment>
+        <translation>Succès : la méthode 4 essaie tour à tour un arc de %2 à partir de chaque point, dans les deux sens, et celui qui part du point %1 contient tous les autres points.</translation>
+    </message>
+    <message>
+        <source>Failure: Method 4 tried an arc of %2 from each of the %1 points, either way, and none holds every other point.</source>
+        <extracomment>%1 the number of points (at least 2), %2 the arc.</extracomment>
+        <translation>Échec : la méthode 4 a essayé un arc de %2 à partir de chacun des %1 points, dans les deux sens, et aucun ne contient tous les autres points.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The large verdict word beside the circle: Method 4&apos;s words, as its sample lines write them, and the others&apos; word for a success.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Succès</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees for the same points.</source>
+        <extracomment>Under a bad method&apos;s reason: what the right Method 3 decides for the same points, followed by its own reason.</extracomment>
+        <translation>La méthode 3 juge de même pour les mêmes points.</translation>
+    </message>
+    <message>
+        <source>Method 3 disagrees for the same points!</source>
+        <translation>La méthode 3 juge autrement pour les mêmes points !</translation>
+    </message>
+    <message>
+        <source>Next trial where Method 3 disagrees</source>
+        <extracomment>Steps on to the next trial whose verdict Method 3 does not share.</extracomment>
+        <translation>Essai suivant où la méthode 3 juge autrement</translation>
+    </message>
+    <message>
+        <source>Method 3 agrees on all of the next %1 trials.</source>
+        <extracomment>%1 the number of trials looked at (many thousands).</extracomment>
+        <translation>La méthode 3 juge de même sur chacun des %1 essais suivants.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · arc %3 · %4 · seed %5</source>
+        <extracomment>A saved chart&apos;s caption. %1 the method&apos;s button caption, %2 the points (captionPoints), %3 the arc such as 1/2, %4 the trials (captionTrials), %5 the seed.</extracomment>
+        <translation>%1 · %2 · arc %3 · %4 · graine %5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one semicircle?</source>
+        <extracomment>The question for the semicircle.</extracomment>
+        <translation>
+            <numerusform>%n point est placé au hasard sur un cercle. Quelle est la probabilité qu’il soit dans un demi-cercle ?</numerusform>
+            <numerusform>%n points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même demi-cercle ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc of %1 of the circle?</source>
+        <extracomment>The question for another arc. %1 the arc as a fraction of the circle such as 1/3.</extracomment>
+        <translation>
+            <numerusform>%n point est placé au hasard sur un cercle. Quelle est la probabilité qu’il soit dans un arc de %1 du cercle ?</numerusform>
+            <numerusform>%n points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même arc de %1 du cercle ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a circle. How likely is it that all of them lie within one arc as long as the whole circle?</source>
+        <extracomment>The question for an arc as long as the circle.</extracomment>
+        <translation>
+            <numerusform>%n point est placé au hasard sur un cercle. Quelle est la probabilité qu’il soit dans un arc aussi long que le cercle entier ?</numerusform>
+            <numerusform>%n points sont placés au hasard sur un cercle. Quelle est la probabilité qu’ils soient tous dans un même arc aussi long que le cercle entier ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n successes</source>
+        <extracomment>The count&apos;s first half (count&apos;s %1).</extracomment>
+        <translation>
+            <numerusform>%n succès</numerusform>
+            <numerusform>%n succès</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n trials</source>
+        <extracomment>The count&apos;s second half (count&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>en %n essai</numerusform>
+            <numerusform>en %n essais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <extracomment>A saved chart&apos;s caption: the points (caption&apos;s %2) and the trials so far (its %4).</extracomment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n trials are done: raise the number of trials, or press Reset.</source>
+        <extracomment>Play at the end of the run: all the trials asked for are done.</extracomment>
+        <translation>
+            <numerusform>L’essai demandé est fait (%n) : augmentez le nombre d’essais, ou appuyez sur Recommencer.</numerusform>
+            <numerusform>Les %n essais sont faits : augmentez le nombre d’essais, ou appuyez sur Recommencer.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -83,6 +83,12 @@ QString InstallForSystem() {
   return language;
 }
 
+QString NumerusForm(const char* context, const char* text, int n) {
+  // QTranslator picks the form by the language's rule and leaves %n, which
+  // QCoreApplication::translate would fill.
+  return own ? own->translate(context, text, nullptr, n) : QString();
+}
+
 QString TranslateWithoutApplication(const char* context, const char* text) {
   const QString language = Choose(QLocale::system().uiLanguages());
   QTranslator translator;

@@ -30,6 +30,12 @@ QString Spoken();
 // Install(Choose(QLocale::system().uiLanguages())); returns the language.
 QString InstallForSystem();
 
+// The form the program's installed catalogue gives a text of numerus
+// forms (written with %n) for the count n, with %n left in it for the
+// caller to fill; empty where the catalogue has none (English, the source,
+// among them).
+QString NumerusForm(const char* context, const char* text, int n);
+
 // A text said where no application exists yet, such as the line that Qt
 // could not start: its translation into the system's language, from the
 // program's own catalogue alone; the text itself in English.

@@ -13,6 +13,15 @@ const HemiquestTexts = (() => {
     return pattern.replace(/%([1-9])/g, (marker, n) => (n <= values.length ? values[n - 1] : marker));
   }
 
+  // A text with a count (%n) in the form its language takes for n, the
+  // count written in: `counted` holds the forms and, for each count from 0
+  // to 199, its form's index; a larger count takes the form of
+  // 100 + n % 100, as every plural rule of the catalogues does.
+  function counted(text, n) {
+    const at = n < text.pick.length ? n : 100 + (n % 100);
+    return text.forms[Number(text.pick[at])].replace(/%n/g, String(n));
+  }
+
   // "de-DE", "de_DE" and "de" all speak "de", as for the window.
   function code(language) {
     return String(language).split('-')[0].split('_')[0].toLowerCase();
@@ -78,7 +87,7 @@ const HemiquestTexts = (() => {
              seed, arc: query.get('arc'), refused };
   }
 
-  return { fill, shown, choose, resultMessage, listedLines, description, readAddress };
+  return { fill, counted, shown, choose, resultMessage, listedLines, description, readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

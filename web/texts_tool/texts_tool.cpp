@@ -87,6 +87,10 @@ QJsonObject DescriptionTexts() {
 QJsonObject WatchTexts() {
   QJsonObject watch;
   for (const auto& [key, text] : hq::texts::WatchTexts()) watch.insert(QLatin1String(key), text);
+  // A text with a count as its forms and which count takes which form.
+  for (const hq::texts::CountedText& c : hq::texts::WatchCountedTexts())
+    watch.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
+                                                   {QStringLiteral("pick"), c.pick}});
   return watch;
 }
 
