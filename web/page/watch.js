@@ -13,12 +13,17 @@
 
 (() => {
   const M = HemiquestWatchModel, D = HemiquestWatchDraw;
-  const { kSpeeds, kChart, fill } = M;
-  const { shown } = HemiquestTexts;
+  const { kSpeeds, kFirstSpeed, kChart, kCaption, fill } = M;
+  const { shown, counted } = HemiquestTexts;
   const kSpeaking = 1;  // the fastest speed whose verdicts are said
   const kDefaultTarget = 1000000;
   const kMaxTarget = 100000000;
   const kStepsPerRequest = 1000;  // trials asked for at once at a slow speed
+  const kStepped = 100;  // a full-speed run's first trials, one by one for the chart
+  const kSeekLimit = 100000;  // trials looked through for the next disagreement
+  // A frame this long after the last one means the page was away (a tab in
+  // the background, a sleeping machine): the time away does not count.
+  const kAwayMs = 250;
   // The methods and the point count as the program has them (texts.js);
   // a method's caption is its button's.
   const kMethodButtons = ['ErrorBtn1', 'ErrBtn2', 'SearchBtn3', 'SearchBtn4'];
@@ -61,7 +66,7 @@
   function controls(t, w) {
     const speed = element('select', { id: 'WatchSpeed' }, kSpeeds.map((s, i) => element('option', {
       value: String(i), text: s === 1 ? w.onePerSecond : s ? fill(w.perSecond, s) : w.fullSpeed })));
-    speed.value = '4';
+    speed.value = String(kFirstSpeed);
     const p = facts().points;
     return {
       method: element('select', { id: 'WatchMethod' }, facts().methods.map((m) => element('option', {
@@ -74,6 +79,7 @@
                                   spellcheck: false }),
       play: element('button', { id: 'WatchPlay', type: 'button', text: w.play }),
       step: element('button', { id: 'WatchStep', type: 'button', text: w.step }),
+      seek: element('button', { id: 'WatchNextDisagreement', type: 'button', text: w.nextDisagreement, hidden: true }),
       reset: element('button', { id: 'WatchReset', type: 'button', text: w.reset }),
       speed,
       target: spinField('WatchTarget', 1, kMaxTarget, kDefaultTarget, { ariaLabel: w.target, size: 10 }),
@@ -90,12 +96,16 @@
   function buildView(t, w) {
     const v = {
       view: element('section', { id: 'Watch', hidden: true, ariaLabel: w.title, role: 'region' }),
-      title: element('h1', { text: w.title }),
+      title: element('h1', { text: w.title, tabIndex: -1 }),
       back: element('a', { id: 'WatchBack', href: '#', text: w.back }),
       question: element('p', { id: 'WatchQuestion' }),
       notice: element('p', { id: 'WatchNotice', role: 'status', hidden: true }),
       circle: element('canvas', { id: 'WatchCircle', role: 'img', ariaLabel: w.title }),
+      verdict: element('p', { id: 'WatchVerdict', ariaHidden: 'true' }),
       why: element('p', { id: 'WatchWhy', text: w.ready }),
+      compare: element('p', { id: 'WatchCompare', hidden: true }),
+      // The light scheme's colours, which a saved chart takes in either.
+      paperProbe: element('div', { className: 'watch-light', hidden: true }),
       say: element('p', { id: 'WatchSay', className: 'watch-quiet', ariaLive: 'polite' }),
       chart: document.createElementNS(D.kSvg, 'svg'),
       ...controls(t, w),
@@ -105,15 +115,17 @@
     v.chart.setAttribute('viewBox', `0 0 ${kChart.width} ${kChart.height}`);
     const row = (children, className = 'watch-row') => element('div', { className }, children);
     v.view.append(
+      v.paperProbe,
       element('header', { className: 'watch-head' }, [v.title, v.back, v.question, v.notice]),
-      element('div', { className: 'watch-stage' }, [v.circle, v.why, v.say]),
+      element('div', { className: 'watch-stage' }, [v.circle, v.verdict, v.why, v.compare, v.say]),
       element('div', { className: 'watch-side' }, [
         element('div', { className: 'watch-settings' }, [
           row([labelled('WatchMethod', w.method, v.method), v.semicircleOnly]),
           row([labelled('WatchPoints', w.points, v.points), labelled('WatchArc', w.arc, v.arc)]),
           row([labelled('WatchPredict', w.predict, v.predict)])]),
         element('div', { className: 'watch-run' }, [
-          row([v.play, v.step, v.reset, labelled('WatchSpeed', w.speed, v.speed), v.target], 'watch-row watch-buttons'),
+          row([v.play, v.step, v.seek, v.reset, labelled('WatchSpeed', w.speed, v.speed), v.target],
+              'watch-row watch-buttons'),
           row([v.count, v.answer])]),
         v.chart,
         element('div', { id: 'WatchExport', role: 'group', ariaLabel: w.export },
@@ -135,23 +147,41 @@
         method: address.method || 3, points: address.points || facts().points.first, arcText: '1/2', arcValue: 0.5,
         semicircle: true, band: [], seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0,
         limitText: '', count: { successes: 0, trials: 0, estimate: '' }, series: [], guess: null, revealed: false,
-        last: null, playing: false, speed: 4, target: kDefaultTarget, dirty: true, started: 0, pending: false,
-        generation: 0,
+        last: null, playing: false, speed: kFirstSpeed, target: kDefaultTarget, dirty: true, started: 0,
+        pending: false, generation: 0, frameAt: 0,
       };
-      // What the address asked for and cannot be: said together, once.
-      this.addressNotices = address.refused.map(([name, value]) => fill(this.w.badAddress, name, shown(value)));
-      this.showNotice(this.addressNotices.join(' '));
+      this.frameAsked = false;
+      // The notices by their cause: a new one of a cause takes the place of
+      // the last, and each goes when its cause goes. What the address asked
+      // for and cannot be goes when the user sets that value.
+      this.notices = new Map();
+      for (const [name, value] of address.refused)
+        this.refuseFromAddress(name, fill(this.w.badAddress, name, shown(value)));
     }
 
-    // One notice at a time: a new one takes the place of the last.
-    showNotice(text) {
-      this.v.notice.hidden = !text;
-      this.v.notice.textContent = text || '';
+    showNotice(cause, text) {
+      if (text) this.notices.set(cause, text);
+      else this.notices.delete(cause);
+      const all = [...this.notices.values()].join(' ');
+      this.v.notice.hidden = !all;
+      this.v.notice.textContent = all;
     }
 
-    refuseFromAddress(text) {
-      this.addressNotices.push(text);
-      this.showNotice(this.addressNotices.join(' '));
+    refuseFromAddress(name, text) {
+      this.showNotice(`address-${name}`, text);
+    }
+
+    // Something to draw: on the next frame, once. No frame is asked for
+    // while nothing changes and nothing plays.
+    touch() {
+      this.run.dirty = true;
+      this.schedule();
+    }
+
+    schedule() {
+      if (this.frameAsked) return;
+      this.frameAsked = true;
+      requestAnimationFrame((at) => this.frame(at));
     }
 
     // The engine stopped, or refused what it was asked: the run stops there.
@@ -160,21 +190,49 @@
       if (this.run.playing) this.setPlaying(false);
       this.run.pending = false;
       this.v.view.dataset.state = 'failed';
-      this.showNotice(this.t.notices.engine);
+      this.showNotice('engine', this.t.notices.engine);
     }
 
     showQuestion() {
       const { run, w } = this;
-      this.v.question.textContent = run.semicircle ? fill(w.questionHalf, run.points)
-                                                   : fill(w.questionArc, run.points, run.arcText);
+      const question = run.semicircle ? w.questionHalf : run.arcText === '1' ? w.questionWhole : w.questionArc;
+      this.v.question.textContent = fill(counted(question, run.points), run.arcText);
     }
 
     showCount() {
-      const c = this.run.count, v = this.v;
-      v.count.textContent = fill(this.w.count, c.successes, c.trials, c.trials ? c.estimate : '–');
+      const c = this.run.count, v = this.v, w = this.w;
+      v.count.textContent = fill(w.count, counted(w.countSuccesses, c.successes), counted(w.countTrials, c.trials),
+                                 c.trials ? c.estimate : '–');
       v.view.dataset.successes = String(c.successes);
       v.view.dataset.trials = String(c.trials);
       v.chart.setAttribute('aria-label', v.count.textContent);
+    }
+
+    // The trial on the circle, its verdict and why, at every speed: all of
+    // them drawn from the same trial on the same frame.
+    showTrial(why) {
+      const { run, v, w } = this;
+      D.drawCircle(v.circle, run.last, why, D.colours(v.view));
+      v.circle.dataset.number = run.last ? String(run.last.number) : '';
+      if (!why) {
+        v.verdict.textContent = '';
+        delete v.verdict.dataset.verdict;
+        v.why.textContent = w.ready;
+        v.compare.hidden = true;
+        v.circle.setAttribute('aria-label', w.title);
+        return;
+      }
+      v.verdict.textContent = why.verdict.word;
+      v.verdict.dataset.verdict = why.verdict.success ? 'success' : 'failure';
+      v.why.textContent = why.text;
+      v.compare.hidden = !why.compare;
+      if (why.compare) {
+        v.compare.textContent = why.compare.text;
+        v.compare.dataset.agrees = String(why.compare.agrees);
+      }
+      v.circle.dataset.drawn = run.last.drawn.join(' ');
+      v.circle.setAttribute('aria-label', [why.verdict.word, why.text, why.compare ? why.compare.text : '']
+        .filter(Boolean).join('. '));
     }
 
     // Everything drawn on the next frame, once.
@@ -182,14 +240,8 @@
       const { run, v, w, t } = this;
       run.dirty = false;
       const why = run.last ? M.reasonOf(run.last, run, t.decimalSeparator, w) : null;
+      this.showTrial(why);
       const c = D.colours(v.view);
-      D.drawCircle(v.circle, run.last, why, c);
-      if (why && (kSpeeds[run.speed] === kSpeaking || !run.playing)) {
-        // Methods 1 and 2 state their rule, not the verdict: it goes first.
-        const verdict = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
-        v.why.textContent = methodFacts(run.method).wrong ? `${verdict}. ${why.text}` : why.text;
-        v.circle.setAttribute('aria-label', v.why.textContent);
-      }
       const box = v.chart.getBoundingClientRect();
       const height = box.width ? Math.round(Math.min(520, Math.max(200, kChart.width * box.height / box.width))) : 380;
       v.chart.setAttribute('viewBox', `0 0 ${kChart.width} ${height}`);
@@ -199,18 +251,27 @@
 
     frame(now) {
       const run = this.run;
-      if (run.playing && kSpeeds[run.speed] && !run.pending) {
+      this.frameAsked = false;
+      const timed = run.playing && kSpeeds[run.speed];
+      if (timed) {
+        // Playback goes on from where it was when the page comes back.
+        if (run.frameAt && now - run.frameAt > kAwayMs) run.playFrom += now - run.frameAt;
+        run.frameAt = now;
+      }
+      if (timed && !run.pending) {
         const elapsed = Math.floor((now - run.playFrom) * kSpeeds[run.speed] / 1000);
         const due = Math.min(run.target, run.started + elapsed + 1);
         if (due > run.count.trials) this.step(Math.min(kStepsPerRequest, due - run.count.trials));
       }
       if (run.dirty) this.draw();
-      requestAnimationFrame((at) => this.frame(at));
+      if (timed) this.schedule();
     }
 
     setPlaying(on) {
       const { run, v, w } = this;
       run.playing = on;
+      run.frameAt = 0;
+      if (on) this.schedule();
       v.play.textContent = on ? w.pause : w.play;
       v.view.dataset.playing = String(on);
       // Quiet at fast speeds: nothing for a screen reader to keep up with.
@@ -226,8 +287,8 @@
       if (!typed) return Promise.resolve();
       return this.engine.ask({ kind: 'fraction', text: typed.replace(this.t.decimalSeparator, '.') }).then((r) => {
         if (r.value) run.guess = { value: r.value.value, typed };
-        else this.showNotice(fill(w.predictRefused, shown(typed)));
-        run.dirty = true;
+        else this.showNotice('guess', fill(w.predictRefused, shown(typed)));
+        this.touch();
       }, (e) => this.failed(e));
     }
 
@@ -250,12 +311,14 @@
     // The trials of a step, one by one on the chart, the last on the circle.
     stepped(r) {
       const { run, v, w } = this;
-      let successes = run.count.successes;
-      for (const trial of r.trials) {
-        successes += trial.success ? 1 : 0;
-        M.addToSeries(run.series, { trials: trial.number, successes });
+      let successes = run.count.successes, trials = run.count.trials;
+      // A seek's trials come as their verdicts alone, the last in full.
+      for (const verdict of r.verdicts ?? r.trials.map((trial) => (trial.success ? '1' : '0'))) {
+        successes += verdict === '1' ? 1 : 0;
+        M.addToSeries(run.series, { trials: ++trials, successes });
       }
       run.count = r.count;
+      if (!r.trials.length) return;
       run.last = r.trials[r.trials.length - 1];
       v.circle.dataset.line = run.last.line;
       v.circle.dataset.success = String(run.last.success);
@@ -263,19 +326,55 @@
         v.say.textContent = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
       }
       if (run.count.trials >= run.target && run.playing) this.setPlaying(false);
-      run.dirty = true;
+      this.touch();
+    }
+
+    // Play at the end of the run says so, and what to do.
+    atTarget() {
+      const run = this.run;
+      if (run.count.trials < run.target) return false;
+      this.showNotice('target', counted(this.w.atTarget, run.target));
+      return true;
     }
 
     play() {
       const run = this.run;
-      if (run.count.trials >= run.target) return;
+      if (this.atTarget()) return;
       this.beforeFirst().then(() => {
         this.setPlaying(true);
         if (kSpeeds[run.speed]) {
           run.started = run.count.trials;
           run.playFrom = performance.now();
-        } else this.engine.play(run.target - run.count.trials, run.generation).catch((e) => this.failed(e));
+          return;
+        }
+        // The first trials one by one, so that the chart draws the estimate
+        // from the first; then the rest counted at the engine's speed.
+        const first = Math.min(kStepped, run.target) - run.count.trials;
+        const generation = run.generation;
+        (first > 0 ? this.step(first) : Promise.resolve()).then(() => {
+          if (!run.playing || generation !== run.generation || run.count.trials >= run.target) return;
+          this.engine.play(run.target - run.count.trials, run.generation).catch((e) => this.failed(e));
+        });
       }, (e) => this.failed(e));
+    }
+
+    // A bad method's trials up to the next one where Method 3 decides
+    // otherwise: the moment a set that straddles the top is judged wrong.
+    seek() {
+      const run = this.run;
+      if (run.playing) this.pause();
+      if (this.atTarget() || run.pending) return;
+      const generation = run.generation;
+      this.beforeFirst().then(() => {
+        run.pending = true;
+        const limit = Math.min(kSeekLimit, run.target - run.count.trials);
+        return this.engine.ask({ kind: 'seek', limit }).then((reply) => {
+          run.pending = false;
+          if (generation !== run.generation) return;
+          this.showNotice('seek', reply.result.found ? '' : fill(this.w.noDisagreement, reply.result.verdicts.length));
+          this.stepped(reply.result);
+        });
+      }).catch((e) => this.failed(e));
     }
 
     pause() {
@@ -294,7 +393,7 @@
       if (m.count.last) run.last = m.count.last;
       this.v.view.dataset.chunkMs = m.chunkMs.toFixed(1);
       if (m.finished && run.playing) this.setPlaying(false);
-      run.dirty = true;
+      this.touch();
     }
 
     // A fresh run of the settings: the same seed when the address gave one.
@@ -320,12 +419,13 @@
         v.view.dataset.revealed = 'false';
         v.predict.value = '';
         v.predict.readOnly = false;
-        v.why.textContent = this.w.ready;
         v.say.textContent = '';
         delete v.circle.dataset.line;
+        // What the last run's notices were about is gone with it.
+        for (const cause of ['guess', 'target', 'seek']) this.showNotice(cause, '');
         this.showQuestion();
         this.showMethods();
-        run.dirty = true;
+        this.touch();
         v.view.dataset.state = 'idle';
       });
     }
@@ -337,6 +437,7 @@
         option.hidden = option.disabled = !run.semicircle && !methodFacts(Number(option.value)).takesArcs;
       }
       v.semicircleOnly.hidden = run.semicircle;
+      v.seek.hidden = !methodFacts(run.method).wrong;
       v.method.value = String(run.method);
       v.points.value = String(run.points);
       v.points.setAttribute('aria-valuenow', v.points.value);
@@ -350,42 +451,43 @@
         if (r.value) {
           run.arcText = r.value.text;
           run.semicircle = run.arcText === '1/2';
+          this.showNotice('arc', '');
         } else if (fromAddress) {
-          this.refuseFromAddress(fill(w.badAddress, 'arc', shown(text)));
+          this.refuseFromAddress('arc', fill(w.badAddress, 'arc', shown(text)));
         } else {
-          this.showNotice(fill(w.arcRefused, shown(text), run.arcText));
+          this.showNotice('arc', fill(w.arcRefused, shown(text), run.arcText));
         }
         if (!run.semicircle && !methodFacts(run.method).takesArcs) {
-          if (fromAddress) this.refuseFromAddress(w.semicircleOnly);
+          if (fromAddress) this.refuseFromAddress('method', w.semicircleOnly);
           run.method = 3;
         }
         return Boolean(r.value);
       });
     }
 
+    // The chart as a file: light whatever the page's scheme, with a caption
+    // line that names the run.
     exportRun(format) {
-      const { run, w, t } = this;
+      const { run, w, t, v } = this;
       const name = `hemiquest-watch-method${run.method}-${run.points}points-seed${run.playSeed}`;
       if (format === 'csv') {
         this.engine.ask({ kind: 'csv' })
           .then((r) => D.download(`${name}.csv`, new Blob([r.text], { type: 'text/csv' })), (e) => this.failed(e));
         return;
       }
-      // On the view's own paper, which a dark scheme makes dark.
-      const c = D.colours(this.v.view);
-      const shapes = [{ kind: 'rect', x: 0, y: 0, w: kChart.width, h: kChart.height, fill: c.paper },
-                      ...M.chartShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong)];
+      const c = D.colours(v.paperProbe);
+      const caption = M.captionOf(run, w, t.captions[kMethodButtons[run.method - 1]]);
+      const shapes = M.exportShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong, caption);
+      const width = kChart.width, height = kChart.height + kCaption.height;
       if (format === 'svg') {
         const svg = D.svgOf(shapes, document.createElementNS(D.kSvg, 'svg'));
-        svg.setAttribute('xmlns', D.kSvg);
-        svg.setAttribute('viewBox', `0 0 ${kChart.width} ${kChart.height}`);
-        svg.setAttribute('width', kChart.width);
-        svg.setAttribute('height', kChart.height);
+        for (const [k, value] of [['xmlns', D.kSvg], ['viewBox', `0 0 ${width} ${height}`], ['width', width],
+                                  ['height', height]]) svg.setAttribute(k, value);
         const text = new XMLSerializer().serializeToString(svg);
         D.download(`${name}.svg`, new Blob([text], { type: 'image/svg+xml' }));
         return;
       }
-      const scale = 2, canvas = element('canvas', { width: kChart.width * scale, height: kChart.height * scale });
+      const scale = 2, canvas = element('canvas', { width: width * scale, height: height * scale });
       const g = canvas.getContext('2d');
       g.scale(scale, scale);
       D.paintShapes(g, shapes);
@@ -397,8 +499,9 @@
       v.play.addEventListener('click', () => (run.playing ? this.pause() : this.play()));
       v.step.addEventListener('click', () => {
         if (run.playing) this.pause();
-        if (run.count.trials < kMaxTarget) this.beforeFirst().then(() => this.step(1));
+        if (!this.atTarget() && !run.pending) this.beforeFirst().then(() => this.step(1));
       });
+      v.seek.addEventListener('click', () => this.seek());
       v.reset.addEventListener('click', () => this.restart().catch((e) => this.failed(e)));
       v.speed.addEventListener('change', () => {
         const was = run.playing;
@@ -410,7 +513,7 @@
         run.revealed = !run.revealed;
         v.answer.textContent = run.revealed ? this.w.hideAnswer : this.w.showAnswer;
         v.view.dataset.revealed = String(run.revealed);
-        run.dirty = true;
+        this.touch();
       });
       v.exports.forEach((b) => b.addEventListener('click', () => this.exportRun(b.dataset.format)));
     }
@@ -423,35 +526,45 @@
         run.target = n === null ? kDefaultTarget : Math.min(kMaxTarget, Math.max(1, n));
         v.target.value = String(run.target);
         v.target.setAttribute('aria-valuenow', v.target.value);
-        run.dirty = true;
+        if (run.count.trials < run.target) this.showNotice('target', '');
+        this.touch();
       });
+      // A setting the user sets replaces what the address asked for it.
+      const changed = (...names) => {
+        for (const name of names) this.showNotice(`address-${name}`, '');
+        return this.restart();
+      };
       v.method.addEventListener('change', () => {
         run.method = Number(v.method.value);
-        this.restart().catch((e) => this.failed(e));
+        changed('method').catch((e) => this.failed(e));
       });
       v.points.addEventListener('change', () => {
         run.points = clampPoints(HemiquestFieldRule.read(v.points.value) ?? facts().points.min);
-        this.restart().catch((e) => this.failed(e));
+        changed('points').catch((e) => this.failed(e));
       });
       v.arc.addEventListener('change', () => {
         const typed = v.arc.value.trim();
         if (!typed) v.arc.value = run.arcText;  // emptied: the arc stays
         else {
           this.setArc(typed.replace(this.t.decimalSeparator, '.'), false)
-            .then((taken) => (taken ? this.restart() : this.showMethods()))
+            .then((taken) => (taken ? changed('arc', 'method') : this.showMethods()))
             .catch((e) => this.failed(e));
         }
       });
     }
 
     // Space plays and pauses, the right arrow steps, wherever the focus is
-    // but in a field or on a control that takes those keys itself.
+    // but in a field or on a control that takes those keys itself. A list
+    // keeps its up and down arrows; left and right would change a closed
+    // list's choice unseen, and a method's or speed's change resets the
+    // run, so there they do what they do elsewhere.
     wireKeys() {
       const v = this.v;
       document.addEventListener('keydown', (e) => {
         if (v.view.hidden || e.altKey || e.ctrlKey || e.metaKey) return;
         const tag = e.target.tagName;
-        if (['INPUT', 'SELECT', 'TEXTAREA'].includes(tag)) return;
+        if (tag === 'SELECT' && (e.key === 'ArrowLeft' || e.key === 'ArrowRight')) e.preventDefault();
+        else if (['INPUT', 'SELECT', 'TEXTAREA'].includes(tag)) return;
         if (e.key === ' ' && tag !== 'BUTTON' && tag !== 'A') {
           e.preventDefault();
           v.play.click();
@@ -460,17 +573,24 @@
           v.step.click();
         }
       });
-      new ResizeObserver(() => { this.run.dirty = true; }).observe(v.circle);
+      new ResizeObserver(() => this.touch()).observe(v.circle);
     }
 
+    // The focus goes where the user went: to the top of the view, from
+    // where Tab takes the controls in order, or back to the link that
+    // opened it.
     showView() {
       const on = location.hash === '#watch';
       this.v.view.hidden = !on;
       document.body.dataset.view = on ? 'watch' : 'window';
       if (on) {
-        this.run.dirty = true;
-        this.v.play.focus();
-      } else if (this.run.playing) this.pause();
+        this.touch();
+        this.v.title.focus();
+      } else if (this.shown) {
+        if (this.run.playing) this.pause();
+        document.getElementById('WatchLink').focus();
+      }
+      this.shown = on;
     }
 
     begin(arc) {
@@ -485,7 +605,6 @@
       this.engine.ready
         .then(() => (arc === null ? null : this.setArc(arc, true)))
         .then(() => this.restart())
-        .then(() => requestAnimationFrame((at) => this.frame(at)))
         .catch((e) => this.failed(e));
     }
   }

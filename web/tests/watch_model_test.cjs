@@ -32,9 +32,15 @@ function trials(method, points, arc, count, seed = '7') {
 
 test.before(() => require(enginePath)().ready.then((m) => { engine = m; }));
 
-test('a good method draws the arc that holds the points, or every gap too short', () => {
-  for (const [method, points, arc] of [[3, 5, '1/2'], [4, 3, '1/2'], [3, 6, '2/3'], [4, 4, '1/3']]) {
-    const { run, list } = trials(method, points, arc, 300);
+// Whether x lies on the arc [from, from + length] around the circle.
+const on = ([from, length], x) => {
+  const along = (x - from + 2) % 1;
+  return along <= length + 1e-12 || along >= 1 - 1e-12;
+};
+
+test('Method 3 draws the arc that holds the points, or every gap too short', () => {
+  for (const [points, arc] of [[5, '1/2'], [3, '1/2'], [6, '2/3'], [4, '1/3']]) {
+    const { run, list } = trials(3, points, arc, 300);
     for (const trial of list) {
       const why = M.reasonOf(trial, run, '.', w);
       const gaps = trial.reason.arcs;
@@ -42,9 +48,10 @@ test('a good method draws the arc that holds the points, or every gap too short'
       assert.ok(Math.abs(gaps.reduce((sum, g) => sum + g[1], 0) - 1) < 1e-12, 'the gaps go round once');
       const widest = Math.max(...gaps.map((g) => g[1]));
       assert.equal(trial.reason.measure, widest);
+      assert.deepEqual(why.verdict, { success: trial.success, word: trial.success ? w.verdictSuccess : w.verdictFail });
       if (trial.success) {
         assert.equal(why.hold[1], run.arcValue);
-        assert.ok(widest >= 1 - run.arcValue, trial.line);
+        assert.ok(trial.drawn.every((x) => on(why.hold, x)), trial.line);
       } else {
         assert.deepEqual(why.gaps, gaps);
         assert.ok(widest < 1 - run.arcValue, trial.line);
@@ -54,17 +61,63 @@ test('a good method draws the arc that holds the points, or every gap too short'
   }
 });
 
-test('a bad method measures along 0 to 1, and says its number', () => {
+test('Method 4 is explained by its own sweep: the points it tried, and where it stopped', () => {
+  for (const [points, arc] of [[3, '1/2'], [7, '1/2'], [4, '1/3'], [6, '2/3']]) {
+    const { run, list } = trials(4, points, arc, 300);
+    const semicircle = arc === '1/2';
+    for (const trial of list) {
+      const why = M.reasonOf(trial, run, '.', w);
+      assert.deepEqual(why.numbered, trial.drawn);
+      assert.equal(why.diameters, semicircle);
+      assert.equal(why.verdict.word, trial.success ? w.verdictOk : w.verdictFail);
+      if (trial.success) {
+        // It stops at the first point whose arc holds the others; each
+        // point before it was tried in vain.
+        const stop = why.tried.length;
+        assert.equal(why.at, trial.drawn[stop]);
+        assert.ok(on(why.hold, why.at) && trial.drawn.every((x) => on(why.hold, x)), trial.line);
+        const words = semicircle ? M.fill(w.whySweepHalf, stop + 1) : M.fill(w.whySweepArc, stop + 1, run.arcText);
+        assert.equal(why.text, words);
+      } else {
+        assert.deepEqual(why.tried, trial.drawn);
+        assert.equal(why.hold, undefined);
+        assert.equal(why.text, semicircle ? M.fill(w.whySweepHalfFail, points)
+                                          : M.fill(w.whySweepArcFail, points, run.arcText));
+      }
+    }
+  }
+});
+
+test('a bad method measures along 0 to 1, dashes what is too long, and has Method 3 beside it', () => {
   for (const [method, points, key] of [[1, 3, 'whyPairs'], [2, 6, 'whySpread']]) {
-    const { run, list } = trials(method, points, '1/2', 200);
+    const { run, list } = trials(method, points, '1/2', 400);
+    let disagreements = 0;
     for (const trial of list) {
       const why = M.reasonOf(trial, run, ',', w);
       assert.equal(why.top, true);
       assert.equal(why.pairs.length, method === 1 ? 3 : 1);
+      assert.ok(why.pairs.every((pair) => pair.short === pair.length < 0.5));
       assert.equal(why.text, M.fill(w[key], trial.reason.measure.toFixed(3).replace('.', ',')));
       assert.equal(trial.reason.measure < 0.5, trial.success, trial.line);
+      // Method 3 never fails where a bad method succeeds: they differ only
+      // on a set that straddles the top.
+      const c = why.compare;
+      assert.equal(c.agrees, c.success === trial.success);
+      assert.ok(!trial.success || c.success);
+      assert.ok(c.text.startsWith(c.agrees ? w.compareAgrees : w.compareDisagrees));
+      disagreements += c.agrees ? 0 : 1;
     }
+    assert.ok(disagreements > 20, `${disagreements} disagreements in 400 trials`);
   }
+});
+
+test('a count takes its language\'s form, by the catalogues\' rules', () => {
+  const cases = [['en', 0, 'in 0 trials'], ['en', 1, 'in 1 trial'], ['en', 2, 'in 2 trials'], ['fr', 0, 'en 0 essai'],
+                 ['fr', 1, 'en 1 essai'], ['fr', 2, 'en 2 essais'], ['de', 1, 'in 1 Versuch'],
+                 ['de', 1000001, 'in 1000001 Versuchen'], ['es', 101, 'en 101 ensayos']];
+  for (const [language, n, expected] of cases)
+    assert.equal(HemiquestTexts.counted(texts[language].watch.countTrials, n), expected, `${language} ${n}`);
+  assert.match(HemiquestTexts.counted(w.questionHalf, 1), /^1 point is placed/);
 });
 
 test('a gap just short of the arc is shown with the digits that tell it apart', () => {
@@ -91,11 +144,32 @@ test('the chart shows the funnel, the answer and a bad method\'s limit only when
   assert.ok(kinds(hidden).includes('line#WatchGuessLine') && kinds(hidden).includes('polyline#WatchEstimateLine'));
   const shown = M.chartShapes({ ...run, revealed: true }, w, '.', colours, true);
   const funnel = shown.find((s) => s.kind === 'polygon');
+  // Solid, faded into the paper, under everything else: no opacity.
+  assert.equal(shown[0], funnel);
+  assert.equal(funnel.opacity, undefined);
   // The funnel up to the target's decade, from the engine's band.
   assert.equal(funnel.points.length, 2 * run.band.filter(([n]) => n <= 1000 * 1.001).length);
   assert.ok(shown.some((s) => s.kind === 'text' && s.text === M.fill(w.limit, run.limitText)));
   const good = M.chartShapes({ ...run, revealed: true }, w, '.', colours, false);
   assert.ok(!good.some((s) => s.kind === 'text' && s.text === M.fill(w.limit, run.limitText)));
+});
+
+test('a saved chart names its run in a caption under it', () => {
+  const { run } = trials(2, 1, '1/2', 1);
+  Object.assign(run, { target: 100000000, series: [], count: { trials: 1 }, playSeed: 18446744073709551615n,
+                       revealed: false });
+  const caption = M.captionOf(run, w, 'Mehtod 2 (Bad)');
+  assert.equal(caption, 'Mehtod 2 (Bad) · 1 point · arc 1/2 · 1 trial · seed 18446744073709551615');
+  const shapes = M.exportShapes(run, w, '.', { ...colours, good: '#1b8a3a', paper: '#ffffff' }, true, caption);
+  assert.deepEqual(shapes[0], { kind: 'rect', x: 0, y: 0, w: M.kChart.width, h: M.kChart.height + M.kCaption.height,
+                                fill: '#ffffff' });
+  assert.equal(shapes[shapes.length - 1].text, caption);
+  assert.ok(shapes[shapes.length - 1].y > M.kChart.height);
+  // Ten decades: the axis's labels from 10^4 on are powers.
+  const labels = shapes.filter((s) => s.kind === 'text' && s.anchor === 'middle' && /^\d+$/.test(s.text));
+  assert.deepEqual(labels.map((s) => s.text + (s.sup ? `^${s.sup}` : '')),
+                   ['1', '10', '100', '1000', '10^4', '10^5', '10^6', '10^7', '10^8']);
+  assert.equal(M.mix('#1b8a3a', '#ffffff', 0.18), '#d6eadc');
 });
 
 test('both views read the address by one rule', () => {

@@ -363,13 +363,16 @@ def check_languages(driver, address):
             pass
         seen = chart(driver)
         w = seen['watch']
-        english = english or w
+        english = english or {k: ' '.join(t['forms']) if isinstance(t, dict) else t for k, t in w.items()}
         controls = {i: driver.find_element(By.ID, i).text for i in SHOWN}
         wanted = {i: w[k] for i, k in SHOWN.items()}
         question = driver.find_element(By.ID, 'WatchQuestion').text
-        left = [k for k, text in w.items() if language != 'en' and text == english[k] and len(text.split()) > 1]
-        empty = [k for k, text in w.items() if not text]
-        if controls != wanted or question != w['questionArc'].replace('%1', '3').replace('%2', '1/3') or left or \
+        # A text with a count is its forms.
+        forms = {k: ' '.join(text['forms']) if isinstance(text, dict) else text for k, text in w.items()}
+        left = [k for k, text in forms.items() if language != 'en' and text == english[k] and len(text.split()) > 1]
+        empty = [k for k, text in forms.items() if not text]
+        many = w['questionArc']['forms'][int(w['questionArc']['pick'][3])]
+        if controls != wanted or question != many.replace('%n', '3').replace('%1', '1/3') or left or \
                 empty or w['axisTrials'] not in seen['text']:
             failures += 1
             print(f'?lang={language}: controls {controls}, question {question!r}, English left {left}, empty {empty}, '
