@@ -30,7 +30,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import browser  # noqa: E402
-from watch_test import next_frame, open_view, run_output, set_target, successes, view, wait_trials  # noqa: E402
+from watch_test import console_errors, next_frame, open_view, run_output, set_target, successes, view, wait_trials  # noqa: E402
 
 # A projector's screen, and the least size of the verdict word there.
 PROJECTOR = (1920, 1080)
@@ -392,10 +392,7 @@ def main():
             failures += check_keyboard(driver, address)
             failures += check_words(driver, address)
             failures += check_background(driver, address)
-            errors = [e for e in driver.get_log('browser') if e['level'] in ('SEVERE', 'ERROR')]
-            if errors:
-                failures += 1
-                print(f'Console errors: {errors}')
+            failures += console_errors(driver, address)
         finally:
             driver.quit()
     print(f'{failures} failures')
