@@ -25,8 +25,8 @@ QString InstalledWebFolder() {
   return QFileInfo::exists(folder + QStringLiteral("/index.html")) ? QDir::toNativeSeparators(folder) : QString();
 }
 
-QString AboutText(const QString& webFolder) {
-  QStringList paragraphs = {
+QStringList AboutParagraphs() {
+  return {
       QCoreApplication::translate("hq::AboutBox", "Hemiquest %1").arg(QStringLiteral(HEMIQUEST_VERSION)),
       QCoreApplication::translate("hq::AboutBox",
                                   "It teaches one puzzle of probability: the chance that N random points on a "
@@ -34,9 +34,16 @@ QString AboutText(const QString& webFolder) {
                                   "by reasoning."),
       QCoreApplication::translate("hq::AboutBox", "Licence: MIT."),
       texts::CreditText() + u'\n' + texts::HomePage(),
-      QCoreApplication::translate("hq::AboutBox", "The command line: run \"%1\" in a terminal, or read \"%2\".")
-          .arg(QStringLiteral("hemiquest --help"), QStringLiteral("man hemiquest")),
   };
+}
+
+QString AboutTitle() { return QCoreApplication::translate("hq::AboutBox", "About Hemiquest"); }
+
+QString AboutText(const QString& webFolder) {
+  QStringList paragraphs = AboutParagraphs();
+  paragraphs << QCoreApplication::translate("hq::AboutBox",
+                                            "The command line: run \"%1\" in a terminal, or read \"%2\".")
+                    .arg(QStringLiteral("hemiquest --help"), QStringLiteral("man hemiquest"));
   // The folder on a line of its own, as the address above, to copy whole.
   if (!webFolder.isEmpty())
     paragraphs << QCoreApplication::translate("hq::AboutBox", "A browser edition of Hemiquest is in this folder:") +
@@ -49,7 +56,7 @@ void ShowAbout(QWidget* parent) {
   // A window takes no font from the one it opens over; the About box reads
   // in the window's own.
   if (parent) box.setFont(parent->font());
-  box.setWindowTitle(QCoreApplication::translate("hq::AboutBox", "About Hemiquest"));
+  box.setWindowTitle(AboutTitle());
   box.setAccessibleName(box.windowTitle());
   box.setIcon(QMessageBox::Information);
   box.setTextFormat(Qt::PlainText);

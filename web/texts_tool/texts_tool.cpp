@@ -43,6 +43,7 @@
 #include "window/TForm1.h"
 #include "window/TImage.h"
 #include "window/TSpinEdit.h"
+#include "window/about_box.h"
 #include "window/platform.h"
 
 namespace {
@@ -92,6 +93,12 @@ QJsonObject WatchTexts() {
     watch.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
                                                    {QStringLiteral("pick"), c.pick}});
   return watch;
+}
+
+// The About box's title and paragraphs (F1), as every edition says them.
+QJsonObject AboutTexts() {
+  return {{QStringLiteral("title"), hq::AboutTitle()},
+          {QStringLiteral("paragraphs"), QJsonArray::fromStringList(hq::AboutParagraphs())}};
 }
 
 // What the page knows of the methods and the field, in no language, from
@@ -165,6 +172,7 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
       {QStringLiteral("watch"), WatchTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
+      {QStringLiteral("about"), AboutTexts()},
   };
 }
 
