@@ -51,7 +51,10 @@ fi
 # build has it; none otherwise.
 web=usr/share/hemiquest/web
 if [ -f "$build/web/index.html" ]; then
-  for f in index.html fonts.css fonts/LiberationSans-Regular.woff2 fonts/LiberationSans-Bold.woff2 fonts/OFL.txt; do
+  # With the licences of all it holds, as the zip carries them.
+  for f in index.html fonts.css fonts/LiberationSans-Regular.woff2 fonts/LiberationSans-Bold.woff2 fonts/OFL.txt \
+           licences/index.txt licences/Hemiquest.txt licences/Apache-2.0.txt licences/Highway.txt licences/PCG.txt \
+           licences/emscripten.txt; do
     [ -f "$root/$web/$f" ] || fail "the package lacks $web/$f"
   done
   diff -r "$build/web" "$root/$web" >"$work/web.diff" || { cat "$work/web.diff"; fail "$web is not the build's page"; }

@@ -4,14 +4,18 @@
 
 ship_test.py ZIP HQ_CAPTION_WIDTHS
 
-The zip holds one folder with the page; unpacked, the page loads from a
+The zip holds one folder with the page and the licences of all it holds
+(licences/index.txt names each file's, and every file is named there;
+each licence's text is there); unpacked, the page loads from a
 local server and from the folder (file://), takes its two faces of
 Liberation Sans from its own fonts/ (with their licence beside them),
 lays each method button's caption as wide as the window does in its font
 (to a pixel at scale 1; they differ by a tenth of one), and requests
 nothing from another origin.
 """
+import fnmatch
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -29,6 +33,43 @@ WINDOW = (940, 800)
 # The caption widths' tolerance: Qt and Chromium shape the same font, but
 # each rounds its own way.
 TOLERANCE = 1.0
+
+
+# Each licence's file, and words its text holds.
+LICENCES = {'licences/Hemiquest.txt': ['MIT License', 'The Hemiquest authors', 'Permission is hereby granted'],
+            'licences/Apache-2.0.txt': ['Apache License', 'Version 2.0, January 2004', 'TERMS AND CONDITIONS'],
+            'licences/Highway.txt': ['highway', 'Google LLC', 'Apache-2.0'],
+            'licences/PCG.txt': ['pcg-cpp', "Melissa O'Neill", 'Apache License, Version 2.0'],
+            'licences/emscripten.txt': ['emscripten', 'system/lib/libc/musl', 'system/lib/libcxx',
+                                        'Apache-2.0 with LLVM exception', 'portions of this Software are embedded'],
+            'fonts/OFL.txt': ['SIL OPEN FONT LICENSE Version 1.1']}
+
+
+def check_licences(archive, page):
+    """Every file of the folder is named in the licences' index, and every
+    licence the index names is there with its text."""
+    index = page / 'licences' / 'index.txt'
+    if not index.is_file():
+        print(f'{archive}: no licences/index.txt')
+        return 1
+    text = index.read_text()
+    globs = [g for line in text.splitlines() if line.startswith('Files:') for g in line.split()[1:]]
+    files = [str(f.relative_to(page)) for f in page.rglob('*') if f.is_file()]
+    unnamed = [f for f in files if not any(fnmatch.fnmatch(f, g) for g in globs)]
+    named = set(re.findall(r'\bin ([\w./-]+\.txt)', text)) | set(re.findall(r'record in ([\w.-]+\.txt)', text))
+    named = {n if '/' in n else f'licences/{n}' for n in named}
+    failures = 0
+    if unnamed or named != set(LICENCES):
+        failures += 1
+        print(f'{archive}: files the index does not name: {unnamed}; licences it names {sorted(named)}, '
+              f'not {sorted(LICENCES)}')
+    for name, words in LICENCES.items():
+        path = page / name
+        missing = [w for w in words if not path.is_file() or w not in path.read_text()]
+        if missing:
+            failures += 1
+            print(f'{archive}: {name} lacks {missing}')
+    return failures
 
 
 def unpack(archive, into):
@@ -109,10 +150,7 @@ def main():
     failures = 0
     with tempfile.TemporaryDirectory() as scratch, tempfile.TemporaryDirectory() as profile:
         page = unpack(archive, scratch)
-        licence = page / 'fonts' / 'OFL.txt'
-        if not licence.is_file() or 'SIL OPEN FONT LICENSE Version 1.1' not in licence.read_text():
-            failures += 1
-            print(f'{archive}: no font licence beside the fonts')
+        failures += check_licences(archive, page)
         httpd = serve.server(str(page))
         threading.Thread(target=httpd.serve_forever, daemon=True).start()
         driver = browser.browser(profile)
