@@ -143,18 +143,106 @@
   }
 
   // The line of the caret (or of the selection's start), as the memo
-  // holds it however it wraps, as much of it as the window reads.
-  function caretLine(memo, maxLength) {
+  // holds it however it wraps: where it starts in the text, and all of it.
+  function caretLineAt(memo) {
     const before = memo.value.slice(0, memo.selectionStart);
-    const first = before.lastIndexOf('\n') + 1;
-    const end = memo.value.indexOf('\n', first);
-    return memo.value.slice(first, end < 0 ? undefined : end).slice(0, maxLength);
+    const start = before.lastIndexOf('\n') + 1;
+    const end = memo.value.indexOf('\n', start);
+    return { start, text: memo.value.slice(start, end < 0 ? undefined : end) };
+  }
+
+  // As much of the caret's line as the window reads.
+  const caretLine = (memo, maxLength) => caretLineAt(memo).text.slice(0, maxLength);
+
+  // The window's text boxes have a scroll bar 14 pixels wide (its style's,
+  // at every scale); the browser's may be wider, narrower or drawn over
+  // the text. The right margin takes the difference, so that a row holds
+  // what the window's holds: a sample line too long for a row breaks
+  // where the next character no longer fits, as the window breaks it (its
+  // commas and digits give Unicode's rules no place to break).
+  const kWindowScrollBar = 14;
+  function matchRows(box) {
+    const style = getComputedStyle(box);
+    const border = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+    const bar = box.offsetWidth - box.clientWidth - border;
+    box.style.paddingRight = `${Math.max(0, parseFloat(style.paddingLeft) + kWindowScrollBar - bar)}px`;
+  }
+
+  // The line drawn, marked in Memo2 as the window marks it: a background
+  // across all its rows, until the next drawing, a run (which empties the
+  // list) or an edit that changes that line; an edit elsewhere moves it
+  // along with its line. The rows are found by laying the text out again,
+  // unseen, at the list's width, margins and font; the mark over the text
+  // (it lets the clicks through) follows the list's scrolling. The list
+  // keeps its own editing.
+  function lineMark(memo) {
+    const back = document.getElementById('Memo2Back');
+    const sheet = back.querySelector('.sheet'), rows = back.querySelector('.rows');
+    const bar = back.querySelector('.mark');
+    for (const edge of ['left', 'top', 'width', 'height']) back.style[edge] = memo.style[edge];
+    let mark = null;  // the marked line: where it starts in the text, and its text
+    let value = memo.value;
+    const scroll = () => { sheet.style.transform = `translateY(${-memo.scrollTop}px)`; };
+    const show = () => {
+      back.style.paddingRight = memo.style.paddingRight;
+      bar.hidden = mark === null;
+      rows.textContent = '';
+      if (mark === null) return;
+      // The text up to the line, and the line (an empty one a row high).
+      const line = document.createElement('span');
+      line.textContent = mark.text || '\u200b';
+      rows.append(value.slice(0, mark.start), line);
+      const padding = getComputedStyle(back);
+      Object.assign(bar.style, { top: `${line.offsetTop}px`, height: `${line.offsetHeight}px`,
+                                 left: `-${padding.paddingLeft}`, right: `-${padding.paddingRight}` });
+      scroll();
+    };
+    // An edit, as the window follows it: the mark goes when the line's
+    // text changed, when the line no longer starts a line, or when the edit
+    // took the whole line; text before it moves it.
+    const follow = () => {
+      const now = memo.value;
+      if (mark !== null) {
+        let p = 0;
+        while (p < value.length && p < now.length && value[p] === now[p]) p++;
+        let s = 0;
+        while (s < value.length - p && s < now.length - p && value[value.length - 1 - s] === now[now.length - 1 - s]) s++;
+        const oldEnd = value.length - s, newEnd = now.length - s;
+        const { start, text } = mark;
+        const taken = oldEnd > p && p <= start && oldEnd >= start + text.length;
+        const moved = oldEnd <= start ? start + newEnd - oldEnd : p < start ? newEnd : start;
+        const end = moved + text.length;
+        const kept = !taken && (moved === 0 || now[moved - 1] === '\n') && now.slice(moved, end) === text &&
+                     (end === now.length || now[end] === '\n');
+        mark = kept ? { start: moved, text } : null;
+      }
+      value = now;
+      show();
+    };
+    memo.addEventListener('input', follow);
+    memo.addEventListener('scroll', scroll);
+    // The list's rows change with its width and with the font's arrival.
+    new ResizeObserver(show).observe(memo);
+    document.fonts.addEventListener('loadingdone', show);
+    return {
+      set(line) {
+        value = memo.value;
+        mark = line;
+        show();
+      },
+      clear() {
+        value = memo.value;
+        mark = null;
+        show();
+      },
+    };
   }
 
   // Memo2's click: the caret's line on Image1, pixel for pixel as the
   // window draws it; where a value too large stops the drawing, what was
   // drawn stays and the window's message says why.
-  function drawCaretLine(engine, t, memo, field, image) {
+  function drawCaretLine(engine, t, memo, field, image, mark) {
+    mark.set(caretLineAt(memo));
     return engine.draw(caretLine(memo, t.maxText), pointCount(field), image.width, image.height)
       .then((reply) => {
         const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
@@ -196,6 +284,57 @@
       }, { once: true });
       dialog.showModal();
       document.getElementById('MessageOk').focus();
+    });
+  }
+
+  // The About box, as the window's F1 opens it: its title over the
+  // paragraphs every edition's says (texts.js), the licence's with the
+  // link to the index of the licences of what the page holds; modal, OK
+  // focused; Enter (on OK) and Escape close it, and the focus goes back
+  // where it was.
+  const kLicenceParagraph = 2;  // the version's, what it teaches, the licence's, the credit's
+  function fillAbout(t) {
+    document.getElementById('AboutTitle').textContent = t.about.title;
+    const text = document.getElementById('AboutText');
+    const licences = document.getElementById('AboutLicences');
+    t.about.paragraphs.forEach((paragraph, i) => {
+      const p = document.createElement('p');
+      p.textContent = paragraph;
+      if (i === kLicenceParagraph) p.append(licences);
+      text.append(p);
+    });
+    const ok = document.getElementById('AboutOk');
+    ok.textContent = t.ok;
+    const dialog = document.getElementById('About');
+    // Closed at once, the focus back with it (the dialog's close event
+    // comes later, after a key that may already have gone elsewhere).
+    const close = () => {
+      dialog.close();
+      if (aboutReturnTo && aboutReturnTo.isConnected) aboutReturnTo.focus();
+    };
+    ok.addEventListener('click', close);
+    dialog.addEventListener('cancel', (e) => {
+      e.preventDefault();
+      close();
+    });
+  }
+
+  let aboutReturnTo = null;
+  function showAbout() {
+    aboutReturnTo = document.activeElement;
+    document.getElementById('About').showModal();
+    document.getElementById('AboutOk').focus();
+  }
+
+  // F1, in the window view, where nothing holds the page (a run, its
+  // message, or the About box itself), as the window's.
+  function aboutOnF1() {
+    document.addEventListener('keydown', (e) => {
+      if (e.key !== 'F1' || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) return;
+      if (document.body.dataset.view === 'watch') return;
+      e.preventDefault();  // the browser's own help
+      if (document.querySelector('dialog[open]') || document.body.dataset.state === 'running') return;
+      showAbout();
     });
   }
 
@@ -308,7 +447,7 @@
     fitToWindow();
   }
 
-  function start(engine, t, preset) {
+  function start(engine, t, preset, mark) {
     const image = document.getElementById('Image1');
     const seed = preset.seed;
     let presses = 0n;
@@ -319,7 +458,7 @@
     const draw = () => {
       holding = true;
       // An engine that stopped is told by onFailure.
-      drawCaretLine(engine, t, memo, field, image).catch(() => {}).finally(() => {
+      drawCaretLine(engine, t, memo, field, image, mark).catch(() => {}).finally(() => {
         holding = false;
       });
     };
@@ -332,6 +471,7 @@
         const runSeed = seed === null ? freshSeed() : seed;
         const block = seed === null ? 0n : presses++;
         memo.value = '';
+        mark.clear();
         setBusy(true);
         document.body.dataset.state = 'running';
         const points = facts().methods[i].fixedPoints || pointCount(field);
@@ -372,6 +512,8 @@
     nameControls(t);
     document.getElementById('MessageOk').textContent = t.ok;
     document.getElementById('MessageOk').addEventListener('click', () => document.getElementById('Message').close());
+    fillAbout(t);
+    aboutOnF1();
     const field = document.getElementById('SpinEdit1');
     for (const [name, value] of [['min', kMinPoints], ['max', kMaxPoints], ['aria-valuemin', kMinPoints],
                                  ['aria-valuemax', kMaxPoints]])
@@ -387,12 +529,20 @@
     for (const id of [...kButtons, 'ShowHideBtn', 'NoticeOk']) pressOnce(document.getElementById(id));
     showNotices(preset.notices, t);
     fitToWindow();
-    window.addEventListener('resize', fitToWindow);
+    // The boxes' rows as the window's, again when the browser's scroll
+    // bars change (its zoom).
+    const matchAll = () => ['Memo1', 'Memo2', 'Memo4'].forEach((id) => matchRows(document.getElementById(id)));
+    matchAll();
+    window.addEventListener('resize', () => {
+      fitToWindow();
+      matchAll();
+    });
     // The focus in Memo1, its text from the top, as the window opens.
     const first = document.getElementById('Memo1');
     first.setSelectionRange(0, 0);
     first.focus();
     first.scrollTop = 0;
+    return lineMark(document.getElementById('Memo2'));
   }
 
   document.addEventListener('DOMContentLoaded', () => {
@@ -403,8 +553,8 @@
     document.body.dataset.language = chosen.language;
     const preset = readAddress(query, t, chosen);
     const engine = HemiquestEngineClient.engine(t.maxText);
-    prepare(engine, t, preset);
+    const mark = prepare(engine, t, preset);
     engine.onFailure((e) => engineFailed(t, e));
-    engine.ready.then(() => start(engine, t, preset), () => {});
+    engine.ready.then(() => start(engine, t, preset, mark), () => {});
   });
 })();

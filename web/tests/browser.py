@@ -77,3 +77,45 @@ def wait_for_message(driver):
     """The result message's text once its dialog is open."""
     WebDriverWait(driver, 60).until(lambda d: d.execute_script('return document.getElementById("Message").open'))
     return driver.find_element(By.ID, 'MessageText').get_property('textContent')  # .text would change a no-break space
+
+
+def screenshot_pixels(driver):
+    """The page's screenshot as (width, rows of (r, g, b) tuples): the PNG
+    Chromium writes (8 bits a channel, RGB or RGBA, not interlaced),
+    decoded with the standard library alone."""
+    import struct
+    import zlib
+    png = driver.get_screenshot_as_png()
+    at, chunks, header = 8, [], None
+    while at < len(png):
+        length, kind = struct.unpack('>I4s', png[at:at + 8])
+        data = png[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            header = struct.unpack('>IIBBBBB', data)
+        elif kind == b'IDAT':
+            chunks.append(data)
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f'a PNG of depth {depth}, colour type {colour}, interlace {interlace}')
+    channels = 3 if colour == 2 else 4
+    raw, stride = zlib.decompress(b''.join(chunks)), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, channels)])
+        previous = line
+    return width, rows
