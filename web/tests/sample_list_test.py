@@ -88,14 +88,16 @@ const height = (n) => { copy.value = lines.slice(0, n).join('\\n'); return n ===
 const top = box.top + parseFloat(style.borderTopWidth) + parseFloat(style.paddingTop) - memo.scrollTop;
 const out = arguments[0].map((i) => [top + height(i) - pad, top + height(i + 1) - pad]);
 copy.remove();
-return {lines: out, x: box.left + memo.clientWidth - 2, top: box.top, bottom: box.top + memo.clientHeight};
+return {lines: out, x: box.left + memo.clientWidth - 2, left: box.left + 2, top: box.top,
+        bottom: box.top + memo.clientHeight};
 """
 
 
 def marked_rows(driver, lines):
     """For each line given: whether the pixels across each of its rows,
     where no text is, show the mark (True), the list's white (False), or
-    something else (None); rows out of sight are left out."""
+    something else (None, also when the line's text does not show on its
+    first row); rows out of sight are left out."""
     where = driver.execute_script(LINES_SCRIPT, lines)
     _, image = screenshot_pixels(driver)
     row = driver.execute_script('return parseFloat(getComputedStyle(document.getElementById("Memo2")).lineHeight)'
@@ -108,7 +110,11 @@ def marked_rows(driver, lines):
             if where['top'] + 2 < y < where['bottom'] - 2:
                 colours.add(image[int(y)][int(where['x'])])
             y += row or 9
-        seen.append(True if colours == {MARK} else False if colours == {WHITE} else None)
+        # The line's text shows on its first row, black on the mark too.
+        middle = int((top + min(bottom, top + (row or 18))) / 2)
+        text = where['top'] < middle < where['bottom'] and any(
+            max(image[middle][x]) < 100 for x in range(int(where['left']), int(where['x'])))
+        seen.append(None if not text else True if colours == {MARK} else False if colours == {WHITE} else None)
     return seen
 
 
