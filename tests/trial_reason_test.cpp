@@ -71,7 +71,8 @@ TEST(TrialReason, ItsMeasureGivesTheMethodsVerdict) {
   struct Case {
     int method, points;
     hq::Arc arc;
-  } cases[] = {{1, 3, {}}, {2, 5, {}}, {3, 2, {}}, {3, 10, {}}, {4, 4, {}}, {4, 1, {}}, {4, 10, {}}, {3, 6, {1, 3}}, {4, 7, {2, 3}}};
+  } cases[] = {{1, 3, {}}, {2, 5, {}},  {3, 2, {}},     {3, 10, {}},   {4, 4, {}},
+               {4, 1, {}}, {4, 10, {}}, {3, 6, {1, 3}}, {4, 7, {2, 3}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method * 100 + c.points);
     hq::TrialStream stream({c.method, c.points, 2027, 0, c.arc});

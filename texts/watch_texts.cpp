@@ -90,9 +90,10 @@ constexpr Entry kWatch[] = {
                        "points on both sides.")},
     //: Method 4's sweep for another arc. %1 the point it stops at, %2 the arc.
     {"whySweepArc",
-     QT_TRANSLATE_NOOP("hq::watch",
-                       "Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point "
-                       "%1 holds every other point.")},
+     QT_TRANSLATE_NOOP(
+         "hq::watch",
+         "Success: Method 4 tries an arc of %2 from each point in turn, either way, and the one from point "
+         "%1 holds every other point.")},
     //: %1 the number of points (at least 2), %2 the arc.
     {"whySweepArcFail",
      QT_TRANSLATE_NOOP("hq::watch",

@@ -154,18 +154,18 @@
   // As much of the caret's line as the window reads.
   const caretLine = (memo, maxLength) => caretLineAt(memo).text.slice(0, maxLength);
 
-  // The window's text boxes have a scroll bar 14 pixels wide (its style's,
-  // at every scale); the browser's may be wider, narrower or drawn over
-  // the text. The right margin takes the difference, so that a row holds
-  // what the window's holds: a sample line too long for a row breaks
-  // where the next character no longer fits, as the window breaks it (its
-  // commas and digits give Unicode's rules no place to break).
-  const kWindowScrollBar = 14;
+  // The window's text boxes have a scroll bar as wide as its style's (14
+  // pixels, at every scale; texts.js); the browser's may be wider, narrower
+  // or drawn over the text. The right margin takes the difference, so that
+  // a row holds what the window's holds: a sample line too long for a row
+  // breaks where the next character no longer fits, as the window breaks
+  // it (its commas and digits give Unicode's rules no place to break).
   function matchRows(box) {
+    const windowBar = facts().list.scrollBar;
     const style = getComputedStyle(box);
     const border = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
     const bar = box.offsetWidth - box.clientWidth - border;
-    box.style.paddingRight = `${Math.max(0, parseFloat(style.paddingLeft) + kWindowScrollBar - bar)}px`;
+    box.style.paddingRight = `${Math.max(0, parseFloat(style.paddingLeft) + windowBar - bar)}px`;
   }
 
   // The line drawn, marked in Memo2 as the window marks it: a background
@@ -507,6 +507,8 @@
   // spoiler, the keyboard.
   function prepare(engine, t, preset) {
     setFonts(facts().fonts);
+    // The window's mark for the line drawn, in its colour.
+    document.documentElement.style.setProperty('--mark', facts().list.mark);
     placeControls(t.layout);
     showTexts(t);
     nameControls(t);

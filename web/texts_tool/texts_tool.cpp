@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStringList>
+#include <QStyle>
 #include <cstdio>
 #include <utility>
 
@@ -42,6 +43,7 @@
 #include "translations/language.h"
 #include "window/TForm1.h"
 #include "window/TImage.h"
+#include "window/TMemo.h"
 #include "window/TSpinEdit.h"
 #include "window/about_box.h"
 #include "window/platform.h"
@@ -128,7 +130,13 @@ QJsonObject Facts() {
     fonts.insert(QLatin1String(id),
                  QJsonArray{f.pointSizeF() * 96.0 / 72.0 / hq::kDesignToLogical, f.bold(), f.underline()});
   }
+  // The sample list as the window shows it: its scroll bar's width (the
+  // style's, in the window's logical pixels, which are the page's CSS
+  // pixels at scale 1) and the colour that marks the line drawn.
+  const int bar = window.Memo2->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window.Memo2);
+  const QJsonObject list{{QStringLiteral("scrollBar"), bar}, {QStringLiteral("mark"), TMemo::MarkColour().name()}};
   return {{QStringLiteral("fonts"), fonts},
+          {QStringLiteral("list"), list},
           {QStringLiteral("points"), QJsonObject{{QStringLiteral("min"), hq::kMinPoints},
                                                  {QStringLiteral("max"), hq::kMaxPoints},
                                                  {QStringLiteral("first"), window.SpinEdit1->Value()}}},
