@@ -692,6 +692,163 @@
     </message>
 </context>
 <context>
+    <name>hq::guide</name>
+    <message>
+        <source>%1: a teacher&apos;s guide</source>
+        <extracomment>The guide&apos;s heading and the browser tab&apos;s title. %1 the program&apos;s name.</extracomment>
+        <translation>%1: ein Leitfaden für Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>One puzzle for a lesson of about ten minutes: N points fall at random on a circle; what is the chance that all of them lie within one semicircle? The page answers it three ways at once: by simulation, by single trials drawn on a circle, and by the exact answer %1.</source>
+        <extracomment>%1 the exact answer as a formula (N/2^(N-1)).</extracomment>
+        <translation>Ein Rätsel für eine Unterrichtsstunde von etwa zehn Minuten: N Punkte fallen zufällig auf einen Kreis; wie wahrscheinlich ist es, dass alle in einem Halbkreis liegen? Die Seite beantwortet es auf drei Arten zugleich: durch Simulation, durch einzelne Versuche, auf einen Kreis gezeichnet, und durch die exakte Antwort %1.</translation>
+    </message>
+    <message>
+        <source>Learning goals</source>
+        <translation>Lernziele</translation>
+    </message>
+    <message>
+        <source>Estimate a probability by counting the successes of many random trials, and expect a second run to give a slightly different estimate.</source>
+        <translation>Eine Wahrscheinlichkeit schätzen, indem man die Treffer vieler zufälliger Versuche zählt, und erwarten, dass ein zweiter Lauf eine etwas andere Schätzung gibt.</translation>
+    </message>
+    <message>
+        <source>See that a simulation answers the question its test asks: two of the methods give a plausible number for the wrong question.</source>
+        <translation>Erkennen, dass eine Simulation die Frage beantwortet, die ihr Test stellt: Zwei der Methoden geben eine glaubhafte Zahl für die falsche Frage.</translation>
+    </message>
+    <message>
+        <source>Follow the argument for the exact answer %1 and check it against the estimates for 3, 4 and 5 points.</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Dem Beweis der exakten Antwort %1 folgen und sie an den Schätzungen für 3, 4 und 5 Punkte prüfen.</translation>
+    </message>
+    <message>
+        <source>A ten-minute activity</source>
+        <translation>Eine Aktivität von zehn Minuten</translation>
+    </message>
+    <message>
+        <source>Show the page on the projector, or give every student the same address with %1 (below), so that all see the same samples.</source>
+        <extracomment>%1 the address&apos;s option for the seed (&quot;?seed=&quot;, a name: keep it).</extracomment>
+        <translation>Zeigen Sie die Seite am Beamer, oder geben Sie allen Schülerinnen und Schülern dieselbe Adresse mit %1 (unten), damit alle dieselben Versuche sehen.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle at the top left aloud with 3 points, and ask for guesses before anyone presses anything. Keep the spoiler closed. (1 minute)</source>
+        <translation>Lesen Sie das Rätsel oben links mit 3 Punkten vor und lassen Sie schätzen, bevor jemand etwas drückt. Der Spoiler bleibt zu. (1 Minute)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: about 0.750. Ask whether a second press gives the same count (it does not: it moves by some hundreds in a million trials, the spread of any estimate from random trials), and what 4 and 5 points give. (2 minutes)</source>
+        <extracomment>%1 the caption of the button of Method 3, as the page shows it.</extracomment>
+        <translation>Drücken Sie „%1“: etwa 0,750. Fragen Sie, ob ein zweiter Druck dieselbe Zahl gibt (nein: sie schwankt um einige Hundert in einer Million Versuchen, die Streuung jeder Schätzung aus Zufallsversuchen) und was 4 und 5 Punkte geben. (2 Minuten)</translation>
+    </message>
+    <message>
+        <source>Click a &quot;%1&quot; line and then a &quot;%2&quot; line in the list: the diagram shows the points and the diameters through them. Ask which half of the circle holds all the points, and why a failure has none. (2 minutes)</source>
+        <extracomment>%1 and %2 the verdict words of a sample line, which stay in English in the list (&quot;Fail,&quot; and &quot;Success,&quot;).</extracomment>
+        <translation>Klicken Sie eine Zeile „%1“ und dann eine Zeile „%2“ in der Liste an: Das Diagramm zeigt die Punkte und die Durchmesser durch sie. Fragen Sie, welche Hälfte des Kreises alle Punkte enthält und warum ein Fehlschlag keine hat. (2 Minuten)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: the same estimate by another test, its lines in the order drawn, and a count of the first 100 after them. (1 minute)</source>
+        <extracomment>%1 the caption of the button of Method 4.</extracomment>
+        <translation>Drücken Sie „%1“: dieselbe Schätzung mit einem anderen Test, die Zeilen in der gezogenen Reihenfolge und danach eine Zählung der ersten 100. (1 Minute)</translation>
+    </message>
+    <message>
+        <source>Now the wrong ones: &quot;%1&quot; gives about 0.500 and ignores the point count; &quot;%2&quot; gives %3, 0.500 at 3 points where the right methods give 0.750. Ask the class to find a set among the lines of &quot;%4&quot; that straddles 12 o&apos;clock. (3 minutes)</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula ((N+1)/2^N), %4 the caption of the button of Method 3.</extracomment>
+        <translation>Nun die falschen: „%1“ gibt etwa 0,500 und übergeht die Punktzahl; „%2“ gibt %3, bei 3 Punkten 0,500, wo die richtigen Methoden 0,750 geben. Lassen Sie die Klasse unter den Zeilen von „%4“ eine Menge suchen, die über 12 Uhr hinweg reicht. (3 Minuten)</translation>
+    </message>
+    <message>
+        <source>Open the spoiler: %1, and the argument for it. (1 minute)</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Öffnen Sie den Spoiler: %1 und die Begründung dazu. (1 Minute)</translation>
+    </message>
+    <message>
+        <source>With time to spare, open &quot;%1&quot;: each trial&apos;s points fall on a large circle with the reason for its verdict, large enough for the back rows. Students type a guess first; &quot;%2&quot; starts again and hides the answer.</source>
+        <extracomment>%1 the title of the page&apos;s second view, &quot;Watch the trials&quot;, %2 the caption of its button &quot;Reset&quot;.</extracomment>
+        <translation>Bleibt Zeit, öffnen Sie „%1“: Die Punkte jedes Versuchs fallen auf einen großen Kreis, mit dem Grund für das Urteil, groß genug für die hinteren Reihen. Zuerst geben die Schülerinnen und Schüler eine Schätzung ein; „%2“ fängt von vorn an und verbirgt die Antwort.</translation>
+    </message>
+    <message>
+        <source>Why Methods 1 and 2 fail</source>
+        <translation>Warum die Methoden 1 und 2 scheitern</translation>
+    </message>
+    <message>
+        <source>Both read a point as a number from 0 to 1, the fraction of a turn clockwise from the top, and look for all the points within half a turn along that line. They forget that the circle goes on past 12 o&apos;clock, where 0.99 and 0.01 are neighbours: a set that straddles the top, such as 0.9, 0.1 and 0.3, lies in one semicircle, yet they count it as a failure.</source>
+        <translation>Beide lesen einen Punkt als Zahl von 0 bis 1, den Anteil einer Umdrehung im Uhrzeigersinn ab oben, und suchen alle Punkte innerhalb einer halben Umdrehung entlang dieser Linie. Sie vergessen, dass der Kreis über 12 Uhr hinaus weitergeht, wo 0,99 und 0,01 Nachbarn sind: Eine Menge, die über den oberen Punkt reicht, etwa 0,9; 0,1 und 0,3, liegt in einem Halbkreis, doch sie zählen sie als Fehlschlag.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; always takes three points and tends to 0.500, not 0.750. &quot;%2&quot; tends to %3, the chance that the points lie within half a turn that does not cross the top, instead of %4.</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula, %4 the exact answer as a formula.</extracomment>
+        <translation>„%1“ nimmt immer drei Punkte und strebt gegen 0,500 statt 0,750. „%2“ strebt gegen %3, die Wahrscheinlichkeit, dass die Punkte in einer halben Umdrehung liegen, die nicht über den oberen Punkt reicht, statt gegen %4.</translation>
+    </message>
+    <message>
+        <source>Their numbers look plausible, which is the lesson: check what a simulation counts before trusting what it estimates. In &quot;%1&quot;, &quot;%2&quot; steps on to the next set that a bad method fails and Method 3 does not.</source>
+        <extracomment>%1 the title of the view &quot;Watch the trials&quot;, %2 the caption of its button that steps on to the next trial where Method 3 disagrees.</extracomment>
+        <translation>Ihre Zahlen wirken glaubhaft, und genau das ist die Lehre: Erst prüfen, was eine Simulation zählt, dann ihrer Schätzung trauen. In „%1“ springt „%2“ zur nächsten Menge, die eine falsche Methode verwirft und Methode 3 nicht.</translation>
+    </message>
+    <message>
+        <source>Options in the address</source>
+        <translation>Einstellungen in der Adresse</translation>
+    </message>
+    <message>
+        <source>Add them to the address of %1, the first after a ?, the others after an &amp;, #watch at the end: %2. A value the page cannot use is named in a notice, and the default is used.</source>
+        <extracomment>%1 the page&apos;s file (&quot;index.html&quot;), %2 an example address. Both are names: keep them.</extracomment>
+        <translation>Hängen Sie sie an die Adresse von %1 an, die erste nach einem ?, die weiteren nach einem &amp;, #watch ans Ende: %2. Einen Wert, den die Seite nicht nutzen kann, nennt sie in einem Hinweis und nimmt die Vorgabe.</translation>
+    </message>
+    <message>
+        <source>The points the field starts with, %1 to %2 (%3 without it).</source>
+        <extracomment>The option ?points=. %1 and %2 the field&apos;s bounds, %3 its value without the option.</extracomment>
+        <translation>Die Punkte, mit denen das Feld beginnt, %1 bis %2 (ohne Angabe %3).</translation>
+    </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
+        <translation>Eine ganze Zahl: Jeder Rechner, der dieselbe Adresse öffnet, zeigt Druck für Druck dieselben Versuche und Meldungen. Ohne Angabe nimmt jeder Lauf einen neuen Startwert.</translation>
+    </message>
+    <message>
+        <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
+        <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
+        <translation>Die Sprache, eine von %1; ohne Angabe die erste Sprache des Browsers, die die Seite hat, sonst Englisch. Auch dieser Leitfaden folgt ihr.</translation>
+    </message>
+    <message>
+        <source>Opens &quot;%1&quot;: the trials one by one on a large circle, for a projector.</source>
+        <extracomment>The part #watch. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>Öffnet „%1“: die Versuche einzeln auf einem großen Kreis, für den Beamer.</translation>
+    </message>
+    <message>
+        <source>The method &quot;%1&quot; starts with, 1 to %2.</source>
+        <extracomment>The option ?method=. %1 the title of the view &quot;Watch the trials&quot;, %2 the number of the last method.</extracomment>
+        <translation>Die Methode, mit der „%1“ beginnt, 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
+        <translation>Eine kompakte Seite für den Rahmen einer Kursseite, die die Urheberzeile behält. In Moodle, Google Classroom oder jeder Webseite setzen Sie sie in einen Rahmen:</translation>
+    </message>
+    <message>
+        <source>On the school&apos;s web space</source>
+        <translation>Auf dem Webspace der Schule</translation>
+    </message>
+    <message>
+        <source>Unpack %1 into any folder of the school&apos;s web space: a learning platform&apos;s file area, a shared web folder or any web server. No server program, database or special headers are needed; the page is a set of static files.</source>
+        <extracomment>%1 the file to unpack (&quot;hemiquest-web-VERSION.zip&quot;), a name.</extracomment>
+        <translation>Entpacken Sie %1 in einen beliebigen Ordner des Webspace der Schule: den Dateibereich einer Lernplattform, einen freigegebenen Webordner oder einen beliebigen Webserver. Kein Serverprogramm, keine Datenbank und keine besonderen Header sind nötig; die Seite besteht aus statischen Dateien.</translation>
+    </message>
+    <message>
+        <source>Give the class the address of %1 in that folder, with the options above. This guide is %2 beside it.</source>
+        <extracomment>%1 the page&apos;s file in the unpacked folder, %2 this guide&apos;s file.</extracomment>
+        <translation>Geben Sie der Klasse die Adresse von %1 in diesem Ordner, mit den Einstellungen oben. Dieser Leitfaden ist %2 daneben.</translation>
+    </message>
+    <message>
+        <source>Opened from a USB stick or a disk (%1), the page works the same; once loaded it needs no network.</source>
+        <extracomment>%1 &quot;file://&quot;, a name.</extracomment>
+        <translation>Von einem USB-Stick oder einer Festplatte geöffnet (%1) arbeitet die Seite genauso; einmal geladen braucht sie kein Netz.</translation>
+    </message>
+    <message>
+        <source>Open the page</source>
+        <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
+        <translation>Die Seite öffnen</translation>
+    </message>
+    <message>
+        <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
+        <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>Der Bogen, nach dem „%1“ fragt, als Anteil am Kreis wie 1/3 oder 2/3 (ohne Angabe 1/2); die Methoden 3 und 4 nehmen jeden Bogen.</translation>
+    </message>
+</context>
+<context>
     <name>hq::page</name>
     <message>
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>

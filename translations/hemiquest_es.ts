@@ -692,6 +692,163 @@
     </message>
 </context>
 <context>
+    <name>hq::guide</name>
+    <message>
+        <source>%1: a teacher&apos;s guide</source>
+        <extracomment>The guide&apos;s heading and the browser tab&apos;s title. %1 the program&apos;s name.</extracomment>
+        <translation>%1: guía para el profesorado</translation>
+    </message>
+    <message>
+        <source>One puzzle for a lesson of about ten minutes: N points fall at random on a circle; what is the chance that all of them lie within one semicircle? The page answers it three ways at once: by simulation, by single trials drawn on a circle, and by the exact answer %1.</source>
+        <extracomment>%1 the exact answer as a formula (N/2^(N-1)).</extracomment>
+        <translation>Un acertijo para una clase de unos diez minutos: N puntos caen al azar sobre una circunferencia; ¿qué probabilidad hay de que todos estén en una misma semicircunferencia? La página lo responde de tres maneras a la vez: por simulación, con ensayos sueltos dibujados en una circunferencia y con la respuesta exacta %1.</translation>
+    </message>
+    <message>
+        <source>Learning goals</source>
+        <translation>Objetivos de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Estimate a probability by counting the successes of many random trials, and expect a second run to give a slightly different estimate.</source>
+        <translation>Estimar una probabilidad contando los éxitos de muchos ensayos aleatorios, y esperar que una segunda ejecución dé una estimación algo distinta.</translation>
+    </message>
+    <message>
+        <source>See that a simulation answers the question its test asks: two of the methods give a plausible number for the wrong question.</source>
+        <translation>Ver que una simulación responde a la pregunta que plantea su prueba: dos de los métodos dan un número verosímil para la pregunta equivocada.</translation>
+    </message>
+    <message>
+        <source>Follow the argument for the exact answer %1 and check it against the estimates for 3, 4 and 5 points.</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Seguir el razonamiento de la respuesta exacta %1 y contrastarla con las estimaciones para 3, 4 y 5 puntos.</translation>
+    </message>
+    <message>
+        <source>A ten-minute activity</source>
+        <translation>Una actividad de diez minutos</translation>
+    </message>
+    <message>
+        <source>Show the page on the projector, or give every student the same address with %1 (below), so that all see the same samples.</source>
+        <extracomment>%1 the address&apos;s option for the seed (&quot;?seed=&quot;, a name: keep it).</extracomment>
+        <translation>Muestre la página en el proyector, o dé a cada estudiante la misma dirección con %1 (abajo), para que todos vean los mismos ensayos.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle at the top left aloud with 3 points, and ask for guesses before anyone presses anything. Keep the spoiler closed. (1 minute)</source>
+        <translation>Lea en voz alta el acertijo de arriba a la izquierda con 3 puntos, y pida estimaciones antes de que nadie pulse nada. Deje los spoilers cerrados. (1 minuto)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: about 0.750. Ask whether a second press gives the same count (it does not: it moves by some hundreds in a million trials, the spread of any estimate from random trials), and what 4 and 5 points give. (2 minutes)</source>
+        <extracomment>%1 the caption of the button of Method 3, as the page shows it.</extracomment>
+        <translation>Pulse «%1»: unos 0,750. Pregunte si una segunda pulsación da la misma cuenta (no: varía en algunos cientos en un millón de ensayos, la dispersión de toda estimación por ensayos aleatorios), y qué dan 4 y 5 puntos. (2 minutos)</translation>
+    </message>
+    <message>
+        <source>Click a &quot;%1&quot; line and then a &quot;%2&quot; line in the list: the diagram shows the points and the diameters through them. Ask which half of the circle holds all the points, and why a failure has none. (2 minutes)</source>
+        <extracomment>%1 and %2 the verdict words of a sample line, which stay in English in the list (&quot;Fail,&quot; and &quot;Success,&quot;).</extracomment>
+        <translation>Pulse una línea «%1» y luego una línea «%2» de la lista: el diagrama muestra los puntos y los diámetros que pasan por ellos. Pregunte qué mitad de la circunferencia contiene todos los puntos, y por qué un fallo no tiene ninguna. (2 minutos)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: the same estimate by another test, its lines in the order drawn, and a count of the first 100 after them. (1 minute)</source>
+        <extracomment>%1 the caption of the button of Method 4.</extracomment>
+        <translation>Pulse «%1»: la misma estimación con otra prueba, sus líneas en el orden sorteado y, tras ellas, una cuenta de las 100 primeras. (1 minuto)</translation>
+    </message>
+    <message>
+        <source>Now the wrong ones: &quot;%1&quot; gives about 0.500 and ignores the point count; &quot;%2&quot; gives %3, 0.500 at 3 points where the right methods give 0.750. Ask the class to find a set among the lines of &quot;%4&quot; that straddles 12 o&apos;clock. (3 minutes)</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula ((N+1)/2^N), %4 the caption of the button of Method 3.</extracomment>
+        <translation>Ahora los incorrectos: «%1» da unos 0,500 y no atiende al número de puntos; «%2» da %3, 0,500 con 3 puntos donde los métodos correctos dan 0,750. Pida a la clase que busque, entre las líneas de «%4», un conjunto que cruce las 12 en punto. (3 minutos)</translation>
+    </message>
+    <message>
+        <source>Open the spoiler: %1, and the argument for it. (1 minute)</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Abra los spoilers: %1, y el razonamiento que lleva a ella. (1 minuto)</translation>
+    </message>
+    <message>
+        <source>With time to spare, open &quot;%1&quot;: each trial&apos;s points fall on a large circle with the reason for its verdict, large enough for the back rows. Students type a guess first; &quot;%2&quot; starts again and hides the answer.</source>
+        <extracomment>%1 the title of the page&apos;s second view, &quot;Watch the trials&quot;, %2 the caption of its button &quot;Reset&quot;.</extracomment>
+        <translation>Si sobra tiempo, abra «%1»: los puntos de cada ensayo caen sobre una gran circunferencia con la razón de su veredicto, lo bastante grande para las últimas filas. Los estudiantes escriben antes una estimación; «%2» vuelve a empezar y oculta la respuesta.</translation>
+    </message>
+    <message>
+        <source>Why Methods 1 and 2 fail</source>
+        <translation>Por qué fallan los métodos 1 y 2</translation>
+    </message>
+    <message>
+        <source>Both read a point as a number from 0 to 1, the fraction of a turn clockwise from the top, and look for all the points within half a turn along that line. They forget that the circle goes on past 12 o&apos;clock, where 0.99 and 0.01 are neighbours: a set that straddles the top, such as 0.9, 0.1 and 0.3, lies in one semicircle, yet they count it as a failure.</source>
+        <translation>Ambos leen un punto como un número de 0 a 1, la fracción de vuelta en el sentido de las agujas del reloj desde arriba, y buscan todos los puntos dentro de media vuelta a lo largo de esa línea. Olvidan que la circunferencia sigue más allá de las 12 en punto, donde 0,99 y 0,01 son vecinos: un conjunto que cruza la parte de arriba, como 0,9; 0,1 y 0,3, está en una semicircunferencia, pero lo cuentan como fallo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; always takes three points and tends to 0.500, not 0.750. &quot;%2&quot; tends to %3, the chance that the points lie within half a turn that does not cross the top, instead of %4.</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula, %4 the exact answer as a formula.</extracomment>
+        <translation>«%1» toma siempre tres puntos y tiende a 0,500, no a 0,750. «%2» tiende a %3, la probabilidad de que los puntos estén en media vuelta que no cruce la parte de arriba, en lugar de %4.</translation>
+    </message>
+    <message>
+        <source>Their numbers look plausible, which is the lesson: check what a simulation counts before trusting what it estimates. In &quot;%1&quot;, &quot;%2&quot; steps on to the next set that a bad method fails and Method 3 does not.</source>
+        <extracomment>%1 the title of the view &quot;Watch the trials&quot;, %2 the caption of its button that steps on to the next trial where Method 3 disagrees.</extracomment>
+        <translation>Sus números parecen verosímiles, y esa es la lección: comprobar qué cuenta una simulación antes de fiarse de lo que estima. En «%1», «%2» avanza hasta el siguiente conjunto que un método incorrecto rechaza y el método 3 no.</translation>
+    </message>
+    <message>
+        <source>Options in the address</source>
+        <translation>Opciones de la dirección</translation>
+    </message>
+    <message>
+        <source>Add them to the address of %1, the first after a ?, the others after an &amp;, #watch at the end: %2. A value the page cannot use is named in a notice, and the default is used.</source>
+        <extracomment>%1 the page&apos;s file (&quot;index.html&quot;), %2 an example address. Both are names: keep them.</extracomment>
+        <translation>Añádalas a la dirección de %1, la primera tras un ?, las demás tras un &amp;, #watch al final: %2. Un valor que la página no puede usar se nombra en un aviso, y se toma el valor por defecto.</translation>
+    </message>
+    <message>
+        <source>The points the field starts with, %1 to %2 (%3 without it).</source>
+        <extracomment>The option ?points=. %1 and %2 the field&apos;s bounds, %3 its value without the option.</extracomment>
+        <translation>Los puntos con los que empieza el campo, de %1 a %2 (%3 sin la opción).</translation>
+    </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
+        <translation>Un número entero: cada ordenador que abre la misma dirección muestra, pulsación a pulsación, los mismos ensayos y mensajes. Sin la opción, cada ejecución toma una semilla nueva.</translation>
+    </message>
+    <message>
+        <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
+        <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
+        <translation>El idioma, uno de %1; sin la opción, el primero de los idiomas del navegador que tenga la página, si no, el inglés. Esta guía también lo sigue.</translation>
+    </message>
+    <message>
+        <source>Opens &quot;%1&quot;: the trials one by one on a large circle, for a projector.</source>
+        <extracomment>The part #watch. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>Abre «%1»: los ensayos uno a uno en una gran circunferencia, para el proyector.</translation>
+    </message>
+    <message>
+        <source>The method &quot;%1&quot; starts with, 1 to %2.</source>
+        <extracomment>The option ?method=. %1 the title of the view &quot;Watch the trials&quot;, %2 the number of the last method.</extracomment>
+        <translation>El método con el que empieza «%1», de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
+        <translation>Una página compacta para el marco de una página de curso, que conserva la línea de créditos. En Moodle, Google Classroom o cualquier página web, colóquela en un marco:</translation>
+    </message>
+    <message>
+        <source>On the school&apos;s web space</source>
+        <translation>En el espacio web del centro</translation>
+    </message>
+    <message>
+        <source>Unpack %1 into any folder of the school&apos;s web space: a learning platform&apos;s file area, a shared web folder or any web server. No server program, database or special headers are needed; the page is a set of static files.</source>
+        <extracomment>%1 the file to unpack (&quot;hemiquest-web-VERSION.zip&quot;), a name.</extracomment>
+        <translation>Descomprima %1 en cualquier carpeta del espacio web del centro: el área de archivos de una plataforma de aprendizaje, una carpeta web compartida o cualquier servidor web. No hacen falta programas de servidor, bases de datos ni cabeceras especiales; la página es un conjunto de archivos estáticos.</translation>
+    </message>
+    <message>
+        <source>Give the class the address of %1 in that folder, with the options above. This guide is %2 beside it.</source>
+        <extracomment>%1 the page&apos;s file in the unpacked folder, %2 this guide&apos;s file.</extracomment>
+        <translation>Dé a la clase la dirección de %1 en esa carpeta, con las opciones de arriba. Esta guía es %2, a su lado.</translation>
+    </message>
+    <message>
+        <source>Opened from a USB stick or a disk (%1), the page works the same; once loaded it needs no network.</source>
+        <extracomment>%1 &quot;file://&quot;, a name.</extracomment>
+        <translation>Abierta desde una memoria USB o un disco (%1), la página funciona igual; una vez cargada no necesita red.</translation>
+    </message>
+    <message>
+        <source>Open the page</source>
+        <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
+        <translation>Abrir la página</translation>
+    </message>
+    <message>
+        <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
+        <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>El arco por el que pregunta «%1», como parte de la circunferencia, por ejemplo 1/3 o 2/3 (1/2 sin la opción); los métodos 3 y 4 admiten cualquier arco.</translation>
+    </message>
+</context>
+<context>
     <name>hq::page</name>
     <message>
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>

@@ -692,6 +692,163 @@
     </message>
 </context>
 <context>
+    <name>hq::guide</name>
+    <message>
+        <source>%1: a teacher&apos;s guide</source>
+        <extracomment>The guide&apos;s heading and the browser tab&apos;s title. %1 the program&apos;s name.</extracomment>
+        <translation>%1&#xa0;: guide de l’enseignant</translation>
+    </message>
+    <message>
+        <source>One puzzle for a lesson of about ten minutes: N points fall at random on a circle; what is the chance that all of them lie within one semicircle? The page answers it three ways at once: by simulation, by single trials drawn on a circle, and by the exact answer %1.</source>
+        <extracomment>%1 the exact answer as a formula (N/2^(N-1)).</extracomment>
+        <translation>Une énigme pour une séance d’une dizaine de minutes&#xa0;: N points tombent au hasard sur un cercle&#xa0;; quelle est la probabilité qu’ils se trouvent tous dans un même demi-cercle&#xa0;? La page y répond de trois façons à la fois&#xa0;: par la simulation, par des essais isolés dessinés sur un cercle et par la réponse exacte %1.</translation>
+    </message>
+    <message>
+        <source>Learning goals</source>
+        <translation>Objectifs d’apprentissage</translation>
+    </message>
+    <message>
+        <source>Estimate a probability by counting the successes of many random trials, and expect a second run to give a slightly different estimate.</source>
+        <translation>Estimer une probabilité en comptant les succès de nombreux essais aléatoires, et s’attendre à ce qu’une seconde exécution donne une estimation un peu différente.</translation>
+    </message>
+    <message>
+        <source>See that a simulation answers the question its test asks: two of the methods give a plausible number for the wrong question.</source>
+        <translation>Voir qu’une simulation répond à la question que pose son test&#xa0;: deux des méthodes donnent un nombre plausible pour une mauvaise question.</translation>
+    </message>
+    <message>
+        <source>Follow the argument for the exact answer %1 and check it against the estimates for 3, 4 and 5 points.</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Suivre le raisonnement qui mène à la réponse exacte %1 et la comparer aux estimations pour 3, 4 et 5 points.</translation>
+    </message>
+    <message>
+        <source>A ten-minute activity</source>
+        <translation>Une activité de dix minutes</translation>
+    </message>
+    <message>
+        <source>Show the page on the projector, or give every student the same address with %1 (below), so that all see the same samples.</source>
+        <extracomment>%1 the address&apos;s option for the seed (&quot;?seed=&quot;, a name: keep it).</extracomment>
+        <translation>Montrez la page au vidéoprojecteur, ou donnez à chaque élève la même adresse avec %1 (ci-dessous), pour que tous voient les mêmes essais.</translation>
+    </message>
+    <message>
+        <source>Read the puzzle at the top left aloud with 3 points, and ask for guesses before anyone presses anything. Keep the spoiler closed. (1 minute)</source>
+        <translation>Lisez l’énigme en haut à gauche à voix haute avec 3 points, et faites deviner avant que quiconque appuie sur quoi que ce soit. Laissez les spoilers fermés. (1 minute)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: about 0.750. Ask whether a second press gives the same count (it does not: it moves by some hundreds in a million trials, the spread of any estimate from random trials), and what 4 and 5 points give. (2 minutes)</source>
+        <extracomment>%1 the caption of the button of Method 3, as the page shows it.</extracomment>
+        <translation>Appuyez sur «&#xa0;%1&#xa0;»&#xa0;: environ 0,750. Demandez si un second appui donne le même nombre (non&#xa0;: il varie de quelques centaines sur un million d’essais, la dispersion de toute estimation par des essais aléatoires), et ce que donnent 4 et 5 points. (2 minutes)</translation>
+    </message>
+    <message>
+        <source>Click a &quot;%1&quot; line and then a &quot;%2&quot; line in the list: the diagram shows the points and the diameters through them. Ask which half of the circle holds all the points, and why a failure has none. (2 minutes)</source>
+        <extracomment>%1 and %2 the verdict words of a sample line, which stay in English in the list (&quot;Fail,&quot; and &quot;Success,&quot;).</extracomment>
+        <translation>Cliquez sur une ligne «&#xa0;%1&#xa0;» puis sur une ligne «&#xa0;%2&#xa0;» de la liste&#xa0;: le diagramme montre les points et les diamètres qui les traversent. Demandez quelle moitié du cercle contient tous les points, et pourquoi un échec n’en a aucune. (2 minutes)</translation>
+    </message>
+    <message>
+        <source>Press &quot;%1&quot;: the same estimate by another test, its lines in the order drawn, and a count of the first 100 after them. (1 minute)</source>
+        <extracomment>%1 the caption of the button of Method 4.</extracomment>
+        <translation>Appuyez sur «&#xa0;%1&#xa0;»&#xa0;: la même estimation par un autre test, ses lignes dans l’ordre du tirage, et après elles un décompte des 100 premières. (1 minute)</translation>
+    </message>
+    <message>
+        <source>Now the wrong ones: &quot;%1&quot; gives about 0.500 and ignores the point count; &quot;%2&quot; gives %3, 0.500 at 3 points where the right methods give 0.750. Ask the class to find a set among the lines of &quot;%4&quot; that straddles 12 o&apos;clock. (3 minutes)</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula ((N+1)/2^N), %4 the caption of the button of Method 3.</extracomment>
+        <translation>Passez aux fausses&#xa0;: «&#xa0;%1&#xa0;» donne environ 0,500 et ignore le nombre de points&#xa0;; «&#xa0;%2&#xa0;» donne %3, 0,500 à 3 points là où les bonnes méthodes donnent 0,750. Faites chercher à la classe, parmi les lignes de «&#xa0;%4&#xa0;», un ensemble qui chevauche midi. (3 minutes)</translation>
+    </message>
+    <message>
+        <source>Open the spoiler: %1, and the argument for it. (1 minute)</source>
+        <extracomment>%1 the exact answer as a formula.</extracomment>
+        <translation>Ouvrez les spoilers&#xa0;: %1, et le raisonnement qui y mène. (1 minute)</translation>
+    </message>
+    <message>
+        <source>With time to spare, open &quot;%1&quot;: each trial&apos;s points fall on a large circle with the reason for its verdict, large enough for the back rows. Students type a guess first; &quot;%2&quot; starts again and hides the answer.</source>
+        <extracomment>%1 the title of the page&apos;s second view, &quot;Watch the trials&quot;, %2 the caption of its button &quot;Reset&quot;.</extracomment>
+        <translation>S’il reste du temps, ouvrez «&#xa0;%1&#xa0;»&#xa0;: les points de chaque essai tombent sur un grand cercle avec la raison du verdict, assez grand pour le fond de la salle. Les élèves saisissent d’abord une estimation&#xa0;; «&#xa0;%2&#xa0;» reprend au début et cache la réponse.</translation>
+    </message>
+    <message>
+        <source>Why Methods 1 and 2 fail</source>
+        <translation>Pourquoi les méthodes 1 et 2 échouent</translation>
+    </message>
+    <message>
+        <source>Both read a point as a number from 0 to 1, the fraction of a turn clockwise from the top, and look for all the points within half a turn along that line. They forget that the circle goes on past 12 o&apos;clock, where 0.99 and 0.01 are neighbours: a set that straddles the top, such as 0.9, 0.1 and 0.3, lies in one semicircle, yet they count it as a failure.</source>
+        <translation>Toutes deux lisent un point comme un nombre de 0 à 1, la fraction de tour dans le sens horaire depuis le haut, et cherchent tous les points dans un demi-tour le long de cette ligne. Elles oublient que le cercle continue au-delà de midi, où 0,99 et 0,01 sont voisins&#xa0;: un ensemble qui chevauche le haut, comme 0,9&#xa0;; 0,1 et 0,3, se trouve dans un demi-cercle, mais elles le comptent comme un échec.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; always takes three points and tends to 0.500, not 0.750. &quot;%2&quot; tends to %3, the chance that the points lie within half a turn that does not cross the top, instead of %4.</source>
+        <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula, %4 the exact answer as a formula.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» prend toujours trois points et tend vers 0,500, non vers 0,750. «&#xa0;%2&#xa0;» tend vers %3, la probabilité que les points se trouvent dans un demi-tour qui ne passe pas par le haut, au lieu de %4.</translation>
+    </message>
+    <message>
+        <source>Their numbers look plausible, which is the lesson: check what a simulation counts before trusting what it estimates. In &quot;%1&quot;, &quot;%2&quot; steps on to the next set that a bad method fails and Method 3 does not.</source>
+        <extracomment>%1 the title of the view &quot;Watch the trials&quot;, %2 the caption of its button that steps on to the next trial where Method 3 disagrees.</extracomment>
+        <translation>Leurs nombres semblent plausibles, et c’est la leçon&#xa0;: vérifier ce que compte une simulation avant de se fier à ce qu’elle estime. Dans «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» avance jusqu’au prochain ensemble qu’une fausse méthode rejette et que la méthode 3 accepte.</translation>
+    </message>
+    <message>
+        <source>Options in the address</source>
+        <translation>Options de l’adresse</translation>
+    </message>
+    <message>
+        <source>Add them to the address of %1, the first after a ?, the others after an &amp;, #watch at the end: %2. A value the page cannot use is named in a notice, and the default is used.</source>
+        <extracomment>%1 the page&apos;s file (&quot;index.html&quot;), %2 an example address. Both are names: keep them.</extracomment>
+        <translation>Ajoutez-les à l’adresse de %1, la première après un&#xa0;?, les autres après un &amp;, #watch à la fin&#xa0;: %2. Une valeur que la page ne peut pas utiliser est signalée par un avis, et la valeur par défaut est prise.</translation>
+    </message>
+    <message>
+        <source>The points the field starts with, %1 to %2 (%3 without it).</source>
+        <extracomment>The option ?points=. %1 and %2 the field&apos;s bounds, %3 its value without the option.</extracomment>
+        <translation>Le nombre de points de départ du champ, de %1 à %2 (%3 sans l’option).</translation>
+    </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
+        <translation>Un nombre entier&#xa0;: chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, chaque exécution prend une nouvelle graine.</translation>
+    </message>
+    <message>
+        <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
+        <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
+        <translation>La langue, parmi %1&#xa0;; sans l’option, la première des langues du navigateur que la page connaît, sinon l’anglais. Ce guide la suit aussi.</translation>
+    </message>
+    <message>
+        <source>Opens &quot;%1&quot;: the trials one by one on a large circle, for a projector.</source>
+        <extracomment>The part #watch. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>Ouvre «&#xa0;%1&#xa0;»&#xa0;: les essais un par un sur un grand cercle, pour le vidéoprojecteur.</translation>
+    </message>
+    <message>
+        <source>The method &quot;%1&quot; starts with, 1 to %2.</source>
+        <extracomment>The option ?method=. %1 the title of the view &quot;Watch the trials&quot;, %2 the number of the last method.</extracomment>
+        <translation>La méthode par laquelle commence «&#xa0;%1&#xa0;», de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
+        <translation>Une page compacte pour le cadre d’une page de cours, qui garde la mention de l’auteur. Dans Moodle, Google Classroom ou toute page web, placez-la dans un cadre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>On the school&apos;s web space</source>
+        <translation>Sur l’espace web de l’établissement</translation>
+    </message>
+    <message>
+        <source>Unpack %1 into any folder of the school&apos;s web space: a learning platform&apos;s file area, a shared web folder or any web server. No server program, database or special headers are needed; the page is a set of static files.</source>
+        <extracomment>%1 the file to unpack (&quot;hemiquest-web-VERSION.zip&quot;), a name.</extracomment>
+        <translation>Décompressez %1 dans un dossier quelconque de l’espace web de l’établissement&#xa0;: l’espace de fichiers d’une plateforme d’apprentissage, un dossier web partagé ou tout serveur web. Ni programme serveur, ni base de données, ni en-têtes particuliers ne sont nécessaires&#xa0;; la page est un ensemble de fichiers statiques.</translation>
+    </message>
+    <message>
+        <source>Give the class the address of %1 in that folder, with the options above. This guide is %2 beside it.</source>
+        <extracomment>%1 the page&apos;s file in the unpacked folder, %2 this guide&apos;s file.</extracomment>
+        <translation>Donnez à la classe l’adresse de %1 dans ce dossier, avec les options ci-dessus. Ce guide est %2, à côté.</translation>
+    </message>
+    <message>
+        <source>Opened from a USB stick or a disk (%1), the page works the same; once loaded it needs no network.</source>
+        <extracomment>%1 &quot;file://&quot;, a name.</extracomment>
+        <translation>Ouverte depuis une clé USB ou un disque (%1), la page fonctionne de même&#xa0;; une fois chargée, elle n’a besoin d’aucun réseau.</translation>
+    </message>
+    <message>
+        <source>Open the page</source>
+        <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
+        <translation>Ouvrir la page</translation>
+    </message>
+    <message>
+        <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
+        <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
+        <translation>L’arc sur lequel porte «&#xa0;%1&#xa0;», en part du cercle, comme 1/3 ou 2/3 (1/2 sans l’option)&#xa0;; les méthodes 3 et 4 acceptent tout arc.</translation>
+    </message>
+</context>
+<context>
     <name>hq::page</name>
     <message>
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>

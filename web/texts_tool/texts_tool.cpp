@@ -36,6 +36,7 @@
 #include "simulation/arc_count.h"
 #include "simulation/run.h"
 #include "texts/credit.h"
+#include "texts/guide_texts.h"
 #include "texts/messages.h"
 #include "texts/page_texts.h"
 #include "texts/texts.h"
@@ -101,6 +102,18 @@ QJsonObject WatchTexts() {
 QJsonObject AboutTexts() {
   return {{QStringLiteral("title"), hq::AboutTitle()},
           {QStringLiteral("paragraphs"), QJsonArray::fromStringList(hq::AboutParagraphs())}};
+}
+
+// The texts of the teacher's guide (guide.html), by their keys, and the
+// verdict words of the sample lines it names, which the list shows in
+// every language as Method 3 writes them.
+QJsonObject GuideTexts() {
+  QJsonObject texts;
+  for (const auto& [key, text] : hq::texts::GuideTexts()) texts.insert(QLatin1String(key), text);
+  const hq::MethodParams& good = hq::Method(3);
+  return {{QStringLiteral("texts"), texts},
+          {QStringLiteral("verdicts"), QJsonObject{{QStringLiteral("success"), QLatin1String(good.successWord)},
+                                                   {QStringLiteral("fail"), QLatin1String(good.failWord)}}}};
 }
 
 // What the page knows of the methods and the field, in no language, from
@@ -181,6 +194,7 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("watch"), WatchTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
+      {QStringLiteral("guide"), GuideTexts()},
   };
 }
 
