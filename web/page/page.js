@@ -243,10 +243,22 @@
   // drawn stays and the window's message says why.
   function drawCaretLine(engine, t, memo, field, image, mark) {
     mark.set(caretLineAt(memo));
-    return engine.draw(caretLine(memo, t.maxText), pointCount(field), image.width, image.height)
+    // In the column the drawing comes into sight over the list.
+    if (document.body.dataset.layout === 'column') image.scrollIntoView({ block: 'nearest' });
+    return drawLine(engine, t, caretLine(memo, t.maxText), pointCount(field), image, memo);
+  }
+
+  // The line on Image1 at the size it has; `again` for the same line
+  // drawn anew at another size, which says nothing new.
+  function drawLine(engine, t, line, points, image, memo, again = false) {
+    redrawDiagram = () => drawLine(engine, t, line, points, image, memo, true).catch(() => {});
+    const { width, height } = image;
+    return engine.draw(line, points, width, height)
       .then((reply) => {
-        const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), image.width, image.height);
+        if (image.width !== width || image.height !== height) return undefined;  // resized since: drawn again
+        const picture = new ImageData(new Uint8ClampedArray(reply.rgba.buffer), width, height);
         image.getContext('2d').putImageData(picture, 0, 0);
+        if (again) return undefined;
         // What was drawn is described too, as the window describes it.
         image.setAttribute('aria-description', HemiquestTexts.description(t, reply.summary));
         document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
@@ -378,24 +390,72 @@
     const panel = layout.Panel1, credit = layout.StaticText1;
     form.width = `${panel[2] * kDesignToCss}px`;
     form.height = `${(credit[1] + credit[3]) * kDesignToCss}px`;
+    windowSize = { width: panel[2] * kDesignToCss, height: (credit[1] + credit[3]) * kDesignToCss,
+                   button: layout.ErrorBtn1[3] * kDesignToCss, diagram: layout.Image1[2] };
+  }
+
+  // The window's size in CSS pixels at scale 1, its buttons' height, and
+  // the diagram's in pixels (placeControls).
+  let windowSize = null;
+  // The least size of a target for a finger (WCAG 2.5.5), in CSS pixels.
+  const kFingerPx = 44;
+  // The browser's zoom since the page opened: a zoom enlarges the window as
+  // it enlarges any page, which the fit alone would undo.
+  const openedAtRatio = window.devicePixelRatio || 1;
+  const zoom = () => Math.max(1, (window.devicePixelRatio || 1) / openedAtRatio);
+
+  // The window as it is where the screen holds it at its width and where a
+  // pointer can hit its buttons; else the column (hemiquest.css). The
+  // width is the screen's as its media queries see it, which a phone does
+  // not widen to the page's.
+  function columnLayout(fit) {
+    const narrow = window.matchMedia(`(max-width: ${windowSize.width - 0.02}px)`).matches;
+    const finger = window.matchMedia('(pointer: coarse)').matches;
+    return narrow || (finger && fit * windowSize.button < kFingerPx);
+  }
+
+  // The diagram as large as a column allows it, at least the window's, at
+  // the screen's pixel density (the window draws a pixel per device
+  // pixel too); the window's own size in the window's layout. A new size
+  // draws the line drawn again.
+  let redrawDiagram = () => {};
+  function sizeDiagram(column) {
+    const image = document.getElementById('Image1');
+    const css = column ? Math.max(windowSize.diagram, Math.min(240, Math.floor(document.documentElement.clientWidth * 0.5)))
+                       : 0;
+    const pixels = column ? Math.round(css * (window.devicePixelRatio || 1)) : windowSize.diagram;
+    document.documentElement.style.setProperty('--diagram', `${css}px`);
+    if (image.width === pixels) return;
+    image.width = image.height = pixels;
+    redrawDiagram();
   }
 
   // The whole window scaled alike in both directions to fill the browser's
-  // as far as it can, centred across it; never so small that it cannot be
-  // read (the page scrolls then). The scale is on the body for the tests.
+  // as far as it can, centred across it, and further as the browser zooms;
+  // never so small that it cannot be read (the page scrolls then). Or, on
+  // a narrow screen or under a finger, the column. The layout and the
+  // scale are on the body for the tests.
   function fitToWindow() {
     const form = document.getElementById('Form1');
-    const width = form.offsetWidth, height = form.offsetHeight;
+    const { width, height } = windowSize;
     // Below the notices while they are open, not under them.
     const notice = document.getElementById('Notice');
     const top = notice.hidden ? 0 : notice.offsetHeight;
     const fit = Math.min(window.innerWidth / width, (window.innerHeight - top) / height);
-    const scale = Math.max(kSmallestScale, fit);
-    const left = Math.max(0, (window.innerWidth - width * scale) / 2);
-    form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
-    // A fitting page has nothing to scroll (the fraction of a pixel it may
-    // overshoot would otherwise bring a scroll bar, and a smaller fit).
-    document.documentElement.style.overflow = scale > fit ? 'auto' : 'hidden';
+    const column = columnLayout(fit);
+    document.body.dataset.layout = column ? 'column' : 'window';
+    sizeDiagram(column);
+    const scale = column ? 1 : Math.max(kSmallestScale, fit * zoom());
+    if (column) {
+      form.style.transform = '';
+      document.documentElement.style.overflow = '';
+    } else {
+      const left = Math.max(0, (window.innerWidth - width * scale) / 2);
+      form.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+      // A fitting page has nothing to scroll (the fraction of a pixel it may
+      // overshoot would otherwise bring a scroll bar, and a smaller fit).
+      document.documentElement.style.overflow = scale > fit ? 'auto' : 'hidden';
+    }
     document.body.dataset.scale = String(scale);
     // The page's own boxes (the message, the notices) grow with it.
     document.documentElement.style.setProperty('--scale', String(scale));
@@ -528,6 +588,9 @@
     // Leaving the field sets a number out of range to the nearer end.
     field.addEventListener('blur', () => pointCount(field));
     document.getElementById('ShowHideBtn').addEventListener('click', toggleSpoiler);
+    // Under a finger a tap in the list draws its line: no on-screen
+    // keyboard comes up for it (a keyboard still types in it).
+    if (window.matchMedia('(pointer: coarse)').matches) document.getElementById('Memo2').inputMode = 'none';
     for (const id of [...kButtons, 'ShowHideBtn', 'NoticeOk']) pressOnce(document.getElementById(id));
     showNotices(preset.notices, t);
     fitToWindow();

@@ -160,7 +160,7 @@ const HemiquestWatchDraw = (() => {
     const o = { cx: size / 2, cy: size / 2, r: size * 0.42, line: Math.max(1.5, size / 250) };
     arcStroke(g, o.cx, o.cy, o.r, 0, 1, c.ink, o.line * 1.5);
     g.fillStyle = c.ink;
-    g.font = `${Math.round(size / 32)}px "Liberation Sans", Arial, sans-serif`;
+    g.font = `${Math.max(14, Math.round(size / 32))}px "Liberation Sans", Arial, sans-serif`;
     g.textAlign = 'center';
     g.fillText('0 | 1', o.cx, o.cy - o.r - o.r * 0.1);
     if (!trial) {

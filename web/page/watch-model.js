@@ -13,7 +13,7 @@ const HemiquestWatchModel = (() => {
   // The view opens at ten trials a second: slow enough to watch, fast
   // enough to see the estimate move; full speed is a choice.
   const kFirstSpeed = 1;
-  const kChart = { width: 760, height: 380, left: 64, right: 36, top: 16, bottom: 52 };
+  const kChart = { width: 760, height: 380, left: 64, right: 36, top: 16, bottom: 52, narrowest: 340 };
   const kCaption = { height: 28, left: 8, baseline: 18 };  // a file's caption line, under the chart
 
   // The texts' fill, its values as arguments.
@@ -98,8 +98,8 @@ const HemiquestWatchModel = (() => {
 
   // The chart's frame: where n trials and a probability p lie, from 1 to
   // the decade that holds the target.
-  function frame(target, height) {
-    const k = { ...kChart, height };
+  function frame(target, height, width) {
+    const k = { ...kChart, height, width };
     const plotW = k.width - k.left - k.right, plotH = k.height - k.top - k.bottom;
     const decades = Math.max(2, Math.ceil(Math.log10(Math.max(target, 100))));
     return { ...k, plotW, plotH, decades, right: k.left + plotW,
@@ -186,8 +186,8 @@ const HemiquestWatchModel = (() => {
 
   // The chart as wide as kChart and `height` high, in colours `c`; `wrong`
   // whether the run's method is one of the wrong ones.
-  function chartShapes(run, w, separator, c, wrong, height = kChart.height) {
-    const f = frame(run.target, height);
+  function chartShapes(run, w, separator, c, wrong, height = kChart.height, width = kChart.width) {
+    const f = frame(run.target, height, width);
     const shapes = [...(run.revealed ? [funnel(run, f, c)] : []), ...axes(f, w, separator, c)];
     if (run.revealed) shapes.push(...revealed(run, f, w, c, wrong));
     if (run.guess) shapes.push(...guessed(run, f, w, c, wrong));

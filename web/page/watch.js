@@ -242,10 +242,14 @@
       const why = run.last ? M.reasonOf(run.last, run, t.decimalSeparator, w) : null;
       this.showTrial(why);
       const c = D.colours(v.view);
+      // The chart's own units: as wide as it is on a narrow screen (its
+      // words stay legible), else as wide as a saved chart; as high as its
+      // box in those units.
       const box = v.chart.getBoundingClientRect();
-      const height = box.width ? Math.round(Math.min(520, Math.max(200, kChart.width * box.height / box.width))) : 380;
-      v.chart.setAttribute('viewBox', `0 0 ${kChart.width} ${height}`);
-      D.svgOf(M.chartShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong, height), v.chart);
+      const width = box.width ? Math.round(Math.min(kChart.width, Math.max(kChart.narrowest, box.width))) : kChart.width;
+      const height = box.width ? Math.round(Math.min(520, Math.max(200, width * box.height / box.width))) : 380;
+      v.chart.setAttribute('viewBox', `0 0 ${width} ${height}`);
+      D.svgOf(M.chartShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong, height, width), v.chart);
       this.showCount();
     }
 

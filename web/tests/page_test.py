@@ -72,10 +72,11 @@ ENGLISH_MEMOS = {'Memo3': 'Three points are placed randomly on the circumference
 # The field's text when it loses the focus: out of range to the nearer end,
 # no number kept.
 FIELD_CASES = [('25', '10'), ('0', '1'), ('7', '7'), ('-3', '1'), ('', '')]
-# Window sizes the page is looked at in: one that holds the window at
-# scale 1 (the browser's window as wide as the page, higher), a monitor and
-# a tablet upright.
-WINDOW_SIZES = [(940, 800), (1920, 1080), (768, 1024)]
+# Window sizes the page shows the window in: one that holds it at scale 1
+# (the browser's window as wide as the page, higher), a monitor and a
+# tablet on its side with a mouse. Narrower screens take the column
+# (device_test.py).
+WINDOW_SIZES = [(940, 800), (1920, 1080), (1024, 768)]
 
 
 def desktop(hemiquest, method, points, seed, language='en'):
