@@ -53,6 +53,9 @@ if [ -n "${CI:-}" ]; then
   CC=clang CXX=clang++ build_tree build-fuzz -DHEMIQUEST_FUZZ=ON
   run_tests build-fuzz
   build_tree build -DHEMIQUEST_WERROR=ON
+  # axe-core, which the page's accessibility test runs, at the version
+  # web/package-lock.json pins, into web/node_modules.
+  npm ci --prefix web --no-audit --no-fund || failed=1
   # The web edition before the tree's tests and its package, which carry
   # it; a tree without it would package the program alone.
   web_built=1
