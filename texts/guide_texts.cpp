@@ -108,7 +108,8 @@ constexpr Entry kGuide[] = {
     {"optPoints", QT_TRANSLATE_NOOP("hq::guide", "The points the field starts with, %1 to %2 (%3 without it).")},
     {"optSeed", QT_TRANSLATE_NOOP("hq::guide",
                                   "A whole number: every computer that opens the same address shows the same "
-                                  "samples and messages, press by press. Without it every run takes a fresh seed.")},
+                                  "samples and messages, press by press. Without it the page chooses one, and its link "
+                                  "gives it.")},
     //: The option ?lang=. %1 the page's languages as codes ("de, en, es,
     //: fr").
     {"optLang", QT_TRANSLATE_NOOP("hq::guide",

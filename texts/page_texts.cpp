@@ -18,7 +18,7 @@ constexpr const char* kBadPoints =
 //: The web page's notice when its address gives a seed it cannot use. %1
 //: that value, %2 the largest seed. "seed=" is a name in the address.
 constexpr const char* kBadSeed = QT_TRANSLATE_NOOP(
-    "hq::page", "seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.");
+    "hq::page", "seed=%1 in the address is not a whole number from 0 to %2; the page chooses a seed.");
 //: The web page's notice when its address asks for a language it does
 //: not have. %1 that value, %2 the page's languages as codes ("de, en,
 //: es, fr"). "lang=" is a name in the address.
@@ -33,7 +33,18 @@ constexpr const char* kBadLanguage =
 constexpr const char* kEngineFailed = QT_TRANSLATE_NOOP(
     "hq::page", "The simulation could not run in this browser, so the method buttons do nothing. Reload the page.");
 
+//: A button of the web page, in both of its views: puts the address of
+//: what is shown (its settings and seed) into the field beside it and the
+//: clipboard, so that the same runs open elsewhere.
+constexpr const char* kShareLink = QT_TRANSLATE_NOOP("hq::page", "Link to this");
+//: The field beside it, as a screen reader names it.
+constexpr const char* kShareText = QT_TRANSLATE_NOOP("hq::page", "The address of what is shown, to share");
+
 }  // namespace
+
+QString ShareLinkCaption() { return QCoreApplication::translate(kContext, kShareLink); }
+
+QString ShareTextName() { return QCoreApplication::translate(kContext, kShareText); }
 
 QString BadPointsNotice() { return QCoreApplication::translate(kContext, kBadPoints); }
 

@@ -19,4 +19,9 @@ QString BadLanguageNotice();
 // No number in it.
 QString EngineFailedNotice();
 
+// The control that puts the address of what is shown into a field beside
+// it (and the clipboard), to share: its caption, and the field's name.
+QString ShareLinkCaption();
+QString ShareTextName();
+
 }  // namespace hq::texts

@@ -796,10 +796,6 @@
         <translation>Die Punkte, mit denen das Feld beginnt, %1 bis %2 (ohne Angabe %3).</translation>
     </message>
     <message>
-        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
-        <translation>Eine ganze Zahl: Jeder Rechner, der dieselbe Adresse öffnet, zeigt Druck für Druck dieselben Versuche und Meldungen. Ohne Angabe nimmt jeder Lauf einen neuen Startwert.</translation>
-    </message>
-    <message>
         <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
         <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
         <translation>Die Sprache, eine von %1; ohne Angabe die erste Sprache des Browsers, die die Seite hat, sonst Englisch. Auch dieser Leitfaden folgt ihr.</translation>
@@ -847,6 +843,10 @@
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
         <translation>Der Bogen, nach dem „%1“ fragt, als Anteil am Kreis wie 1/3 oder 2/3 (ohne Angabe 1/2); die Methoden 3 und 4 nehmen jeden Bogen.</translation>
     </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
+        <translation>Eine ganze Zahl: Jeder Rechner, der dieselbe Adresse öffnet, zeigt Druck für Druck dieselben Versuche und Meldungen. Ohne Angabe wählt die Seite einen, und ihr Link gibt ihn an.</translation>
+    </message>
 </context>
 <context>
     <name>hq::page</name>
@@ -854,11 +854,6 @@
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>
         <extracomment>The web page&apos;s notice when its address presets the point count with a value it cannot use. %1 that value, %2 and %3 the field&apos;s bounds, %4 the field&apos;s value instead. &quot;points=&quot; is a name in the address: keep it.</extracomment>
         <translation>points=%1 in der Adresse ist keine Punktzahl von %2 bis %3; das Feld beginnt bei %4.</translation>
-    </message>
-    <message>
-        <source>seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.</source>
-        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
-        <translation>seed=%1 in der Adresse ist keine ganze Zahl von 0 bis %2; jeder Lauf nimmt einen neuen Startwert.</translation>
     </message>
     <message>
         <source>lang=%1 in the address is not one of the page&apos;s languages (%2); the page takes the browser&apos;s language.</source>
@@ -869,6 +864,21 @@
         <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
         <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
         <translation>Die Simulation konnte in diesem Browser nicht laufen; die Methoden-Schaltflächen tun deshalb nichts. Laden Sie die Seite neu.</translation>
+    </message>
+    <message>
+        <source>seed=%1 in the address is not a whole number from 0 to %2; the page chooses a seed.</source>
+        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
+        <translation>seed=%1 in der Adresse ist keine ganze Zahl von 0 bis %2; die Seite wählt einen Startwert.</translation>
+    </message>
+    <message>
+        <source>Link to this</source>
+        <extracomment>A button of the web page, in both of its views: puts the address of what is shown (its settings and seed) into the field beside it and the clipboard, so that the same runs open elsewhere.</extracomment>
+        <translation>Link hierzu</translation>
+    </message>
+    <message>
+        <source>The address of what is shown, to share</source>
+        <extracomment>The field beside it, as a screen reader names it.</extracomment>
+        <translation>Die Adresse des Gezeigten, zum Weitergeben</translation>
     </message>
 </context>
 <context>

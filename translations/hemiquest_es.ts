@@ -796,10 +796,6 @@
         <translation>Los puntos con los que empieza el campo, de %1 a %2 (%3 sin la opción).</translation>
     </message>
     <message>
-        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
-        <translation>Un número entero: cada ordenador que abre la misma dirección muestra, pulsación a pulsación, los mismos ensayos y mensajes. Sin la opción, cada ejecución toma una semilla nueva.</translation>
-    </message>
-    <message>
         <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
         <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
         <translation>El idioma, uno de %1; sin la opción, el primero de los idiomas del navegador que tenga la página, si no, el inglés. Esta guía también lo sigue.</translation>
@@ -847,6 +843,10 @@
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
         <translation>El arco por el que pregunta «%1», como parte de la circunferencia, por ejemplo 1/3 o 2/3 (1/2 sin la opción); los métodos 3 y 4 admiten cualquier arco.</translation>
     </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
+        <translation>Un número entero: cada ordenador que abre la misma dirección muestra, pulsación a pulsación, los mismos ensayos y mensajes. Sin la opción, la página elige una, y su enlace la da.</translation>
+    </message>
 </context>
 <context>
     <name>hq::page</name>
@@ -854,11 +854,6 @@
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>
         <extracomment>The web page&apos;s notice when its address presets the point count with a value it cannot use. %1 that value, %2 and %3 the field&apos;s bounds, %4 the field&apos;s value instead. &quot;points=&quot; is a name in the address: keep it.</extracomment>
         <translation>points=%1 en la dirección no es un número de puntos de %2 a %3; el campo empieza en %4.</translation>
-    </message>
-    <message>
-        <source>seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.</source>
-        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
-        <translation>seed=%1 en la dirección no es un número entero de 0 a %2; cada ejecución toma una semilla nueva.</translation>
     </message>
     <message>
         <source>lang=%1 in the address is not one of the page&apos;s languages (%2); the page takes the browser&apos;s language.</source>
@@ -869,6 +864,21 @@
         <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
         <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
         <translation>La simulación no pudo ejecutarse en este navegador, así que los botones de los métodos no hacen nada. Vuelva a cargar la página.</translation>
+    </message>
+    <message>
+        <source>seed=%1 in the address is not a whole number from 0 to %2; the page chooses a seed.</source>
+        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
+        <translation>seed=%1 en la dirección no es un número entero de 0 a %2; la página elige una semilla.</translation>
+    </message>
+    <message>
+        <source>Link to this</source>
+        <extracomment>A button of the web page, in both of its views: puts the address of what is shown (its settings and seed) into the field beside it and the clipboard, so that the same runs open elsewhere.</extracomment>
+        <translation>Enlace a esto</translation>
+    </message>
+    <message>
+        <source>The address of what is shown, to share</source>
+        <extracomment>The field beside it, as a screen reader names it.</extracomment>
+        <translation>La dirección de lo que se muestra, para compartir</translation>
     </message>
 </context>
 <context>

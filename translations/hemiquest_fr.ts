@@ -796,10 +796,6 @@
         <translation>Le nombre de points de départ du champ, de %1 à %2 (%3 sans l’option).</translation>
     </message>
     <message>
-        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it every run takes a fresh seed.</source>
-        <translation>Un nombre entier&#xa0;: chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, chaque exécution prend une nouvelle graine.</translation>
-    </message>
-    <message>
         <source>The language, one of %1; without it the first of the browser&apos;s languages that the page has, else English. This guide takes it too.</source>
         <extracomment>The option ?lang=. %1 the page&apos;s languages as codes (&quot;de, en, es, fr&quot;).</extracomment>
         <translation>La langue, parmi %1&#xa0;; sans l’option, la première des langues du navigateur que la page connaît, sinon l’anglais. Ce guide la suit aussi.</translation>
@@ -847,6 +843,10 @@
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
         <translation>L’arc sur lequel porte «&#xa0;%1&#xa0;», en part du cercle, comme 1/3 ou 2/3 (1/2 sans l’option)&#xa0;; les méthodes 3 et 4 acceptent tout arc.</translation>
     </message>
+    <message>
+        <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
+        <translation>Un nombre entier : chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, la page en choisit une, que son lien donne.</translation>
+    </message>
 </context>
 <context>
     <name>hq::page</name>
@@ -854,11 +854,6 @@
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>
         <extracomment>The web page&apos;s notice when its address presets the point count with a value it cannot use. %1 that value, %2 and %3 the field&apos;s bounds, %4 the field&apos;s value instead. &quot;points=&quot; is a name in the address: keep it.</extracomment>
         <translation>points=%1 dans l’adresse n’est pas un nombre de points de %2 à %3&#xa0;; le champ commence à %4.</translation>
-    </message>
-    <message>
-        <source>seed=%1 in the address is not a whole number from 0 to %2; every run takes a fresh seed.</source>
-        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
-        <translation>seed=%1 dans l’adresse n’est pas un nombre entier de 0 à %2&#xa0;; chaque exécution prend une nouvelle graine.</translation>
     </message>
     <message>
         <source>lang=%1 in the address is not one of the page&apos;s languages (%2); the page takes the browser&apos;s language.</source>
@@ -869,6 +864,21 @@
         <source>The simulation could not run in this browser, so the method buttons do nothing. Reload the page.</source>
         <extracomment>The web page&apos;s notice when its engine (a Web Worker) could not start or stopped: the method buttons can do nothing until the page is loaded again.</extracomment>
         <translation>La simulation n’a pas pu fonctionner dans ce navigateur&#xa0;; les boutons des méthodes ne font donc rien. Rechargez la page.</translation>
+    </message>
+    <message>
+        <source>seed=%1 in the address is not a whole number from 0 to %2; the page chooses a seed.</source>
+        <extracomment>The web page&apos;s notice when its address gives a seed it cannot use. %1 that value, %2 the largest seed. &quot;seed=&quot; is a name in the address.</extracomment>
+        <translation>seed=%1 dans l’adresse n’est pas un nombre entier de 0 à %2&#xa0;; la page choisit une graine.</translation>
+    </message>
+    <message>
+        <source>Link to this</source>
+        <extracomment>A button of the web page, in both of its views: puts the address of what is shown (its settings and seed) into the field beside it and the clipboard, so that the same runs open elsewhere.</extracomment>
+        <translation>Lien vers ceci</translation>
+    </message>
+    <message>
+        <source>The address of what is shown, to share</source>
+        <extracomment>The field beside it, as a screen reader names it.</extracomment>
+        <translation>L’adresse de ce qui est affiché, à partager</translation>
     </message>
 </context>
 <context>

@@ -65,11 +65,18 @@ const HemiquestTexts = (() => {
     return fill(d.diameters[s.phrase], [points, String(s.diameters)]);
   }
 
+  // The watch view's speeds as the address names them: trials a second,
+  // or `full`.
+  const kSpeedNames = ['1', '10', '100', '1000', 'full'];
+  const kMaxTarget = 100000000;
+
   // What the address presets, one rule for both views: ?points= and
   // ?method= a whole decimal number in the program's range (`facts`,
   // texts.js), ?seed= one from 0 to 2^64 - 1, ?arc= as typed (the engine
-  // reads it). Each value given that cannot be used is in `refused`, as
-  // [name, value], and reads as not given.
+  // reads it), ?speed= one of kSpeedNames (its index), ?target= a trial
+  // count from 1 to 10^8, ?embed=1 for a course page's frame. Each value
+  // given that cannot be used is in `refused`, as [name, value], and reads
+  // as not given.
   function readAddress(query, facts) {
     const refused = [];
     const whole = (name, low, high, digits) => {
@@ -83,11 +90,40 @@ const HemiquestTexts = (() => {
     const points = whole('points', facts.points.min, BigInt(facts.points.max), 2);
     const method = whole('method', 1, BigInt(facts.methods.length), 2);
     const seed = whole('seed', 0, 2n ** 64n - 1n, 20);
+    const target = whole('target', 1, BigInt(kMaxTarget), 9);
+    let speed = null;
+    if (query.get('speed') !== null) {
+      speed = kSpeedNames.indexOf(query.get('speed'));
+      if (speed < 0) {
+        refused.push(['speed', query.get('speed')]);
+        speed = null;
+      }
+    }
     return { points: points === null ? null : Number(points), method: method === null ? null : Number(method),
-             seed, arc: query.get('arc'), refused };
+             seed, arc: query.get('arc'), speed, target: target === null ? null : Number(target),
+             embed: query.get('embed') === '1', refused };
   }
 
-  return { fill, counted, shown, choose, resultMessage, listedLines, description, readAddress };
+  // The address of what is on screen, to share: the page's own (`page`, a
+  // URL), the language and each setting given (`settings`: points, seed,
+  // and in the watch view method, arc, speed's index and target), in that
+  // order, and #watch for the watch view. Opened, it shows the same
+  // settings, and the same seed gives the same trials and presses.
+  function shareAddress(page, language, settings, watch) {
+    const url = new URL(page);
+    url.search = '';
+    url.hash = watch ? '#watch' : '';
+    const query = url.searchParams;
+    query.set('lang', language);
+    for (const name of ['points', 'seed', 'method', 'arc', 'speed', 'target', 'embed']) {
+      const value = settings[name];
+      if (value === null || value === undefined || value === false) continue;
+      query.set(name, name === 'speed' ? kSpeedNames[value] : name === 'embed' ? '1' : String(value));
+    }
+    return url.href;
+  }
+
+  return { fill, counted, shown, shareAddress, choose, resultMessage, listedLines, description, readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

@@ -36,7 +36,8 @@
     }
     if (languages.refused)
       notices.push(HemiquestTexts.fill(t.notices.lang, [shown(query.get('lang')), languages.all.join(', ')]));
-    return { points: address.points, seed: address.seed, notices };
+    // Without a seed the page chooses one, so that a link can give it.
+    return { points: address.points, seed: address.seed ?? freshSeed(), embed: address.embed, notices };
   }
 
   // The notices above the page, as text, until OK closes them.
@@ -510,6 +511,7 @@
   function start(engine, t, preset, mark) {
     const image = document.getElementById('Image1');
     const seed = preset.seed;
+    document.body.dataset.seed = String(seed);
     let presses = 0n;
     let holding = false;  // a run or its message holds the page
     const memo = document.getElementById('Memo2');
@@ -528,8 +530,8 @@
         if (holding) return;
         holding = true;
         const method = i + 1;
-        const runSeed = seed === null ? freshSeed() : seed;
-        const block = seed === null ? 0n : presses++;
+        const runSeed = seed;
+        const block = presses++;
         memo.value = '';
         mark.clear();
         setBusy(true);
@@ -610,6 +612,35 @@
     return lineMark(document.getElementById('Memo2'));
   }
 
+  // ShareLink puts into ShareText, and the clipboard where the browser
+  // allows it, the address of what is on screen: in the window view the
+  // language, the points and the seed; in the watch view its own settings
+  // (watch.js gives them, self.hqWatchShare). Both views show the pair:
+  // watch.js takes it into its view and gives it back. A course page's
+  // frame (?embed=1) has no use for it.
+  function shareControls(t, language, preset) {
+    const link = document.createElement('button');
+    Object.assign(link, { id: 'ShareLink', type: 'button', textContent: t.share.link });
+    const text = document.createElement('input');
+    Object.assign(text, { id: 'ShareText', type: 'text', readOnly: true, spellcheck: false });
+    text.setAttribute('aria-label', t.share.name);
+    const row = document.createElement('div');
+    row.id = 'Share';
+    row.hidden = preset.embed;
+    row.append(link, text);
+    document.getElementById('Form1').append(row);
+    const credit = document.getElementById('StaticText1').style;
+    Object.assign(row.style, { top: credit.top, height: credit.height });
+    link.addEventListener('click', () => {
+      const watching = location.hash === '#watch' && self.hqWatchShare;
+      const settings = watching ? self.hqWatchShare()
+                                : { points: pointCount(document.getElementById('SpinEdit1')), seed: preset.seed };
+      text.value = HemiquestTexts.shareAddress(location.href, language, settings, Boolean(watching));
+      text.select();
+      if (navigator.clipboard) navigator.clipboard.writeText(text.value).catch(() => {});
+    });
+  }
+
   document.addEventListener('DOMContentLoaded', () => {
     const query = new URLSearchParams(location.search);
     const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
@@ -619,6 +650,8 @@
     const preset = readAddress(query, t, chosen);
     const engine = HemiquestEngineClient.engine(t.maxText);
     const mark = prepare(engine, t, preset);
+    shareControls(t, chosen.language, preset);
+    if (preset.embed) document.body.dataset.embed = '1';
     engine.onFailure((e) => engineFailed(t, e));
     engine.ready.then(() => start(engine, t, preset, mark), () => {});
   });

@@ -110,13 +110,14 @@
       chart: document.createElementNS(D.kSvg, 'svg'),
       ...controls(t, w),
     };
+    v.head = element('header', { className: 'watch-head' }, [v.title, v.back, v.question, v.notice]);
     v.chart.id = 'WatchChart';
     v.chart.setAttribute('role', 'img');
     v.chart.setAttribute('viewBox', `0 0 ${kChart.width} ${kChart.height}`);
     const row = (children, className = 'watch-row') => element('div', { className }, children);
     v.view.append(
       v.paperProbe,
-      element('header', { className: 'watch-head' }, [v.title, v.back, v.question, v.notice]),
+      v.head,
       element('div', { className: 'watch-stage' }, [v.circle, v.verdict, v.why, v.compare, v.say]),
       element('div', { className: 'watch-side' }, [
         element('div', { className: 'watch-settings' }, [
@@ -147,10 +148,13 @@
         method: address.method || 3, points: address.points || facts().points.first, arcText: '1/2', arcValue: 0.5,
         semicircle: true, band: [], seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0,
         limitText: '', count: { successes: 0, trials: 0, estimate: '' }, series: [], guess: null, revealed: false,
-        last: null, playing: false, speed: kFirstSpeed, target: kDefaultTarget, dirty: true, started: 0,
+        last: null, playing: false, speed: address.speed ?? kFirstSpeed, target: address.target ?? kDefaultTarget,
+        dirty: true, started: 0,
         pending: false, generation: 0, frameAt: 0,
       };
       this.frameAsked = false;
+      this.v.speed.value = String(this.run.speed);
+      this.v.target.value = String(this.run.target);
       // The notices by their cause: a new one of a cause takes the place of
       // the last, and each goes when its cause goes. What the address asked
       // for and cannot be goes when the user sets that value.
@@ -256,6 +260,8 @@
     frame(now) {
       const run = this.run;
       this.frameAsked = false;
+      this.v.speed.value = String(this.run.speed);
+      this.v.target.value = String(this.run.target);
       const timed = run.playing && kSpeeds[run.speed];
       if (timed) {
         // Playback goes on from where it was when the page comes back.
@@ -580,11 +586,23 @@
       new ResizeObserver(() => this.touch()).observe(v.circle);
     }
 
+    // What a link of the view gives (page.js's ShareLink): its settings and
+    // the seed of its run.
+    shareSettings() {
+      const run = this.run;
+      return { points: run.points, seed: run.playSeed, method: run.method, arc: run.arcText, speed: run.speed,
+                target: run.target };
+    }
+
     // The focus goes where the user went: to the top of the view, from
     // where Tab takes the controls in order, or back to the link that
-    // opened it.
+    // opened it. The page's ShareLink comes into the view's head and goes
+    // back.
     showView() {
       const on = location.hash === '#watch';
+      const share = document.getElementById('Share');
+      if (share && on) this.v.back.after(share);
+      else if (share) document.getElementById('Form1').append(share);
       this.v.view.hidden = !on;
       document.body.dataset.view = on ? 'watch' : 'window';
       if (on) {
@@ -598,6 +616,7 @@
     }
 
     begin(arc) {
+      self.hqWatchShare = () => this.shareSettings();
       this.wireRun();
       this.wireSettings();
       this.wireKeys();

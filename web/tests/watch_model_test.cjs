@@ -172,18 +172,31 @@ test('a saved chart names its run in a caption under it', () => {
   assert.equal(M.mix('#1b8a3a', '#ffffff', 0.18), '#d6eadc');
 });
 
-test('both views read the address by one rule', () => {
+test('both views read the address by one rule, and write it back for a link', () => {
+  const none = { points: null, seed: null, method: null, arc: null, speed: null, target: null, embed: false };
   const cases = [
-    ['points=7&seed=42&method=4&arc=1/3', { points: 7, seed: 42n, method: 4, arc: '1/3', refused: [] }],
-    ['points=11&seed=-1&method=x', { points: null, seed: null, method: null, arc: null,
-                                     refused: [['points', '11'], ['method', 'x'], ['seed', '-1']] }],
-    ['seed=18446744073709551615&points=01', { points: 1, seed: 18446744073709551615n, method: null, arc: null,
-                                              refused: [] }],
-    ['seed=18446744073709551616&points=3abc', { points: null, seed: null, method: null, arc: null,
+    ['points=7&seed=42&method=4&arc=1/3', { ...none, points: 7, seed: 42n, method: 4, arc: '1/3', refused: [] }],
+    ['points=11&seed=-1&method=x', { ...none, refused: [['points', '11'], ['method', 'x'], ['seed', '-1']] }],
+    ['seed=18446744073709551615&points=01', { ...none, points: 1, seed: 18446744073709551615n, refused: [] }],
+    ['seed=18446744073709551616&points=3abc', { ...none,
                                                 refused: [['points', '3abc'], ['seed', '18446744073709551616']] }],
+    ['speed=full&target=100000000&embed=1', { ...none, speed: 4, target: 100000000, embed: true, refused: [] }],
+    ['speed=1&target=1', { ...none, speed: 0, target: 1, refused: [] }],
+    ['speed=5&target=100000001&embed=yes', { ...none, refused: [['target', '100000001'], ['speed', '5']] }],
   ];
   for (const [query, expected] of cases)
     assert.deepEqual(HemiquestTexts.readAddress(new URLSearchParams(query), facts), expected, query);
+  // A link of what is shown reads back as the same settings, the page's own
+  // address whatever it had.
+  const settings = { points: 5, seed: 18446744073709551615n, method: 2, arc: '2/3', speed: 3, target: 5000 };
+  const link = HemiquestTexts.shareAddress('https://school.example/hq/index.html?seed=1&x=2#watch', 'de', settings,
+                                           true);
+  assert.equal(link, 'https://school.example/hq/index.html?lang=de&points=5&seed=18446744073709551615&method=2&' +
+                     'arc=2%2F3&speed=1000&target=5000#watch');
+  const back = HemiquestTexts.readAddress(new URL(link).searchParams, facts);
+  assert.deepEqual({ ...back, refused: undefined }, { ...none, ...settings, refused: undefined });
+  assert.equal(HemiquestTexts.shareAddress('file:///a/index.html#watch', 'en', { points: 3, seed: 0n }, false),
+               'file:///a/index.html?lang=en&points=3&seed=0');
 });
 
 test('the fields read a text as the window\'s field does', () => {

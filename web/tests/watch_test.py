@@ -265,7 +265,9 @@ def check_guesses(driver, address):
         expected = [] if value is None else [round(PLOT_TOP + (1 - value) * plot, 1)]
         notice = driver.find_element(By.ID, 'WatchNotice')
         named = bool(typed) and value is None
-        if seen['guess'] != expected or (named and typed not in notice.text) or (not named and notice.is_displayed()):
+        # To the tenth the chart writes, however it rounds a half.
+        placed = len(seen['guess']) == len(expected) and all(abs(a - b) < 0.11 for a, b in zip(seen['guess'], expected))
+        if not placed or (named and typed not in notice.text) or (not named and notice.is_displayed()):
             failures += 1
             print(f'The guess {typed!r} ({language}): drawn at {seen["guess"]}, at {expected} expected; '
                   f'notice {notice.text!r}')

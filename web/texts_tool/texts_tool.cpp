@@ -186,6 +186,8 @@ QJsonObject SpokenTexts(const QString& language) {
                                               {QStringLiteral("seed"), hq::texts::BadSeedNotice()},
                                               {QStringLiteral("lang"), hq::texts::BadLanguageNotice()},
                                               {QStringLiteral("engine"), hq::texts::EngineFailedNotice()}}},
+      {QStringLiteral("share"), QJsonObject{{QStringLiteral("link"), hq::texts::ShareLinkCaption()},
+                                            {QStringLiteral("name"), hq::texts::ShareTextName()}}},
       // What the window shows in a message box where the diagram stops.
       {QStringLiteral("errors"), QJsonObject{{QStringLiteral("overflow"), hq::TranslatedOverflowError()}}},
       // How much of a text the engine is handed: as much of a sample line
