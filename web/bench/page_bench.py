@@ -53,6 +53,26 @@ def open_ready(driver, where):
     return int(body(driver, 'data-ready-ms'))
 
 
+def first_visit(address):
+    """What a first visit loads, the page's files, and what its service
+    worker then stores of the version's files for later visits (a later
+    visit over http loads nothing): a fresh browser, counted from its first
+    request until the worker is active."""
+    with tempfile.TemporaryDirectory() as profile:
+        driver = browser.browser(profile)
+        try:
+            CountingHandler.sent.clear()
+            open_ready(driver, address)
+            loaded = dict(CountingHandler.sent)
+            driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+            stored = driver.execute_async_script(
+                'caches.keys().then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => c.keys()))))'
+                '.then((lists) => arguments[0](lists.flat().length))')
+        finally:
+            driver.quit()
+    return loaded, stored
+
+
 def press(driver, method):
     driver.find_element(By.ID, BUTTONS[method]).click()
     browser.wait_for_message(driver)
@@ -99,9 +119,6 @@ def main():
             for _ in range(rounds):
                 ready['served'].append(open_ready(driver, address))
                 ready['from the folder'].append(open_ready(driver, folder))
-            CountingHandler.sent.clear()
-            open_ready(driver, address)
-            served = dict(CountingHandler.sent)
             field = driver.find_element(By.ID, 'SpinEdit1')
             field.clear()
             field.send_keys('10')
@@ -113,9 +130,10 @@ def main():
                     times[('lanes', m)].append(desktop_run(m, 1))
         finally:
             driver.quit()
-            httpd.shutdown()
             desktop.stdin.close()
             desktop.wait()
+    served, stored = first_visit(address)
+    httpd.shutdown()
     print(f'load after: {load()}')
     median = {k: statistics.median(v) for k, v in times.items()}
     print(f'\nA window-sized run (10^6 trials, N = 10), one thread, median of {rounds} interleaved runs:\n')
@@ -125,13 +143,14 @@ def main():
     for m in BUTTONS:
         p, one, lanes = median[('page', m)], median[('one stream', m)], median[('lanes', m)]
         print(f'| {m} | {p:.1f} | {one:.1f} | {lanes:.1f} | {p / one:.2f} | {p / lanes:.2f} |')
-    # Served or from the folder, the page loads the same files.
-    from_folder = dict(served)
-    print(f'\n| page | usable after (ms, median of {rounds}) | bytes loaded |')
+    # Served or from the folder, a first visit loads the same files; served,
+    # later visits come from the service worker's cache.
+    print(f'\n| page | usable after (ms, median of {rounds} later visits) | bytes a first visit loads |')
     print('|---|---|---|')
-    for name, files in (('served', served), ('from the folder', from_folder)):
-        print(f'| {name} | {statistics.median(ready[name]):.0f} | {sum(files.values()):,} ({len(files)} files) |')
-    print('\nfiles served: ' + ', '.join(f'{k} {v:,}' for k, v in sorted(served.items())))
+    for name in ready:
+        print(f'| {name} | {statistics.median(ready[name]):.0f} | {sum(served.values()):,} ({len(served)} files) |')
+    print(f'\nThe service worker then holds {stored} files for later visits, offline too.')
+    print('\nfiles a first visit loads: ' + ', '.join(f'{k} {v:,}' for k, v in sorted(served.items())))
     return 0
 
 
