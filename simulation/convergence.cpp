@@ -8,6 +8,7 @@
 #include <string>
 
 #include "simulation/arc_count.h"
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq {
@@ -28,6 +29,7 @@ void Check(const ConvergencePlan& plan) {
     if (method < 1 || method > 4)
       throw std::invalid_argument("The method must be 1, 2, 3 or 4, not " + std::to_string(method));
     CheckArc(method, plan.arc);
+    CheckDimension(method, plan.dimension, !plan.arc.IsSemicircle(), false);
   }
   if (plan.points < kMinPoints || plan.points > kMaxPoints)
     throw std::invalid_argument("The point count must lie between 1 and 10, not " + std::to_string(plan.points));
@@ -75,7 +77,8 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     series.method = method;
     series.points = PointsOf(method, plan.points);
     series.seed = MethodSeed(plan.seed, method, series.points);
-    series.limit = Limit(method, series.points, plan.arc);
+    series.limit =
+        plan.dimension > 2 ? HemisphereAnswer(plan.dimension, series.points) : Limit(method, series.points, plan.arc);
     // One run to the last checkpoint, cut at the others.
     ExperimentPlan run;
     run.method = method;
@@ -85,6 +88,7 @@ ConvergenceResult RunConvergence(const ConvergencePlan& plan, const std::atomic<
     run.threads = plan.threads;
     run.lanes = plan.lanes;
     run.arc = plan.arc;
+    run.dimension = plan.dimension;
     run.cuts.assign(checkpoints.begin(), checkpoints.end() - 1);
     const ExperimentResult r = RunExperiment(run, cancel, [&](std::uint64_t d) {
       if (progress) progress(done + d);

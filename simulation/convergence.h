@@ -32,7 +32,8 @@ struct ConvergencePlan {
   std::uint64_t seed = 0;
   unsigned threads = 0;  // 0: every hardware thread
   bool lanes = true;
-  Arc arc;  // another arc than the semicircle takes Methods 3 and 4 only
+  Arc arc;            // another arc than the semicircle takes Methods 3 and 4 only
+  int dimension = 2;  // 3..6 take Method 3 only (simulation/hemisphere.h)
 };
 
 struct ConvergencePoint {
@@ -46,7 +47,7 @@ struct ConvergenceSeries {
   int method = 0;
   int points = 0;          // the points this method ran with
   std::uint64_t seed = 0;  // MethodSeed(plan.seed, method, points)
-  double limit = 0;        // what the estimate tends to (with an arc, its answer)
+  double limit = 0;        // what the estimate tends to (with an arc or a dimension, its answer)
   std::vector<ConvergencePoint> checkpoints;
 };
 

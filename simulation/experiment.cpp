@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "simulation/arc_count.h"
+#include "simulation/hemisphere.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
 #include "simulation/thread_pool.h"
@@ -28,6 +29,7 @@ void Check(const ExperimentPlan& plan) {
   if (plan.trials < 1 || plan.trials > kMaxTrials)
     throw std::invalid_argument("The trial count must lie between 1 and 10^12, not " + std::to_string(plan.trials));
   CheckArc(plan.method, plan.arc);
+  CheckDimension(plan.method, plan.dimension, !plan.arc.IsSemicircle(), plan.samples);
   for (std::size_t k = 0; k < plan.cuts.size(); ++k)
     if (plan.cuts[k] == 0 || plan.cuts[k] >= plan.trials || (k > 0 && plan.cuts[k] <= plan.cuts[k - 1]))
       throw std::invalid_argument("The cuts must rise between 0 and the trial count");
@@ -39,7 +41,7 @@ struct Shared {
       : plan(plan),
         m(Method(plan.method)),
         cancel(cancel),
-        useLanes(plan.lanes && plan.arc.IsSemicircle() && lanes::Pay()),
+        useLanes(plan.lanes && plan.arc.IsSemicircle() && plan.dimension == 2 && lanes::Pay()),
         work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
              useLanes ? lanes::Width() : 1, threads, plan.cuts),
         leap(work.PieceTrials() * static_cast<std::uint64_t>(plan.points)),
@@ -93,6 +95,22 @@ void Tally(Shared& s, const Piece* pieces, const std::uint64_t* successes, int c
 void StartPiece(PcgRandom& rng, const Shared& s, const Piece& piece) {
   rng.Seed(s.plan.seed, s.plan.firstBlock + piece.block);
   rng.Skip(piece.first * static_cast<std::uint64_t>(s.plan.points));
+}
+
+// One piece in more than two dimensions: each trial owns kTrialValues of
+// its block's stream.
+void RunHalfSpacePiece(Shared& s, PcgRandom& rng, const Piece& piece) {
+  rng.Seed(s.plan.seed, s.plan.firstBlock + piece.block);
+  rng.Skip(piece.first * kTrialValues);
+  std::uint64_t successes = 0;
+  for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
+    // A trial in six dimensions costs a hundred times one on the circle.
+    const std::int32_t chunk = std::min(piece.length - done, kChunkTrials / 64);
+    successes += static_cast<std::uint64_t>(CountHalfSpaceTrials(rng, s.plan.dimension, s.plan.points, chunk));
+    done += chunk;
+    s.done.fetch_add(static_cast<std::uint64_t>(chunk), std::memory_order_relaxed);
+  }
+  Tally(s, &piece, &successes, 1);
 }
 
 // The listed trials of block 0, through the literal test; its verdicts
@@ -174,7 +192,9 @@ void RunGroup(Shared& s, PcgRandom& rng, const Piece* pieces, int count) {
 void RunUnit(Shared& s, PcgRandom& rng, double* X, std::uint64_t unit) {
   Piece pieces[lanes::kMaxWidth];
   const int count = s.work.Pieces(unit, pieces);
-  if (s.work.IsHead(unit))
+  if (s.plan.dimension > 2)
+    RunHalfSpacePiece(s, rng, pieces[0]);
+  else if (s.work.IsHead(unit))
     RunHead(s, rng, X, pieces[0]);
   else if (s.useLanes)
     RunGroup(s, rng, pieces, count);

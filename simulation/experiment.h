@@ -40,6 +40,10 @@ struct ExperimentPlan {
                                  // results are the same
   Arc arc;                       // the semicircle, or (Methods 3 and 4 only) another arc:
                                  // the same points, each trial decided by ArcTest
+  int dimension = 2;             // 2, the circle; 3..6 (Method 3 only, the semicircle's
+                                 // question, no samples): directions on the sphere in as
+                                 // many dimensions, each trial decided by HalfSpaceTest
+                                 // (simulation/hemisphere.h)
   // Ascending trial counts between 0 and trials (both excluded) at which
   // the result also gives the successes so far, from the same run.
   std::vector<std::uint64_t> cuts;

@@ -61,6 +61,11 @@ PcgRandom::State PcgRandom::CurrentState() const {
           static_cast<std::uint64_t>(inc >> 64), static_cast<std::uint64_t>(inc)};
 }
 
+void PcgRandom::Resume(const State& s) {
+  engine_.Set((static_cast<pcg64::state_type>(s.hi) << 64) | s.lo,
+              (static_cast<pcg64::state_type>(s.incHi) << 64) | s.incLo);
+}
+
 // The step is linear: Advance(s, d, inc) = A s + inc P, so A and P are
 // read off two advances from 0 and 1.
 PcgRandom::Leap::Leap(std::uint64_t values)

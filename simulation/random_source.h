@@ -62,6 +62,10 @@ class PcgRandom final : public RandomSource {
     std::uint64_t hi, lo, incHi, incLo;
   };
   State CurrentState() const;
+  // Goes on from a state that CurrentState gave or a Leap led to: a trial
+  // that draws as many values as it needs, then starts the next trial a
+  // fixed number of values after its own start.
+  void Resume(const State& s);
 
   // A skip of a fixed number of values, worked out once and then taken from
   // any stream's state in one step, where Skip takes a step for each bit of
@@ -81,6 +85,10 @@ class PcgRandom final : public RandomSource {
    public:
     state_type state() const { return state_; }
     state_type inc() const { return increment(); }
+    void Set(state_type state, state_type inc) {
+      state_ = state;
+      inc_ = inc;
+    }
     // `delta` steps on from `state` with the increment `inc`.
     static state_type Advance(state_type state, state_type delta, state_type inc) {
       return advance(state, delta, multiplier(), inc);
