@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "translations/language_list.h"
+
 namespace {
 
 // A message of a catalogue; a message with plural forms has one
@@ -122,6 +124,6 @@ TEST_P(Catalogue, NoTranslationCarriesMarkupThatItsSourceLacks) {
           << e.context.toStdString() << ": " << t.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::Values("de", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, Catalogue, ::testing::ValuesIn(hq::translations::kLanguageList));
 
 }  // namespace

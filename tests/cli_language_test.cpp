@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/program_runner.h"
+#include "translations/language_list.h"
 
 namespace {
 
@@ -110,11 +111,11 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
   } cases[] = {
       {kLanguages[0], "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n", "Usage:\n"},
       // A language without a translation: English, however it is asked for.
-      {{"it", {{"LANGUAGE", "it"}, {"LANG", "it_IT.UTF-8"}}},
+      {{"ko", {{"LANGUAGE", "ko"}, {"LANG", "ko_KR.UTF-8"}}},
        "hemiquest run: --method must be 1, 2, 3 or 4, not \"5\"\n",
        "Usage:\n"},
-      // Italian first, then French.
-      {{"it:fr", {{"LANGUAGE", "it:fr"}}},
+      // Korean first, then French.
+      {{"ko:fr", {{"LANGUAGE", "ko:fr"}}},
        "hemiquest run: --method doit être 1, 2, 3 ou 4, et non «\u00a05\u00a0»\n",
        "Utilisation\u00a0:\n"},
       {{"fr", {{"LANGUAGE", "fr"}}},
@@ -133,6 +134,26 @@ TEST(Languages, UsageErrorsAndHelpFollowTheLanguage) {
     const Outcome help = Hemiquest(c.language, "run --help");
     EXPECT_EQ(help.status, 0) << c.language.name;
     EXPECT_TRUE(help.out.startsWith(c.help)) << help.out.toStdString();
+  }
+}
+
+// Every language of the build's list, as a system names it: the help and
+// a usage error in its words, the option and the values as typed, and the
+// status of a usage error.
+TEST(Languages, EveryLanguageHasItsHelpAndUsageErrors) {
+  const Outcome english = Hemiquest(kLanguages[0], "run --help");
+  const Outcome englishError = Hemiquest(kLanguages[0], "run --method 5");
+  for (const char* name : hq::translations::kLanguageList) {
+    const Language language{name, {{"LANGUAGE", name}}};
+    const Outcome help = Hemiquest(language, "run --help");
+    EXPECT_EQ(help.status, 0) << name;
+    EXPECT_FALSE(help.out == english.out) << name << ": the help is English";
+    EXPECT_TRUE(help.out.contains("--method")) << name;
+    const Outcome bad = Hemiquest(language, "run --method 5");
+    EXPECT_EQ(bad.status, 2) << name;
+    EXPECT_FALSE(bad.err == englishError.err) << name << ": " << bad.err.toStdString();
+    EXPECT_TRUE(bad.err.startsWith("hemiquest run: ")) << name;
+    EXPECT_TRUE(bad.err.contains("--method") && bad.err.contains('5')) << bad.err.toStdString();
   }
 }
 

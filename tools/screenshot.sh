@@ -4,14 +4,18 @@
 # "Method 3 (Good)", closes the result, clicks a sample line and saves a
 # picture of the window.
 #   tools/screenshot.sh                  every language: docs/screenshot.png (English)
-#                                        and docs/screenshot_LL.png for LL = de, fr, es
+#                                        and docs/screenshot_LL.png for each LL of
+#                                        HQ_LANGUAGES (translations/CMakeLists.txt)
 #   tools/screenshot.sh OUT.png [LL]     one picture, in English or in language LL
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -gt 0 ]; then
   shots=("${2:-en}:$1")
 else
-  shots=(en:docs/screenshot.png de:docs/screenshot_de.png fr:docs/screenshot_fr.png es:docs/screenshot_es.png)
+  shots=(en:docs/screenshot.png)
+  for lang in $(sed -n 's/^set(HQ_LANGUAGES \([a-zA-Z_ ]*\))$/\1/p' translations/CMakeLists.txt); do
+    shots+=("$lang:docs/screenshot_$lang.png")
+  done
 fi
 HQ_EXTRA_PACKAGES="xvfb xdotool imagemagick" source tools/setup.sh
 build_tree build
@@ -39,12 +43,16 @@ shoot() {
   sleep 0.5
 
   # Design coordinates are device pixels at 120 ppi, which this screen is.
+  # Arabic and Hebrew mirror the window: a control's x is then 1175 - x -
+  # width, and the list's lines still start at its left edge.
   click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-  click 396 636          # Method 3 (Good)
+  local button=396 line=720
+  case $1 in ar | he) button=$((1175 - 396)) line=$((1175 - 680 - 481 + 40)) ;; esac
+  click "$button" 636    # Method 3 (Good)
   sleep 1.5
   xdotool key Return     # close the result message
   sleep 0.3
-  click 720 148          # the fifth sample line
+  click "$line" 148      # the fifth sample line
   sleep 0.5
   import -window "$window" "$2"
   kill "$app"
