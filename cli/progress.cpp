@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "cli/tr.h"
@@ -37,18 +36,14 @@ QString Rate(double perSecond) {
   return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 trials/s")).arg(texts::FormatNumber(perSecond));
 }
 
+// "7 s", "9 min 27 s": its numbers in the language's digits, as the rate's.
 QString Duration(double seconds) {
   const auto s = static_cast<long long>(std::ceil(seconds));
-  const auto two = [](long long v) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02lld", v);
-    return QString::fromLatin1(buf);
-  };
-  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s")).arg(QString::number(s));
-  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s")).arg(QString::number(s / 60)).arg(two(s % 60));
-  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min"))
-      .arg(texts::FormatNumber(static_cast<double>(s / 3600)))
-      .arg(two(s / 60 % 60));
+  const auto number = [](long long v) { return texts::FormatNumber(static_cast<double>(v)); };
+  const auto two = [&number](long long v) { return v < 10 ? number(0) + number(v) : number(v); };
+  if (s < 60) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 s")).arg(number(s));
+  if (s < 3600) return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 min %2 s")).arg(number(s / 60)).arg(two(s % 60));
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 h %2 min")).arg(number(s / 3600)).arg(two(s / 60 % 60));
 }
 
 }  // namespace
@@ -56,9 +51,8 @@ QString Duration(double seconds) {
 std::string ProgressText(std::uint64_t done, std::uint64_t total, double seconds) {
   done = std::min(done, total);
   const double fraction = total ? static_cast<double>(done) / static_cast<double>(total) : 1.0;
-  char percent[16];
-  std::snprintf(percent, sizeof percent, "%3d%%", static_cast<int>(fraction * 100));
-  std::string text = percent;
+  // Three places wide, so that the line does not shift as it grows.
+  std::string text = texts::FormatNumber(static_cast<int>(fraction * 100)).rightJustified(3).toStdString() + "%";
   if (seconds > 0 && done > 0) {
     const double rate = static_cast<double>(done) / seconds;
     //: The progress line after its percentage: %1 the rate ("812.3 million

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "diagram/TCanvas.h"
+#include "translations/language.h"
 
 namespace hq {
 
@@ -58,7 +59,9 @@ QString DiameterPhraseText(DiameterPhrase phrase) {
 std::string DescribeSample(std::string_view s, int pointCount) {
   const SampleSummary summary = SummarizeSample(s, pointCount);
   if (summary.phrase == DiameterPhrase::kEmpty) return DiameterPhraseText(summary.phrase).toStdString();
-  const QString values = QString::fromStdString(summary.values);
+  // The values as the sample line writes them, one left-to-right piece
+  // among the words of Arabic or Hebrew.
+  const QString values = hq::translations::LeftToRight(QString::fromStdString(summary.values));
   const QString points = summary.dots == 1 ? PointsPhrase(1).arg(values)
                                            : PointsPhrase(summary.dots).arg(QString::number(summary.dots), values);
   QString text = DiameterPhraseText(summary.phrase).arg(points);

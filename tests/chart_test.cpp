@@ -17,6 +17,7 @@
 #include "chart/TableChart.h"
 #include "simulation/run.h"
 #include "translations/language.h"
+#include "translations/language_list.h"
 
 namespace {
 
@@ -190,6 +191,15 @@ TEST(Charts, SubtitlesGroupTheirNumbersAsTheLanguageDoes) {
     EXPECT_EQ(TableChart::Subtitle(1'000'000, 100'000, 2026).toStdString(), c.table);
     EXPECT_EQ(ConvergeChart::Subtitle(3, 10'000'000, 2026).toStdString(), c.converge);
   }
+  // Arabic's own digits for the counts; the seed, which --seed takes
+  // back, as it was given.
+  {
+    const WithLanguage arabic("ar");
+    const QString subtitle = TableChart::Subtitle(1'000'000, 100'000, 2026);
+    EXPECT_TRUE(subtitle.contains(QString::fromUtf8("\u0661\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660")))
+        << subtitle.toStdString();
+    EXPECT_TRUE(subtitle.contains(u"2026")) << subtitle.toStdString();
+  }
   EXPECT_EQ(TableChart::Subtitle(20'000, 20'000, 7), "20,000 trials per estimate, table seed 7");
   EXPECT_EQ(TableChart::Subtitle(0, 5'000, 7), "5,000 trials per estimate, table seed 7");
 }
@@ -348,7 +358,9 @@ TEST(ConvergeChart, ItsAxisHoldsTheWholeFunnelFromAHundredTrials) {
 
 TEST(ConvergeChart, ItsLegendFitsUnderTheAxisInEveryLanguage) {
   // At 10 points Method 1 is named, not drawn: the longest legend.
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  std::vector<const char*> languages{"en"};
+  for (const char* language : hq::translations::kLanguageList) languages.push_back(language);
+  for (const char* language : languages) {
     hq::translations::Install(language);
     std::array<QString, 4> captions;
     for (int m = 1; m <= 4; ++m) captions[static_cast<std::size_t>(m - 1)] = hq::chart::LegendCaption(m);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStringList>
 #include <clocale>
 #include <string>
@@ -17,14 +19,24 @@
 #include "texts/page_texts.h"
 #include "texts/texts.h"
 #include "translations/language.h"
+#include "translations/language_list.h"
 
 namespace {
 
 using hq::translations::Choose;
 using hq::translations::Install;
 
-TEST(Language, TheProgramSpeaksGermanFrenchAndSpanish) {
-  EXPECT_EQ(hq::translations::Languages(), QStringList({"de", "es", "fr"}));
+// English and every language of the build's list.
+QStringList EveryLanguage() {
+  QStringList all{"en"};
+  for (const char* language : hq::translations::kLanguageList) all << language;
+  return all;
+}
+
+TEST(Language, TheProgramSpeaksTheBuildsLanguages) {
+  QStringList listed = EveryLanguage().mid(1);
+  listed.sort();
+  EXPECT_EQ(hq::translations::Languages(), listed);
 }
 
 TEST(Language, TheFirstWantedLanguageThatIsEnglishOrTranslatedIsChosen) {
@@ -36,11 +48,35 @@ TEST(Language, TheFirstWantedLanguageThatIsEnglishOrTranslatedIsChosen) {
       {{"fr", "fr-Latn-FR", "fr-FR"}, "fr"},  // LANGUAGE=fr
       {{"es-419"}, "es"},                     // a country without a catalogue of its own
       {{"de_AT"}, "de"},
-      {{"it", "it-IT", "es", "es-ES"}, "es"},  // LANGUAGE=it:es
+      {{"it", "it-IT", "es", "es-ES"}, "it"},  // LANGUAGE=it:es
       {{"en-GB", "en-Latn-GB", "de"}, "en"},   // English wanted before German
-      {{"it"}, "en"},                          // no translation: the source
+      {{"ko", "ko-KR"}, "en"},                 // no translation: the source
       {{"C"}, "en"},                           // LANG=C, LANG=POSIX
       {{}, "en"},
+      // The one Portuguese catalogue, of Brazil's form.
+      {{"pt-BR", "pt-Latn-BR", "pt"}, "pt_BR"},
+      {{"pt_BR"}, "pt_BR"},
+      {{"pt"}, "pt_BR"},
+      {{"pt-PT", "pt-Latn-PT"}, "pt_BR"},
+      // Simplified Chinese, not Traditional: that falls through.
+      {{"zh-CN", "zh-Hans-CN", "zh"}, "zh_CN"},  // LANGUAGE=zh_CN
+      {{"zh-Hans"}, "zh_CN"},
+      {{"zh-Hans-CN"}, "zh_CN"},
+      {{"zh"}, "zh_CN"},
+      {{"zh-SG"}, "zh_CN"},
+      {{"zh-Hans-HK"}, "zh_CN"},
+      {{"zh-TW", "zh-Hant-TW"}, "en"},  // LANGUAGE=zh_TW
+      {{"zh-TW", "zh-Hant-TW", "ja"}, "ja"},
+      {{"zh-Hant"}, "en"},
+      {{"zh-HK", "zh-Hant-HK", "de"}, "de"},
+      {{"zh_MO"}, "en"},
+      // Hebrew by its code, and by its old one.
+      {{"he-IL", "he-Hebr-IL", "he"}, "he"},
+      {{"iw", "he-Hebr-IL", "he-IL", "he"}, "he"},  // LANGUAGE=iw
+      {{"ar-EG", "ar-Arab-EG", "ar"}, "ar"},
+      {{"ja-JP"}, "ja"},
+      {{"uk-UA"}, "uk"},
+      {{"NL-be"}, "nl"},
   };
   for (const auto& c : cases) EXPECT_EQ(Choose(c.ui), c.chosen) << c.ui.join(u'|').toStdString();
 }
@@ -65,6 +101,49 @@ TEST(Language, QtsOwnTextsFollowTheLanguage) {
     // The menu entry without its shortcut mark, which moves with the word.
     EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy").remove(u'&').toStdString(), c.copy)
         << c.language;
+  }
+  Install("en");
+}
+
+// Qt's own catalogue comes with every language (qtbase_xx.qm, of the
+// catalogue's name: qtbase_pt_BR, qtbase_zh_CN, qtbase_he).
+TEST(Language, EveryLanguageHasQtsOwnTexts) {
+  for (const QString& language : EveryLanguage().mid(1)) {
+    Install(language);
+    EXPECT_EQ(hq::translations::Spoken(), language);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Cancel") << language.toStdString();
+  }
+  Install("en");
+}
+
+// Arabic and Hebrew lay the window out right to left; the others, and
+// English after them, left to right.
+TEST(Language, RightToLeftLanguagesSetTheLayoutDirection) {
+  for (const QString& language : EveryLanguage() + QStringList{"en"}) {
+    Install(language);
+    const bool rtl = language == u"ar" || language == u"he";
+    EXPECT_EQ(hq::translations::RightToLeft(language), rtl) << language.toStdString();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight) << language.toStdString();
+  }
+  Install("en");
+}
+
+// A number or a value list among right-to-left words is isolated from
+// them; elsewhere it is the same text.
+TEST(Language, NumbersAmongRightToLeftWordsAreIsolated) {
+  for (const QString& language : EveryLanguage()) {
+    Install(language);
+    const bool rtl = hq::translations::RightToLeft(language);
+    const QString isolated = hq::translations::LeftToRight("0.000, 0.250");
+    EXPECT_EQ(isolated, rtl ? QString::fromUtf8("\u20660.000, 0.250\u2069") : QString::fromUtf8("0.000, 0.250"))
+        << language.toStdString();
+    // The result message's numbers, each on its own.
+    const QString result = hq::texts::ResultMessage(750000, 1000000, ".");
+    EXPECT_EQ(result.count(QChar(0x2066)), rtl ? 3 : 0) << language.toStdString();
+    EXPECT_EQ(result.count(QChar(0x2069)), rtl ? 3 : 0) << language.toStdString();
+    EXPECT_EQ(QString::fromStdString(hq::DescribeSample("0.000,0.250,0.500,Success,", 3)).count(QChar(0x2066)),
+              rtl ? 1 : 0)
+        << language.toStdString();
   }
   Install("en");
 }
@@ -128,13 +207,35 @@ TEST(Language, NumbersAreGroupedAsTheLanguageWritesThem) {
       {"fr", 512.25, 2, "512,25"},
       {"de", -1234.5, 1, "-1.234,5"},
       {"en", -0.01, 1, "0.0"},
+      {"it", 1234.5, 1, "1.234,5"},
+      {"pt_BR", 1'000'000, 0, "1.000.000"},
+      {"pt_BR", 0.75, 3, "0,750"},
+      {"nl", 1234.5, 1, "1.234,5"},
+      // Polish, as Spanish, leaves four digits whole; its groups are parted by
+      // a no-break space, as Ukrainian's, which groups four digits too.
+      {"pl", 1234, 0, "1234"},
+      {"pl", 12'345.5, 1, "12\u00a0345,5"},
+      {"uk", 1234, 0, "1\u00a0234"},
+      {"uk", 0.5, 2, "0,50"},
+      {"tr", 1'000'000, 0, "1.000.000"},
+      {"tr", 0.75, 2, "0,75"},
+      {"zh_CN", 1234.5, 1, "1,234.5"},
+      {"ja", 1'000'000, 0, "1,000,000"},
+      {"he", 1234.5, 1, "1,234.5"},
+      {"he", -1234.5, 1, "\u200e-1,234.5"},
+      // Arabic's own digits, separators and sign.
+      {"ar", 1234.5, 1, "\u0661\u066c\u0662\u0663\u0664\u066b\u0665"},
+      {"ar", 0.75, 3, "\u0660\u066b\u0667\u0665\u0660"},
+      {"ar", 1'000'000, 0, "\u0661\u066c\u0660\u0660\u0660\u066c\u0660\u0660\u0660"},
+      {"ar", -2, 0, "\u061c-\u0662"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(hq::texts::FormatNumber(c.v, c.decimals, c.language).toStdString(), c.shown) << c.language << " " << c.v;
   // Without a language given, the one the program speaks.
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  for (const QString& language : EveryLanguage()) {
     Install(language);
-    EXPECT_EQ(hq::texts::FormatNumber(1'000'000), hq::texts::FormatNumber(1'000'000, 0, language)) << language;
+    EXPECT_EQ(hq::texts::FormatNumber(1'000'000), hq::texts::FormatNumber(1'000'000, 0, language))
+        << language.toStdString();
   }
   Install("en");
   EXPECT_EQ(hq::texts::FormatNumber(1234.5, 1).toStdString(), "1,234.5");
@@ -165,6 +266,18 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
       {"fr", 100'000, 1'000'000, 0.5, " 10%  200\u202f000 essais/s  reste 5 s"},
       // What would show as 1000.0 million is a billion.
       {"en", 999'990'000, 1'000'000'000, 1.0, " 99%  1.00 billion trials/s  1 s left"},
+      {"en", 100'000, 1'000'000, 200.0, " 10%  500 trials/s  30 min 00 s left"},
+  };
+  // In Arabic its own digits; the words are the catalogue's, whatever they
+  // are, so only the numbers are held.
+  const struct {
+    std::uint64_t done, total;
+    double seconds;
+    const char* numbers;
+  } arabic[] = {
+      {500, 1000, 2.0, "\u0665\u0660%\u0662\u0665\u0660\u0662"},
+      {100'000, 1'000'000, 200.0, "\u0661\u0660%\u0665\u0660\u0660\u0663\u0660\u0660\u0660"},
+      {250'000'000, 1'000'000'000, 0.5, "\u0662\u0665%\u0665\u0660\u0660\u066b\u0660\u0662"},
   };
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   // "C" writes 508.2 whatever the language; a German locale, where the
@@ -174,6 +287,15 @@ TEST(Language, TheProgressLineFollowsTheLanguage) {
     for (const auto& c : cases) {
       Install(c.language);
       EXPECT_EQ(hq::cli::ProgressText(c.done, c.total, c.seconds), c.line) << c.language << " under " << cLocale;
+    }
+    Install("ar");
+    for (const auto& c : arabic) {
+      const QString line = QString::fromStdString(hq::cli::ProgressText(c.done, c.total, c.seconds));
+      QString numbers;
+      for (const QChar ch : line)
+        if (ch.isDigit() || ch == u'%' || ch == QChar(0x066b)) numbers += ch;
+      EXPECT_EQ(numbers.toStdString(), c.numbers) << line.toStdString() << " under " << cLocale;
+      EXPECT_FALSE(line.contains(QRegularExpression("[0-9]"))) << line.toStdString();
     }
   }
   std::setlocale(LC_ALL, saved.c_str());
@@ -196,17 +318,19 @@ TEST(Language, InEnglishTheMessagesAreTheEnglishBytes) {
     english.push_back(hq::texts::ResultMessage(successes, trials, separator));
     EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english.back());
   }
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  for (const QString& language : EveryLanguage()) {
     Install(language);
-    const bool inEnglish = std::string_view(language) == "en";
+    const bool inEnglish = language == u"en";
     for (std::size_t i = 0; i < std::size(results); ++i) {
       const auto& [successes, trials, separator] = results[i];
-      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english[i]) << language;
-      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator) == english[i], inEnglish) << language;
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator, Language::English), english[i])
+          << language.toStdString();
+      EXPECT_EQ(hq::texts::ResultMessage(successes, trials, separator) == english[i], inEnglish)
+          << language.toStdString();
     }
     for (const auto& [n, line] : summaries) {
-      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line) << language;
-      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, inEnglish) << language;
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",", Language::English).toStdString(), line) << language.toStdString();
+      EXPECT_EQ(hq::texts::SummaryLine(n, ",").toStdString() == line, inEnglish) << language.toStdString();
     }
   }
   Install("en");
@@ -232,15 +356,15 @@ TEST(Language, ThePagesNoticesKeepTheAddressNamesAndEveryPlaceholderOnce) {
   Install("en");
   QStringList english;
   for (const auto& n : notices) english << n.notice();
-  for (const char* language : {"en", "de", "fr", "es"}) {
+  for (const QString& language : EveryLanguage()) {
     Install(language);
     for (std::size_t i = 0; i < std::size(notices); ++i) {
       const QString text = notices[i].notice();
-      EXPECT_TRUE(text.startsWith(notices[i].name)) << language << ": " << text.toStdString();
+      EXPECT_TRUE(text.startsWith(notices[i].name)) << language.toStdString() << ": " << text.toStdString();
       for (int p = 1; p <= notices[i].placeholders; ++p)
-        EXPECT_EQ(text.count(QStringLiteral("%%1").arg(p)), 1) << language << ": " << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("%%1").arg(p)), 1) << language.toStdString() << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(QStringLiteral("%%1").arg(notices[i].placeholders + 1))) << text.toStdString();
-      EXPECT_EQ(text == english[static_cast<int>(i)], std::string_view(language) == "en") << text.toStdString();
+      EXPECT_EQ(text == english[static_cast<int>(i)], language == u"en") << text.toStdString();
     }
   }
   Install("en");

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "simulation/run.h"
+#include "translations/language.h"
 
 namespace hq::texts {
 namespace {
@@ -23,8 +24,13 @@ QString Text(const char* english, Language language) {
 }  // namespace
 
 QString ResultMessage(std::uint64_t successes, std::uint64_t trials, std::string_view separator, Language language) {
-  return ResultMessagePattern(language).arg(QString::number(successes), QString::number(trials),
-                                            QString::fromStdString(EstimateText(successes, trials, separator)));
+  // Among the words of Arabic or Hebrew, each number stays one piece read
+  // left to right; the English bytes are those of every version.
+  const auto number = [language](const QString& n) {
+    return language == Language::User ? translations::LeftToRight(n) : n;
+  };
+  return ResultMessagePattern(language).arg(number(QString::number(successes)), number(QString::number(trials)),
+                                            number(QString::fromStdString(EstimateText(successes, trials, separator))));
 }
 
 QString SummaryLine(std::int32_t successCount, std::string_view separator, Language language) {

@@ -18,6 +18,16 @@ int MinimumGroupingDigits(const QLocale& locale) {
   return locale.toString(1234).contains(locale.groupSeparator()) ? 1 : 2;
 }
 
+// The language's own digits where CLDR gives it other than 0 to 9: Arabic
+// writes ٠١٢٣٤٥٦٧٨٩ (U+0660 to U+0669), as its separators (٫ and ٬) expect.
+QString LocalDigits(QString text, const QLocale& locale) {
+  const QString zero = locale.zeroDigit();
+  if (zero.size() != 1 || zero == u"0") return text;
+  for (QChar& c : text)
+    if (c >= u'0' && c <= u'9') c = QChar(zero.front().unicode() + (c.unicode() - u'0'));
+  return text;
+}
+
 }  // namespace
 
 QString FormatNumber(double v, int decimals, const QString& language) {
@@ -31,8 +41,9 @@ QString FormatNumber(double v, int decimals, const QString& language) {
     for (qsizetype at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, locale.groupSeparator());
   const bool negative =
       v < 0 && std::any_of(digits.begin(), digits.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
-  return (negative ? locale.negativeSign() : QString()) + whole +
-         (point < 0 ? QString() : locale.decimalPoint() + digits.mid(point + 1));
+  return LocalDigits((negative ? locale.negativeSign() : QString()) + whole +
+                         (point < 0 ? QString() : locale.decimalPoint() + digits.mid(point + 1)),
+                     locale);
 }
 
 QString FormatNumber(double v, int decimals) { return FormatNumber(v, decimals, translations::Spoken()); }

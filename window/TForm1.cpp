@@ -161,10 +161,17 @@ void TForm1::PlaceControls() {
   layout->addWidget(Panel1, 1);
   layout->addWidget(StaticText1);
 
-  // The rest keeps its place on the panel.
+  // The rest keeps its place on the panel; in a language written right to
+  // left, its mirror image (Qt mirrors layouts, not places). The sample
+  // lines are data and stay left to right, as the diagram's picture does.
+  const int panelWidth = places[1].rect.width();
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
   for (const auto& [name, control, r] : places)
-    if (control != StaticText1 && control != Panel1)
-      control->setGeometry(hq::DesignRect(r.left(), r.top(), r.width(), r.height()));
+    if (control != StaticText1 && control != Panel1) {
+      const int x = mirrored ? panelWidth - r.left() - r.width() : r.left();
+      control->setGeometry(hq::DesignRect(x, r.top(), r.width(), r.height()));
+    }
+  Memo2->setLayoutDirection(Qt::LeftToRight);
 
   QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2,      ErrorBtn1,  ErrBtn2,
                          Memo3, Memo4,     SearchBtn3, SearchBtn4, ShowHideBtn};
