@@ -1,22 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QGlyphRun>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "translations/language.h"
+#include "translations/language_list.h"
+#include "window/TButton.h"
 #include "window/TForm1.h"
+#include "window/TImage.h"
+#include "window/TMemo.h"
+#include "window/TSpinEdit.h"
 #include "window/TStaticText.h"
+#include "window/platform.h"
 
 namespace {
 
@@ -138,6 +150,102 @@ TEST_P(TranslatedWindow, ThePuzzleShowsWholeLineForLine) {
     EXPECT_LE(b.layout()->lineCount(), 1) << b.text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::Values("en", "de", "fr", "es"));
+// In Arabic and Hebrew the window is its own mirror image: Method 3's
+// button left of Method 1's, the list left of the texts, the field and its
+// label at the right; each control where the left-to-right window has it, measured
+// from the other edge. The sample list stays left to right.
+TEST_P(TranslatedWindow, RightToLeftLanguagesMirrorThePlaces) {
+  const bool rtl = hq::translations::RightToLeft(GetParam());
+  EXPECT_EQ(form->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+  EXPECT_EQ(form->Memo2->layoutDirection(), Qt::LeftToRight);
+  const auto left = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).x(); };
+  EXPECT_EQ(left(form->SearchBtn3) < left(form->ErrorBtn1), rtl);
+  EXPECT_EQ(left(form->Memo2) < left(form->Memo1), rtl);
+  // The field's label, above it, starts before it where reading starts.
+  const auto right = [&left](const QWidget* w) { return left(w) + w->width(); };
+  EXPECT_TRUE(rtl ? right(form->Label1) > right(form->SpinEdit1) : left(form->Label1) < left(form->SpinEdit1));
+  EXPECT_EQ(left(form->Image1) < left(form->ShowHideBtn), rtl);
+  const int width = form->Panel1->width();
+  for (const auto& [name, control, r] : form->DesignLayout()) {
+    if (control == form->Panel1 || control == form->StaticText1) continue;
+    const QRect g = control->geometry();
+    const QRect design = hq::DesignRect(r.left(), r.top(), r.width(), r.height());
+    const QRect mirrored = hq::DesignRect(1175 - r.left() - r.width(), r.top(), r.width(), r.height());
+    EXPECT_EQ(g, rtl ? mirrored : design) << name;
+    EXPECT_LE(g.right(), width) << name;
+  }
+}
+
+// The diagram's picture is the same in every direction: a circle measured
+// clockwise from the top is the same circle.
+TEST_P(TranslatedWindow, TheDiagramIsNotMirrored) {
+  const auto drawn = [](TForm1& f) {
+    f.Memo2->setPlainText("0.050,0.300,0.600,Success,\n");
+    f.DrawSampleAction->trigger();
+    return f.Image1->grab().toImage();
+  };
+  const QImage here = drawn(*form);
+  ASSERT_FALSE(form->Image1->Picture().isNull());
+  const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  TForm1 ltr;
+  ltr.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ltr));
+  const QImage there = drawn(ltr);
+  QGuiApplication::setLayoutDirection(direction);
+  EXPECT_EQ(here, there);
+  EXPECT_NE(here, here.mirrored(true, false));  // the sample is not symmetric
+}
+
+// The window's fonts have every glyph of its captions and texts: Arabic,
+// Chinese and Japanese from Debian's Noto fonts (fonts-noto-core,
+// fonts-noto-cjk), Chinese and Japanese each in its own forms of the
+// characters, Hebrew from the design face's own; no character drawn as a
+// box.
+TEST_P(TranslatedWindow, EveryCharacterHasAGlyphFromTheFontOfItsScript) {
+  const QString language = GetParam();
+  const struct {
+    const char* language;
+    QChar::Script script;
+    const char* family;
+  } scripts[] = {
+      {"ar", QChar::Script_Arabic, "Noto Sans Arabic"},   {"he", QChar::Script_Hebrew, "Liberation Sans"},
+      {"zh_CN", QChar::Script_Han, "Noto Sans CJK SC"},   {"ja", QChar::Script_Han, "Noto Sans CJK JP"},
+      {"ja", QChar::Script_Hiragana, "Noto Sans CJK JP"}, {"ja", QChar::Script_Katakana, "Noto Sans CJK JP"}};
+  // The language's name in itself (CLDR's), in the language's script
+  // before the catalogues hold a word of it.
+  QStringList texts{QLocale(language).nativeLanguageName()};
+  for (const Caption& c : Captions(*form)) texts << c.text;
+  for (const QPlainTextEdit* m : {form->Memo1, form->Memo3, form->Memo4}) texts << m->toPlainText();
+  for (const QString& text : texts) {
+    QTextLayout layout(text, form->font());
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      families << run.rawFont().familyName();
+      for (const quint32 glyph : run.glyphIndexes())
+        EXPECT_NE(glyph, 0u) << families.back().toStdString() << " lacks a glyph of " << text.left(40).toStdString();
+    }
+    for (const auto& s : scripts) {
+      if (language != QLatin1String(s.language)) continue;
+      const bool written = std::any_of(text.begin(), text.end(), [&s](QChar c) { return c.script() == s.script; });
+      if (written) {
+        EXPECT_TRUE(families.contains(QLatin1String(s.family)))
+            << families.join(u',').toStdString() << " for " << text.left(40).toStdString();
+      }
+    }
+  }
+}
+
+std::vector<const char*> EveryLanguage() {
+  std::vector<const char*> all{"en"};
+  for (const char* language : hq::translations::kLanguageList) all.push_back(language);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindow, ::testing::ValuesIn(EveryLanguage()));
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "translations/language.h"
+
 namespace hq {
 
 int DesignToLogical(int designPixels) { return static_cast<int>(std::lround(designPixels * kDesignToLogical)); }
@@ -32,10 +34,39 @@ QString DesignFamily() {
   }();
   return family;
 }
+
+// The design face, and for Arabic, Chinese and Japanese Debian's Noto face
+// of the script (fonts-noto-core, fonts-noto-cjk) for the letters the
+// design face lacks: fontconfig's fallback would give DejaVu Sans for
+// Arabic and the Japanese forms of the characters for Chinese. The design
+// face stays first, so that its metrics, for which the window's boxes are
+// made, give the lines; Qt's fallback takes a family's substitutes first,
+// and naming the Noto face in the list keeps a font of one language apart
+// from another's in Qt's cache. (Qt also keeps a family's fallbacks for the
+// process: the program speaks one language from start to end, and each
+// language's window test runs in a process of its own.) Hebrew keeps the design face's own letters
+// (Liberation Sans has them, as Arial does).
+QStringList Families() {
+  const QString design = DesignFamily();
+  const struct {
+    const char* language;
+    const char* family;
+  } faces[] = {{"ar", "Noto Sans Arabic"}, {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
+  const QString spoken = translations::Spoken();
+  for (const auto& face : faces) {
+    const QString family = QLatin1String(face.family);
+    if (spoken != QLatin1String(face.language) || !QFontDatabase::hasFamily(family)) continue;
+    QFont::removeSubstitutions(design);
+    QFont::insertSubstitution(design, family);
+    return {design, family};
+  }
+  return {design};
+}
 }  // namespace
 
 QFont DesignFont(double designPixels, bool bold, bool underline) {
-  QFont f(DesignFamily());
+  QFont f;
+  f.setFamilies(Families());
   // Point sizes are taken at 96 logical pixels per inch, as Qt does.
   f.setPointSizeF(designPixels * kDesignToLogical * 72.0 / 96.0);
   f.setBold(bold);
