@@ -198,7 +198,7 @@ TEST_P(TranslatedWindow, TheDiagramIsNotMirrored) {
 }
 
 // The window's fonts have every glyph of its captions and texts: Arabic,
-// Chinese and Japanese from Debian's Noto fonts (fonts-noto-core,
+// Chinese and Japanese from Debian's Noto fonts (fonts-noto-ui-core,
 // fonts-noto-cjk), Chinese and Japanese each in its own forms of the
 // characters, Hebrew from the design face's own; no character drawn as a
 // box.
@@ -209,9 +209,9 @@ TEST_P(TranslatedWindow, EveryCharacterHasAGlyphFromTheFontOfItsScript) {
     QChar::Script script;
     const char* family;
   } scripts[] = {
-      {"ar", QChar::Script_Arabic, "Noto Sans Arabic"},   {"he", QChar::Script_Hebrew, "Liberation Sans"},
-      {"zh_CN", QChar::Script_Han, "Noto Sans CJK SC"},   {"ja", QChar::Script_Han, "Noto Sans CJK JP"},
-      {"ja", QChar::Script_Hiragana, "Noto Sans CJK JP"}, {"ja", QChar::Script_Katakana, "Noto Sans CJK JP"}};
+      {"ar", QChar::Script_Arabic, "Noto Sans Arabic UI"}, {"he", QChar::Script_Hebrew, "Liberation Sans"},
+      {"zh_CN", QChar::Script_Han, "Noto Sans CJK SC"},    {"ja", QChar::Script_Han, "Noto Sans CJK JP"},
+      {"ja", QChar::Script_Hiragana, "Noto Sans CJK JP"},  {"ja", QChar::Script_Katakana, "Noto Sans CJK JP"}};
   // The language's name in itself (CLDR's), in the language's script
   // before the catalogues hold a word of it.
   QStringList texts{QLocale(language).nativeLanguageName()};

@@ -13,7 +13,7 @@ PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libqt6svg6 libfontconfig-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libpcg-cpp-dev libhwy-dev
-  fonts-liberation fonts-noto-core fonts-noto-cjk
+  fonts-liberation fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   libgtest-dev libbenchmark-dev
   dpkg-dev
   locales
@@ -21,9 +21,10 @@ PACKAGES=(
   acl attr
 )
 # libfontconfig-dev: the window has fontconfig read its configuration
-# while Qt starts (window/platform.h). fonts-noto-core (Noto Sans Arabic)
-# and fonts-noto-cjk (Noto Sans CJK SC and JP): the window's letters in
-# Arabic, Chinese and Japanese, which the design face lacks (platform.cpp).
+# while Qt starts (window/platform.h). fonts-noto-ui-core (Noto Sans Arabic
+# UI) and fonts-noto-cjk (Noto Sans CJK SC and JP): the window's letters in
+# Arabic, Chinese and Japanese, which the design face lacks (platform.cpp);
+# fonts-noto-core: Noto Sans Arabic and Noto Sans Hebrew.
 # desktop-file-utils and appstream validate the installed desktop entry and
 # metainfo (InstalledTree); acl and attr set the ACL and the extended
 # attributes that a replaced chart must keep (hq_output_tests).

@@ -36,22 +36,24 @@ QString DesignFamily() {
 }
 
 // The design face, and for Arabic, Chinese and Japanese Debian's Noto face
-// of the script (fonts-noto-core, fonts-noto-cjk) for the letters the
-// design face lacks: fontconfig's fallback would give DejaVu Sans for
-// Arabic and the Japanese forms of the characters for Chinese. The design
-// face stays first, so that its metrics, for which the window's boxes are
-// made, give the lines; Qt's fallback takes a family's substitutes first,
-// and naming the Noto face in the list keeps a font of one language apart
-// from another's in Qt's cache. (Qt also keeps a family's fallbacks for the
-// process: the program speaks one language from start to end, and each
-// language's window test runs in a process of its own.) Hebrew keeps the design face's own letters
-// (Liberation Sans has them, as Arial does).
+// of the script (fonts-noto-ui-core, fonts-noto-cjk) for the letters the
+// design face lacks; for Arabic the UI form, whose lines are 21.8 pixels
+// at the window's size where Noto Sans Arabic's are 33.8. Fontconfig's
+// fallback would give DejaVu Sans for Arabic and the Japanese forms of the
+// characters for Chinese. The design face stays first, so that its
+// metrics, for which the window's boxes are made, give the lines; Qt's
+// fallback takes a family's substitutes first, and naming the Noto face in
+// the list keeps a font of one language apart from another's in Qt's
+// cache. (Qt also keeps a family's fallbacks for the process: the program
+// speaks one language from start to end, and each language's window test
+// runs in a process of its own.) Hebrew keeps the design face's own
+// letters (Liberation Sans has them, as Arial does).
 QStringList Families() {
   const QString design = DesignFamily();
   const struct {
     const char* language;
     const char* family;
-  } faces[] = {{"ar", "Noto Sans Arabic"}, {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
+  } faces[] = {{"ar", "Noto Sans Arabic UI"}, {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
   const QString spoken = translations::Spoken();
   for (const auto& face : faces) {
     const QString family = QLatin1String(face.family);
