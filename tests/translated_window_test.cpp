@@ -153,11 +153,13 @@ TEST_P(TranslatedWindow, ThePuzzleShowsWholeLineForLine) {
 // In Arabic and Hebrew the window is its own mirror image: Method 3's
 // button left of Method 1's, the list left of the texts, the field and its
 // label at the right; each control where the left-to-right window has it, measured
-// from the other edge. The sample list stays left to right.
+// from the other edge. The sample list stays left to right, as does the
+// credit line, which is in no language.
 TEST_P(TranslatedWindow, RightToLeftLanguagesMirrorThePlaces) {
   const bool rtl = hq::translations::RightToLeft(GetParam());
   EXPECT_EQ(form->layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
   EXPECT_EQ(form->Memo2->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(form->StaticText1->layoutDirection(), Qt::LeftToRight);
   const auto left = [](const QWidget* w) { return w->mapTo(w->window(), QPoint(0, 0)).x(); };
   EXPECT_EQ(left(form->SearchBtn3) < left(form->ErrorBtn1), rtl);
   EXPECT_EQ(left(form->Memo2) < left(form->Memo1), rtl);

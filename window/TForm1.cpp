@@ -172,6 +172,9 @@ void TForm1::PlaceControls() {
       control->setGeometry(hq::DesignRect(x, r.top(), r.width(), r.height()));
     }
   Memo2->setLayoutDirection(Qt::LeftToRight);
+  // The credit line is the build's own text, in no language: as written,
+  // not with its leading "© 2026" moved to the end.
+  StaticText1->setLayoutDirection(Qt::LeftToRight);
 
   QWidget* tabOrder[] = {Memo1, SpinEdit1, Memo2,      ErrorBtn1,  ErrBtn2,
                          Memo3, Memo4,     SearchBtn3, SearchBtn4, ShowHideBtn};
