@@ -104,7 +104,9 @@ void RunHalfSpacePiece(Shared& s, PcgRandom& rng, const Piece& piece) {
   rng.Skip(piece.first * kTrialValues);
   std::uint64_t successes = 0;
   for (std::int32_t done = 0; done < piece.length && !Stopping(s);) {
-    // A trial in six dimensions costs a hundred times one on the circle.
+    // A trial of ten points in five or six dimensions costs a thousand of the
+    // circle's (docs/speed.md): 64 of them, under 2 ms, between looks at the
+    // cancel flag.
     const std::int32_t chunk = std::min(piece.length - done, kChunkTrials / 64);
     successes += static_cast<std::uint64_t>(CountHalfSpaceTrials(rng, s.plan.dimension, s.plan.points, chunk));
     done += chunk;
