@@ -2,8 +2,10 @@
 # The page's fonts: Liberation Sans, regular and bold, the faces the window
 # draws its controls in (Arial, which fontconfig gives as Liberation Sans),
 # compressed to WOFF2 at build time from Debian's fonts-liberation2, with
-# their licence beside them and fonts.css naming them. Included by
-# CMakeLists.txt; appends what it writes to hq_page_files.
+# their licence beside them and fonts.css naming them; and subsets of Noto
+# for the scripts Liberation Sans lacks (Arabic, Chinese, Japanese).
+# Included by CMakeLists.txt after texts.js and HQ_HOST_DOC; appends what
+# it writes to hq_page_files.
 set(HQ_LIBERATION /usr/share/fonts/truetype/liberation2 CACHE PATH "Debian's Liberation 2 fonts (fonts-liberation2)")
 set(HQ_LIBERATION_COPYRIGHT /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
     "Debian's copyright file of fonts-liberation2, whose first paragraph is the fonts' licence")
@@ -53,7 +55,56 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/fonts/OFL.txt
 add_custom_command(OUTPUT ${hq_fonts}/OFL.txt
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/fonts/OFL.txt ${hq_fonts}/OFL.txt
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/fonts/OFL.txt)
-add_custom_command(OUTPUT ${hq_page}/fonts.css
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/fonts.css ${hq_page}/fonts.css
-  DEPENDS fonts.css)
-list(APPEND hq_page_files ${hq_fonts}/OFL.txt ${hq_page}/fonts.css)
+list(APPEND hq_page_files ${hq_fonts}/OFL.txt)
+
+# The letters Liberation Sans lacks, in the faces the window takes for
+# them (texts.js names them per language): WOFF2 subsets of Debian's Noto
+# fonts holding the characters of the page's texts that need them, written
+# with their rules after fonts.css by tools/font_subsets.py (fonttools'
+# subsetter), which fails on a character no font of its language holds.
+# Each face: its family, then its regular and bold files (#N: the face's
+# number in a collection).
+set(HQ_NOTO /usr/share/fonts/truetype/noto CACHE PATH "Debian's Noto fonts (fonts-noto-core)")
+set(HQ_NOTO_CJK /usr/share/fonts/opentype/noto CACHE PATH "Debian's Noto CJK fonts (fonts-noto-cjk)")
+find_program(HQ_FONTTOOLS_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(hq_script_faces
+  "Noto Sans Arabic UI" NotoSansArabicUI ${HQ_NOTO}/NotoSansArabicUI-Regular.ttf ${HQ_NOTO}/NotoSansArabicUI-Bold.ttf
+  "Noto Sans CJK SC" NotoSansCJKSC "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#2" "${HQ_NOTO_CJK}/NotoSansCJK-Bold.ttc#2"
+  "Noto Sans CJK JP" NotoSansCJKJP "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#0" "${HQ_NOTO_CJK}/NotoSansCJK-Bold.ttc#0")
+set(hq_face_arguments)
+set(hq_face_outputs)
+set(hq_face_inputs)
+while(hq_script_faces)
+  list(POP_FRONT hq_script_faces family file regular bold)
+  foreach(face ${regular} ${bold})
+    string(REGEX REPLACE "#[0-9]+$" "" path ${face})
+    if(NOT EXISTS ${path})
+      message(FATAL_ERROR "${path} is missing (packages fonts-noto-core, fonts-noto-cjk)")
+    endif()
+    list(APPEND hq_face_inputs ${path})
+  endforeach()
+  list(APPEND hq_face_arguments "${family}=${regular},${bold}")
+  list(APPEND hq_face_outputs ${hq_fonts}/${file}-Regular.woff2 ${hq_fonts}/${file}-Bold.woff2)
+endwhile()
+list(REMOVE_DUPLICATES hq_face_inputs)
+add_custom_command(OUTPUT ${hq_page}/fonts.css ${hq_face_outputs}
+  COMMAND ${HQ_FONTTOOLS_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/tools/font_subsets.py ${hq_page}/texts.js ${hq_fonts}
+          ${CMAKE_CURRENT_SOURCE_DIR}/fonts.css ${hq_page}/fonts.css ${HQ_LIBERATION}/LiberationSans-Regular.ttf
+          ${hq_face_arguments}
+  DEPENDS fonts.css tools/font_subsets.py ${hq_page}/texts.js ${hq_face_inputs}
+  COMMENT "Subsetting the page's Noto faces to its texts"
+  VERBATIM)
+list(APPEND hq_page_files ${hq_page}/fonts.css ${hq_face_outputs})
+
+# Their licence is the same SIL Open Font License (fonts/OFL.txt); the
+# copyright lines are in Debian's records of the two packages, in licences/.
+foreach(package fonts-noto-core fonts-noto-cjk)
+  set(record ${HQ_HOST_DOC}/${package}/copyright)
+  if(NOT EXISTS ${record})
+    message(FATAL_ERROR "${record} is missing (package ${package})")
+  endif()
+  add_custom_command(OUTPUT ${hq_page}/licences/${package}.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${record} ${hq_page}/licences/${package}.txt
+    DEPENDS ${record})
+  list(APPEND hq_page_files ${hq_page}/licences/${package}.txt)
+endforeach()

@@ -7,10 +7,27 @@
 'use strict';
 
 const HemiquestTexts = (() => {
+  // A letter of a script written right to left, Hebrew's or Arabic's (not
+  // their digits or separators, which numbers are written with).
+  const kRightToLeft = /(?=\p{L})[\p{sc=Arabic}\p{sc=Hebrew}]/u;
+
+  // A value put into a pattern of Arabic or Hebrew words reads as one piece
+  // left to right, between the isolates LRI and PDI (U+2066, U+2069), as
+  // the window puts its numbers into its messages: "0,5" and "-3" keep
+  // their order, and the words around them keep theirs. A value in the
+  // pattern's own script (a phrase put into a sentence) goes in as it is.
+  function isolated(value, rightToLeft) {
+    return rightToLeft && !kRightToLeft.test(value) ? `\u2066${value}\u2069` : value;
+  }
+
   // As Qt's arg() with several arguments: every marker %1..%9 at once, each
-  // once, so that a number's own text is never read again.
-  function fill(pattern, values) {
-    return pattern.replace(/%([1-9])/g, (marker, n) => (n <= values.length ? values[n - 1] : marker));
+  // once, so that a number's own text is never read again; isolated as
+  // above where the pattern is right to left (`plain`: never, for a line
+  // of the list, which is the window's bytes).
+  function fill(pattern, values, plain = false) {
+    const rightToLeft = !plain && kRightToLeft.test(pattern);
+    return pattern.replace(/%([1-9])/g,
+                           (marker, n) => (n <= values.length ? isolated(String(values[n - 1]), rightToLeft) : marker));
   }
 
   // A text with a count (%n) in the form its language takes for n, the
@@ -19,12 +36,33 @@ const HemiquestTexts = (() => {
   // 100 + n % 100, as every plural rule of the catalogues does.
   function counted(text, n) {
     const at = n < text.pick.length ? n : 100 + (n % 100);
-    return text.forms[Number(text.pick[at])].replace(/%n/g, String(n));
+    const form = text.forms[Number(text.pick[at])];
+    return form.replace(/%n/g, isolated(String(n), kRightToLeft.test(form)));
   }
 
-  // "de-DE", "de_DE" and "de" all speak "de", as for the window.
+  // The catalogue a language tag asks for, as the window chooses it:
+  // "de-DE", "de_DE" and "de" all speak "de", the catalogues being per
+  // language, not per country, but for the two whose one catalogue is of a
+  // country's form (pt_BR, for every "pt") or of a script (zh_CN, for
+  // Chinese but in Traditional characters: "zh-TW", "zh-Hant"; the first of
+  // script and country decides, "zh-Hans-HK" is Simplified); "iw" is
+  // Hebrew's old code. null for a tag no catalogue serves.
   function code(language) {
-    return String(language).split('-')[0].split('_')[0].toLowerCase();
+    const parts = String(language).replace(/_/g, '-').toLowerCase().split('-');
+    if (parts[0] === 'pt') return 'pt_BR';
+    if (parts[0] === 'iw') return 'he';
+    if (parts[0] !== 'zh') return parts[0];
+    for (const part of parts.slice(1)) {
+      if (part === 'hans') break;
+      if (['hant', 'tw', 'hk', 'mo'].includes(part)) return null;
+    }
+    return 'zh_CN';
+  }
+
+  // A catalogue's language as a BCP 47 tag, for <html lang>: "pt-BR",
+  // "zh-CN".
+  function tag(language) {
+    return language.replace('_', '-');
   }
 
   // A value as a notice shows it, whatever its length: its first 40
@@ -33,14 +71,16 @@ const HemiquestTexts = (() => {
     return text.length > 40 ? `${text.slice(0, 40)}\u2026` : text;
   }
 
-  // The language of ?lang=xx when it has texts, else the first of the
+  // The language of ?lang=xx when it has texts (a catalogue's name,
+  // "pt_BR", or a tag that asks for one, "pt-BR"), else the first of the
   // browser's languages that has, else English, as the window chooses
   // from the system's; `refused` tells that ?lang= named none, `all` what
   // it could have named.
   function choose(texts, requested, uiLanguages) {
     const all = Object.keys(texts).sort();
-    if (requested !== null && Object.hasOwn(texts, requested)) return { language: requested, refused: false, all };
-    const ui = (uiLanguages || []).map(code).find((c) => Object.hasOwn(texts, c));
+    const asked = requested === null ? null : Object.hasOwn(texts, requested) ? requested : code(requested);
+    if (asked !== null && Object.hasOwn(texts, asked)) return { language: asked, refused: false, all };
+    const ui = (uiLanguages || []).map(code).find((c) => c !== null && Object.hasOwn(texts, c));
     return { language: ui || 'en', refused: requested !== null, all };
   }
 
@@ -51,7 +91,7 @@ const HemiquestTexts = (() => {
 
   // The lines the window lists: the sample lines, then Method 4's summary.
   function listedLines(t, result) {
-    const summary = result.summary === null ? [] : [fill(t.summaryLine, [result.summary.successes, result.summary.p])];
+    const summary = result.summary === null ? [] : [fill(t.summaryLine, [result.summary.successes, result.summary.p], true)];
     return [...result.samples, ...summary];
   }
 
@@ -123,7 +163,7 @@ const HemiquestTexts = (() => {
     return url.href;
   }
 
-  return { fill, counted, shown, shareAddress, choose, resultMessage, listedLines, description, readAddress };
+  return { fill, counted, code, tag, shown, shareAddress, choose, resultMessage, listedLines, description, readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

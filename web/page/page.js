@@ -157,7 +157,8 @@
 
   // The window's text boxes have a scroll bar as wide as its style's (14
   // pixels, at every scale; texts.js); the browser's may be wider, narrower
-  // or drawn over the text. The right margin takes the difference, so that
+  // or drawn over the text. The margin on the scroll bar's side (the right,
+  // or the left in a box written right to left) takes the difference, so that
   // a row holds what the window's holds: a sample line too long for a row
   // breaks where the next character no longer fits, as the window breaks
   // it (its commas and digits give Unicode's rules no place to break).
@@ -166,7 +167,7 @@
     const style = getComputedStyle(box);
     const border = parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
     const bar = box.offsetWidth - box.clientWidth - border;
-    box.style.paddingRight = `${Math.max(0, parseFloat(style.paddingLeft) + windowBar - bar)}px`;
+    box.style.paddingInlineEnd = `${Math.max(0, parseFloat(style.paddingInlineStart) + windowBar - bar)}px`;
   }
 
   // The line drawn, marked in Memo2 as the window marks it: a background
@@ -185,7 +186,7 @@
     let value = memo.value;
     const scroll = () => { sheet.style.transform = `translateY(${-memo.scrollTop}px)`; };
     const show = () => {
-      back.style.paddingRight = memo.style.paddingRight;
+      back.style.paddingInlineEnd = memo.style.paddingInlineEnd;
       bar.hidden = mark === null;
       rows.textContent = '';
       if (mark === null) return;
@@ -379,16 +380,22 @@
   }
 
   // Every control at its rectangle (left, top, width, height in design
-  // pixels, relative to its parent), as the window places it.
-  function placeControls(layout) {
+  // pixels, relative to its parent), as the window places it; in a
+  // language written right to left its mirror image on the panel, as the
+  // window mirrors it: the list on the left, the texts on the right, the
+  // button columns swapped (the diagram's picture is not mirrored, only
+  // its place).
+  function placeControls(layout, rightToLeft) {
+    const panel = layout.Panel1, credit = layout.StaticText1;
     for (const [id, place] of Object.entries(layout)) {
       const style = document.getElementById(id).style;
-      ['left', 'top', 'width', 'height'].forEach((edge, i) => {
-        style[edge] = `${place[i] * kDesignToCss}px`;
+      const mirrored = rightToLeft && id !== 'Panel1' && id !== 'StaticText1';
+      const left = mirrored ? panel[2] - place[0] - place[2] : place[0];
+      [left, place[1], place[2], place[3]].forEach((value, i) => {
+        style[['left', 'top', 'width', 'height'][i]] = `${value * kDesignToCss}px`;
       });
     }
     const form = document.getElementById('Form1').style;
-    const panel = layout.Panel1, credit = layout.StaticText1;
     form.width = `${panel[2] * kDesignToCss}px`;
     form.height = `${(credit[1] + credit[3]) * kDesignToCss}px`;
     windowSize = { width: panel[2] * kDesignToCss, height: (credit[1] + credit[3]) * kDesignToCss,
@@ -571,7 +578,7 @@
     setFonts(facts().fonts);
     // The window's mark for the line drawn, in its colour.
     document.documentElement.style.setProperty('--mark', facts().list.mark);
-    placeControls(t.layout);
+    placeControls(t.layout, t.direction === 'rtl');
     showTexts(t);
     nameControls(t);
     document.getElementById('MessageOk').textContent = t.ok;
@@ -645,7 +652,8 @@
     const query = new URLSearchParams(location.search);
     const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
     const t = self.hqTexts[chosen.language];
-    document.documentElement.lang = chosen.language;
+    document.documentElement.lang = HemiquestTexts.tag(chosen.language);
+    document.documentElement.dir = t.direction;
     document.body.dataset.language = chosen.language;
     const preset = readAddress(query, t, chosen);
     const engine = HemiquestEngineClient.engine(t.maxText);

@@ -8,6 +8,10 @@
 
 const HemiquestWatchDraw = (() => {
   const kSvg = 'http://www.w3.org/2000/svg';
+  // The page's families (fonts.css: Liberation Sans, and the faces of the
+  // language's letters it lacks), for the drawings' texts too.
+  const faces = () => getComputedStyle(document.documentElement).getPropertyValue('--hq-faces').trim() ||
+                      '"Liberation Sans", Arial, sans-serif';
 
   // The view's colours, from its style sheet (light or dark).
   function colours(view) {
@@ -160,7 +164,7 @@ const HemiquestWatchDraw = (() => {
     const o = { cx: size / 2, cy: size / 2, r: size * 0.42, line: Math.max(1.5, size / 250) };
     arcStroke(g, o.cx, o.cy, o.r, 0, 1, c.ink, o.line * 1.5);
     g.fillStyle = c.ink;
-    g.font = `${Math.max(14, Math.round(size / 32))}px "Liberation Sans", Arial, sans-serif`;
+    g.font = `${Math.max(14, Math.round(size / 32))}px ${faces()}`;
     g.textAlign = 'center';
     g.fillText('0 | 1', o.cx, o.cy - o.r - o.r * 0.1);
     if (!trial) {
@@ -190,7 +194,7 @@ const HemiquestWatchDraw = (() => {
       set('y', s.y.toFixed(1));
       set('text-anchor', s.anchor);
       set('font-size', s.small ? 12 : 14);
-      set('font-family', 'Liberation Sans, Arial, sans-serif');
+      set('font-family', faces());
       if (s.rotate) set('transform', `rotate(-90 ${s.x} ${s.y})`);
       e.textContent = s.text;
       if (s.sup) {
@@ -250,7 +254,7 @@ const HemiquestWatchDraw = (() => {
       if (s.kind === 'text') {
         g.save();
         g.fillStyle = s.fill;
-        g.font = `${s.small ? 12 : 14}px "Liberation Sans", Arial, sans-serif`;
+        g.font = `${s.small ? 12 : 14}px ${faces()}`;
         g.textAlign = s.anchor === 'middle' ? 'center' : s.anchor === 'end' ? 'right' : 'left';
         g.translate(s.x, s.y);
         if (s.rotate) g.rotate(-Math.PI / 2);
@@ -264,7 +268,7 @@ const HemiquestWatchDraw = (() => {
         if (s.sup) {
           // As the SVG's tspan: after the text, smaller and raised.
           const shift = s.anchor === 'middle' ? g.measureText(s.text).width / 2 : 0;
-          g.font = '10px "Liberation Sans", Arial, sans-serif';
+          g.font = `10px ${faces()}`;
           g.textAlign = 'left';
           g.fillText(s.sup, shift, -6);
         }

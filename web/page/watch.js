@@ -57,9 +57,11 @@
   }
 
   // A text field, as the window's: any text typed or pasted stays, and is
-  // read by the window's rule (field-rule.js).
+  // read by the window's rule (field-rule.js). Numbers are written left to
+  // right in every language (dir="ltr", in a page written right to left
+  // too), as the number fields below.
   function spinField(id, low, high, value, props = {}) {
-    return element('input', { id, type: 'text', role: 'spinbutton', inputMode: 'numeric', ariaValuemin: String(low),
+    return element('input', { id, type: 'text', dir: 'ltr', role: 'spinbutton', inputMode: 'numeric', ariaValuemin: String(low),
                               ariaValuemax: String(high), value: String(value), spellcheck: false, ...props });
   }
 
@@ -73,9 +75,9 @@
         value: String(m.number), text: t.captions[kMethodButtons[m.number - 1]] }))),
       semicircleOnly: element('span', { className: 'watch-note', text: w.semicircleOnly, hidden: true }),
       points: spinField('WatchPoints', p.min, p.max, p.first, { size: 4 }),
-      arc: element('input', { id: 'WatchArc', type: 'text', value: '1/2', inputMode: 'decimal', size: 6,
+      arc: element('input', { id: 'WatchArc', type: 'text', dir: 'ltr', value: '1/2', inputMode: 'decimal', size: 6,
                               spellcheck: false }),
-      predict: element('input', { id: 'WatchPredict', type: 'text', inputMode: 'decimal', size: 8,
+      predict: element('input', { id: 'WatchPredict', type: 'text', dir: 'ltr', inputMode: 'decimal', size: 8,
                                   spellcheck: false }),
       play: element('button', { id: 'WatchPlay', type: 'button', text: w.play }),
       step: element('button', { id: 'WatchStep', type: 'button', text: w.step }),

@@ -25,11 +25,11 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from browser import body, browser, open_page, served, wait_for_message  # noqa: E402
+from browser import body, browser, languages, open_page, served, wait_for_message  # noqa: E402
 
 # Where the focus is when F1 is pressed, and the key that closes the box.
 CLOSING = [('Memo1', Keys.ESCAPE), ('Memo2', Keys.ENTER), ('SearchBtn3', Keys.ESCAPE), ('SpinEdit1', Keys.ENTER)]
-LANGUAGES = ['en', 'de', 'fr', 'es']
+LANGUAGES = languages(sys.argv[1])
 
 SHOWN_SCRIPT = """
 const d = document.getElementById('About');

@@ -27,7 +27,7 @@ import browser  # noqa: E402
 TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']
 VIEWS = ['window', 'watch']
 SCHEMES = ['light', 'dark']
-LANGUAGES = ['en', 'de', 'fr', 'es']
+LANGUAGES = browser.languages(sys.argv[1])
 # Width: the browser's size, whether it is a phone's (touch, the page's
 # viewport).
 SCREENS = {1400: (1400, 900, False), 390: (390, 844, True)}

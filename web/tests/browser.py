@@ -50,6 +50,15 @@ def served(folder):
         httpd.server_close()
 
 
+def languages(folder):
+    """The page's languages, as texts.js has them (en first)."""
+    import json
+    text = (pathlib.Path(folder) / 'texts.js').read_text(encoding='utf-8')
+    start = text.index('self.hqTexts = ') + len('self.hqTexts = ')
+    found = json.loads(text[start:text.index(';\nself.hqFacts')])
+    return ['en'] + sorted(language for language in found if language != 'en')
+
+
 def body(driver, name):
     """An attribute of the page's body (data-state, data-drawn, ...)."""
     return driver.find_element(By.TAG_NAME, 'body').get_attribute(name)

@@ -24,7 +24,9 @@ const context = { self: {} };
 vm.runInNewContext(fs.readFileSync(textsPath, 'utf8'), context);
 const texts = context.self.hqTexts;
 // The locale the desktop program takes each language's separator from.
-const kLocales = { en: 'C', de: 'de_DE.UTF-8', fr: 'fr_FR.UTF-8', es: 'es_ES.UTF-8' };
+const kLocales = { en: 'C', de: 'de_DE.UTF-8', fr: 'fr_FR.UTF-8', es: 'es_ES.UTF-8', it: 'it_IT.UTF-8',
+                   pt_BR: 'pt_BR.UTF-8', nl: 'nl_NL.UTF-8', pl: 'pl_PL.UTF-8', uk: 'uk_UA.UTF-8', tr: 'tr_TR.UTF-8',
+                   zh_CN: 'zh_CN.UTF-8', ja: 'ja_JP.UTF-8', ar: 'ar_EG.UTF-8', he: 'he_IL.UTF-8' };
 assert.deepEqual(Object.keys(texts).sort(), Object.keys(kLocales).sort());
 
 const seeds = ['0', '1', '29', '1234567890123', '9223372036854775808', '18446744073709551615'];
@@ -42,7 +44,7 @@ function cases() {
   for (const points of [1, 6, 10]) table.push({ method: 2, points, trials: '1000000', seed: String(points * 7) });
   for (const c of table) c.language = 'en';
   // Each translation: Method 4 with its summary line, and a message alone.
-  for (const language of ['de', 'fr', 'es']) {
+  for (const language of Object.keys(texts).filter((l) => l !== 'en')) {
     table.push({ method: 4, points: 5, trials: '1000', seed: '29', language });
     table.push({ method: 2, points: 6, trials: '100000', seed: '18446744073709551615', language });
   }

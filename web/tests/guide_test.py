@@ -38,8 +38,8 @@ MAX_PAGES = 2
 A4 = (595.28, 841.89)
 # ?lang= as given (None: none), the browser's languages, the language
 # shown, and whether a notice names the value.
-CHOICE_CASES = [(None, 'fr,en', 'fr', False), (None, 'pt-BR,es', 'es', False), ('xx', 'de', 'de', True),
-                (None, 'pt', 'en', False), ('de', 'es', 'de', False)]
+CHOICE_CASES = [(None, 'fr,en', 'fr', False), (None, 'zh-TW,es', 'es', False), ('xx', 'de', 'de', True),
+                (None, 'pt', 'pt_BR', False), ('de', 'es', 'de', False), ('pt-BR', 'de', 'pt_BR', False)]
 
 SEEN_SCRIPT = """
 const texts = Array.from(document.querySelectorAll('[data-text]'), (e) => [e.dataset.text, e.textContent]);
@@ -73,7 +73,7 @@ def check_language(driver, base, language, texts):
     failures = []
     t, english = texts[language]['guide']['texts'], texts['en']['guide']['texts']
     seen = open_guide(driver, f'{base}?lang={language}')
-    if seen['lang'] != language or seen['h1'] != 1 or seen['main'] != 1:
+    if seen['lang'] != language.replace('_', '-') or seen['h1'] != 1 or seen['main'] != 1:
         failures.append(f'lang {seen["lang"]}, {seen["h1"]} h1, {seen["main"]} main')
     keys = {key for key, _ in seen['texts']}
     if keys != set(t):
@@ -112,7 +112,7 @@ def check_links(driver, links, language, spoken):
         driver.get(address)
         WebDriverWait(driver, 30).until(lambda d: body(d, 'data-language') and body(d, 'data-view'))
         opened = (driver.execute_script('return document.documentElement.lang'), body(driver, 'data-view'))
-        if opened != (language, view):
+        if opened != (language.replace('_', '-'), view):
             failures.append(f'the link {name} opened {opened}, not {(language, view)}')
     if views:
         failures.append(f'no link {sorted(views)}')
@@ -175,7 +175,7 @@ def check_choice(profile, base):
                            for _, a, _ in seen['links'])
             said = seen['notice'] is not None and shown_as(t['notices']['lang'], seen['notice'])
             errors = console_errors(driver)
-            if seen['lang'] != language or not links_ok or said != notice or errors:
+            if seen['lang'] != language.replace('_', '-') or not links_ok or said != notice or errors:
                 failures += 1
                 print(f'{base} ?lang={requested} in a browser of {languages}: {seen["lang"]}, '
                       f'links {seen["links"]}, notice {seen["notice"]!r}, console errors {errors}')

@@ -51,7 +51,7 @@ def shown_trial(driver):
 
 
 def texts(driver):
-    return driver.execute_script('return self.hqTexts[document.documentElement.lang].watch')
+    return driver.execute_script('return self.hqTexts[document.body.dataset.language].watch')
 
 
 def counted(text, n):
@@ -325,7 +325,7 @@ def check_words(driver, address):
     """One point, one trial, one success in the singular; an arc of the
     whole circle said so; no example guess; Play bold."""
     failures = 0
-    for language in ('en', 'de', 'fr', 'es'):
+    for language in browser.languages(sys.argv[1]):
         open_view(driver, address, seed=1, method=3, points=1, arc='1', lang=language)
         driver.find_element(By.ID, 'WatchStep').click()
         wait_trials(driver, 1)

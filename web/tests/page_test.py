@@ -50,7 +50,7 @@ FILE_CASES = [(3, 3, 1), (4, 10, 5)]
 LANGUAGE_CASES = [('de', 4, 5, 29), ('fr', 3, 10, 2), ('es', 2, 6, 7), ('de', 1, 3, 5), ('xx', 4, 2, 3),
                   ('<b>de', 3, 4, 8)]
 # A browser's languages: the first without texts, the second by its region.
-BROWSER_LANGUAGES = 'pt-BR,fr-CA,de,en'
+BROWSER_LANGUAGES = 'zh-TW,fr-CA,de,en'
 # The locale the desktop program takes each language's separator from.
 LOCALES = {'en': 'C', 'de': 'de_DE.UTF-8', 'fr': 'fr_FR.UTF-8', 'es': 'es_ES.UTF-8'}
 # The window's layout in design pixels (left, top, width, height; relative

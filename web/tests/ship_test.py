@@ -42,7 +42,9 @@ LICENCES = {'licences/Hemiquest.txt': ['MIT License', 'The Hemiquest authors', '
             'licences/PCG.txt': ['pcg-cpp', "Melissa O'Neill", 'Apache License, Version 2.0'],
             'licences/emscripten.txt': ['emscripten', 'system/lib/libc/musl', 'system/lib/libcxx',
                                         'Apache-2.0 with LLVM exception', 'portions of this Software are embedded'],
-            'fonts/OFL.txt': ['SIL OPEN FONT LICENSE Version 1.1']}
+            'fonts/OFL.txt': ['SIL OPEN FONT LICENSE Version 1.1'],
+            'licences/fonts-noto-core.txt': ['Upstream-Name: Noto', 'Google', 'OFL-1.1'],
+            'licences/fonts-noto-cjk.txt': ['noto-cjk', 'Google', 'SIL']}
 
 
 def check_licences(archive, page):

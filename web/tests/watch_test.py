@@ -58,7 +58,7 @@ ADDRESS_CASES = [({'method': 1, 'arc': '1/3'}, ('3', '3', '1/3'), ['semicircleOn
                  ({'method': 'x', 'seed': '-1'}, ('3', '3', '1/2'), ['method=x', 'seed=-1']),
                  ({'method': 4, 'points': 10, 'arc': '2/4'}, ('4', '10', '1/2'), []),
                  ({'method': 1, 'points': 5}, ('1', '3', '1/2'), [])]
-LANGUAGES = ['en', 'de', 'fr', 'es']
+LANGUAGES = browser.languages(sys.argv[1])
 # The controls' texts by their keys in texts.js.
 SHOWN = {'WatchPlay': 'play', 'WatchStep': 'step', 'WatchReset': 'reset', 'WatchAnswer': 'showAnswer',
          'WatchBack': 'back'}
@@ -189,7 +189,7 @@ def chart(driver):
         ' dashed: [...c.querySelectorAll("line")].filter((e) => e.getAttribute("stroke-dasharray") === "8 5").length,'
         ' guess: [...c.querySelectorAll("[data-shape=WatchGuessLine]")].map((e) => Number(e.getAttribute("y1"))),'
         ' height: c.viewBox.baseVal.height,'
-        ' page: document.getElementById("Watch").innerText, watch: self.hqTexts[document.documentElement.lang].watch};')
+        ' page: document.getElementById("Watch").innerText, watch: self.hqTexts[document.body.dataset.language].watch};')
 
 
 def check_answer_hidden(driver, address):

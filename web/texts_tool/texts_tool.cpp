@@ -7,7 +7,9 @@
 // their element ids, as a window made in that language shows them (made,
 // not shown, on Qt's offscreen platform), the result message's and Method
 // 4's summary line's patterns (%1, %2, %3 where the numbers go) and the
-// decimal separator the window writes numbers with, the explanatory texts
+// decimal separator the window writes numbers with, the direction the
+// language is written in (ltr, rtl) and the faces the window takes for its
+// letters beside its design face, the explanatory texts
 // of Memo3, Memo1 and Memo4, the credit line and the page it opens, and
 // every control's rectangle from the table the window is laid out from;
 // the controls' accessible names, the message box's OK, the page's own
@@ -156,6 +158,14 @@ QJsonObject Facts() {
           {QStringLiteral("methods"), methods}};
 }
 
+// The families the window's font falls back to, in order, for the letters
+// of the language Install put in place that its design face lacks.
+QJsonArray ScriptFaces() {
+  QJsonArray faces;
+  for (const QString& family : hq::DesignFont(10).families().mid(1)) faces.append(family);
+  return faces;
+}
+
 // The texts of the language Install put in place.
 QJsonObject SpokenTexts(const QString& language) {
   TForm1 window;
@@ -174,6 +184,12 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("summaryLine"), hq::texts::SummaryLinePattern()},
       // As the window takes it from the user's locale, here the language's.
       {QStringLiteral("decimalSeparator"), QLocale(language).decimalPoint()},
+      // The faces the window draws this language's letters in after its
+      // design face ("Noto Sans Arabic"), of which the page ships subsets.
+      {QStringLiteral("faces"), ScriptFaces()},
+      // The page's dir, as the window's layout direction.
+      {QStringLiteral("direction"),
+       hq::translations::RightToLeft(language) ? QStringLiteral("rtl") : QStringLiteral("ltr")},
       {QStringLiteral("memos"), QJsonObject{{QStringLiteral("Memo3"), hq::texts::Puzzle().join(u'\n')},
                                             {QStringLiteral("Memo1"), hq::texts::ExperimentalSolutions().join(u'\n')},
                                             {QStringLiteral("Memo4"), hq::texts::AnalyticalSolution().join(u'\n')}}},
