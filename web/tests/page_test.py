@@ -36,7 +36,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'tools'))
 import serve  # noqa: E402
-from browser import BUTTONS, browser, open_page, press_button, wait_for_message  # noqa: E402
+from browser import BUTTONS, browser, languages, open_page, press_button, wait_for_message  # noqa: E402
 
 # Method, point count, seed: both right methods, the ends of the field and
 # of the seeds.
@@ -543,7 +543,7 @@ def notice_texts(t, names, query):
     """The notices the page should show for the query, from texts.js."""
     values = urllib.parse.parse_qs(query, keep_blank_values=True)
     fill = {'points': lambda v: [v, '1', '10', '3'], 'seed': lambda v: [v, '18446744073709551615'],
-            'lang': lambda v: [v, 'de, en, es, fr']}
+            'lang': lambda v: [v, ', '.join(sorted(languages(sys.argv[1])))]}
     texts = []
     for name in names:
         pattern = t['notices'][name]
