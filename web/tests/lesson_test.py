@@ -335,11 +335,16 @@ def check_words(driver, address):
         guess = driver.find_element(By.CSS_SELECTOR, 'label[for=WatchPredict]').text
         bold = driver.execute_script('return getComputedStyle(document.getElementById("WatchPlay")).fontWeight')
         one = counted(w['questionWhole'], 1)
-        if question != one or not count.startswith(counted(w['countSuccesses'], 1) + ' ' +
-                                                   counted(w['countTrials'], 1)) or \
+        # The count's words before its estimate, in the language's order.
+        words = w['count'].split('%3')[0].replace('%1', counted(w['countSuccesses'], 1)).replace(
+            '%2', counted(w['countTrials'], 1))
+        if question != one or not count.startswith(words.rstrip()) or \
                 any(c.isdigit() for c in guess) or bold != '700':
             failures += 1
             print(f'?lang={language}: question {question!r}, count {count!r}, guess {guess!r}, Play {bold}')
+    # In English, which has the two forms (Chinese, Japanese and Turkish
+    # count with one).
+    open_view(driver, address, seed=1, lang='en')
     if counted(texts(driver)['countTrials'], 1) == counted(texts(driver)['countTrials'], 2).replace('2', '1'):
         failures += 1
         print('One trial and two take the same words')

@@ -374,7 +374,10 @@ def check_languages(driver, address):
         left = [k for k, text in forms.items() if language != 'en' and text == english[k] and len(text.split()) > 1]
         empty = [k for k, text in forms.items() if not text]
         many = w['questionArc']['forms'][int(w['questionArc']['pick'][3])]
-        if controls != wanted or question != many.replace('%n', '3').replace('%1', '1/3') or left or \
+        # Written right to left, each number between the isolates LRI and PDI.
+        rtl = driver.execute_script('return document.documentElement.dir') == 'rtl'
+        number = (lambda n: f'\u2066{n}\u2069') if rtl else (lambda n: n)
+        if controls != wanted or question != many.replace('%n', number('3')).replace('%1', number('1/3')) or left or \
                 empty or w['axisTrials'] not in seen['text']:
             failures += 1
             print(f'?lang={language}: controls {controls}, question {question!r}, English left {left}, empty {empty}, '
