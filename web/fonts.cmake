@@ -63,28 +63,38 @@ list(APPEND hq_page_files ${hq_fonts}/OFL.txt)
 # with their rules after fonts.css by tools/font_subsets.py (fonttools'
 # subsetter), which fails on a character no font of its language holds.
 # Each face: its family, then its regular and bold files (#N: the face's
-# number in a collection).
+# number in a collection; "-": no bold file, the browser thickens the
+# regular one, as for Chinese and Japanese, whose bold subsets would hold
+# most of the same characters again for a few bold words and keep the
+# folder from its 2 MB).
 set(HQ_NOTO /usr/share/fonts/truetype/noto CACHE PATH "Debian's Noto fonts (fonts-noto-core)")
 set(HQ_NOTO_CJK /usr/share/fonts/opentype/noto CACHE PATH "Debian's Noto CJK fonts (fonts-noto-cjk)")
 find_program(HQ_FONTTOOLS_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(hq_script_faces
   "Noto Sans Arabic UI" NotoSansArabicUI ${HQ_NOTO}/NotoSansArabicUI-Regular.ttf ${HQ_NOTO}/NotoSansArabicUI-Bold.ttf
-  "Noto Sans CJK SC" NotoSansCJKSC "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#2" "${HQ_NOTO_CJK}/NotoSansCJK-Bold.ttc#2"
-  "Noto Sans CJK JP" NotoSansCJKJP "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#0" "${HQ_NOTO_CJK}/NotoSansCJK-Bold.ttc#0")
+  "Noto Sans CJK SC" NotoSansCJKSC "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#2" -
+  "Noto Sans CJK JP" NotoSansCJKJP "${HQ_NOTO_CJK}/NotoSansCJK-Regular.ttc#0" -)
 set(hq_face_arguments)
 set(hq_face_outputs)
 set(hq_face_inputs)
 while(hq_script_faces)
   list(POP_FRONT hq_script_faces family file regular bold)
-  foreach(face ${regular} ${bold})
+  set(faces ${regular})
+  set(outputs ${hq_fonts}/${file}-Regular.woff2)
+  if(NOT bold STREQUAL "-")
+    list(APPEND faces ${bold})
+    list(APPEND outputs ${hq_fonts}/${file}-Bold.woff2)
+  endif()
+  foreach(face ${faces})
     string(REGEX REPLACE "#[0-9]+$" "" path ${face})
     if(NOT EXISTS ${path})
       message(FATAL_ERROR "${path} is missing (packages fonts-noto-core, fonts-noto-cjk)")
     endif()
     list(APPEND hq_face_inputs ${path})
   endforeach()
-  list(APPEND hq_face_arguments "${family}=${regular},${bold}")
-  list(APPEND hq_face_outputs ${hq_fonts}/${file}-Regular.woff2 ${hq_fonts}/${file}-Bold.woff2)
+  list(JOIN faces "," files)
+  list(APPEND hq_face_arguments "${family}=${files}")
+  list(APPEND hq_face_outputs ${outputs})
 endwhile()
 list(REMOVE_DUPLICATES hq_face_inputs)
 add_custom_command(OUTPUT ${hq_page}/fonts.css ${hq_face_outputs}

@@ -12,9 +12,10 @@ lang>), so that a browser loads a subset only for a page in its language.
 Fails where a character of a language's texts is in none of its fonts.
 
   font_subsets.py TEXTS_JS OUT_DIR CSS_IN CSS_OUT LIBERATION_TTF \\
-      "FAMILY=REGULAR[#N],BOLD[#N]" ...
+      "FAMILY=REGULAR[#N][,BOLD[#N]]" ...
 
-#N is a face's number in a collection (.ttc). Needs Debian's fonttools
+#N is a face's number in a collection (.ttc); without a bold file the
+browser thickens the regular face for bold text. Needs Debian's fonttools
 (python3-fonttools) with Brotli (python3-brotli)."""
 
 import json
