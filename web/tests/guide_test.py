@@ -158,7 +158,12 @@ def check_print(driver, base, language, texts, shots):
         failures.append(f'printed on {len(pages)} pages of {pages}')
     words = pdf_text(pdf)
     last = re.split(r'%[1-9]', texts[language]['guide']['texts']['space3'])[-1].strip()
-    if words is not None and last.split()[-1] not in words.split():
+    # The last word's letters, wherever the PDF's text breaks its lines (a
+    # script without spaces, such as Japanese, has no words to split), and
+    # in either order (a right-to-left line may come out of it reversed).
+    letters = lambda text: re.sub(r'[\W_]+', '', text)  # noqa: E731
+    tail = letters(last.split()[-1])[-8:]
+    if words is not None and tail not in letters(words) and tail[::-1] not in letters(words):
         failures.append(f'the printed guide ends before {last!r}')
     return failures
 
