@@ -11,6 +11,7 @@
 #include "report/json.h"
 #include "simulation/experiment.h"
 #include "simulation/fixed_chars.h"
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq::report {
@@ -44,6 +45,10 @@ bool HasArc(const std::vector<TableRow>& rows) {
   return std::any_of(rows.begin(), rows.end(), [](const TableRow& r) { return r.arc.has_value(); });
 }
 
+bool HasDimension(const std::vector<TableRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const TableRow& r) { return r.dimension.has_value(); });
+}
+
 // Enough decimals that the smallest standard error keeps two digits.
 int Decimals(const std::vector<TableRow>& rows) {
   int decimals = 6;
@@ -55,7 +60,7 @@ int Decimals(const std::vector<TableRow>& rows) {
 }  // namespace
 
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed,
-                 const std::optional<Arc>& arc) {
+                 const std::optional<Arc>& arc, std::optional<int> dimension) {
   TableRow r;
   r.method = method;
   r.caption = Method(method).caption;
@@ -66,8 +71,10 @@ TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t suc
   r.stdError = StandardError(successes, trials);
   r.limit = arc ? Limit(method, points, *arc) : Limit(method, points);
   r.answer = arc ? ArcAnswer(points, *arc) : Answer(points);
+  if (dimension && *dimension > kMinDimension) r.limit = r.answer = HemisphereAnswer(*dimension, points);
   r.seed = seed;
   r.arc = arc;
+  r.dimension = dimension;
   return r;
 }
 
@@ -105,13 +112,15 @@ std::string FormatCsv(const std::vector<TableRow>& rows) {
     if (!out.empty()) out += ',';
     out += column;
   }
-  const bool arc = HasArc(rows);
-  out += arc ? ",arc\n" : "\n";
+  const bool arc = HasArc(rows), dimension = HasDimension(rows);
+  out += arc ? ",arc" : "";
+  out += dimension ? ",dimension\n" : "\n";
   for (const TableRow& r : rows)
     out += std::to_string(r.method) + ',' + CsvField(r.caption) + ',' + std::to_string(r.points) + ',' +
            std::to_string(r.trials) + ',' + std::to_string(r.successes) + ',' + Shortest(r.estimate) + ',' +
            Shortest(r.stdError) + ',' + Shortest(r.limit) + ',' + Shortest(r.answer) + ',' + std::to_string(r.seed) +
-           (arc ? ',' + ArcText(r.arc.value_or(Arc{})) : std::string()) + '\n';
+           (arc ? ',' + ArcText(r.arc.value_or(Arc{})) : std::string()) +
+           (dimension ? ',' + std::to_string(r.dimension.value_or(kMinDimension)) : std::string()) + '\n';
   return out;
 }
 
@@ -127,6 +136,7 @@ std::string FormatJson(const std::vector<TableRow>& rows, const std::vector<std:
            ", \"std_error\": " + Shortest(r.stdError) + ", \"limit\": " + Shortest(r.limit) +
            ", \"answer\": " + Shortest(r.answer) + ", \"seed\": " + JsonString(std::to_string(r.seed));
     if (r.arc) out += ", \"arc\": " + JsonString(ArcText(*r.arc));
+    if (r.dimension) out += ", \"dimension\": " + std::to_string(*r.dimension);
     if (i == 0 && !samples.empty()) {
       out += ", \"samples\": [";
       for (std::size_t s = 0; s < samples.size(); ++s) {

@@ -19,17 +19,19 @@ struct TableRow {
   int points = 0;
   std::uint64_t trials = 0;
   std::uint64_t successes = 0;
-  double estimate = 0;     // successes / trials
-  double stdError = 0;     // sqrt(estimate (1 - estimate) / trials)
-  double limit = 0;        // what this method's estimate tends to
-  double answer = 0;       // the puzzle's answer N/2^(N-1)
-  std::uint64_t seed = 0;  // MethodSeed of the table's seed: `run` with it repeats the row
-  std::optional<Arc> arc;  // --arc as given: csv and json add it as a last column
+  double estimate = 0;           // successes / trials
+  double stdError = 0;           // sqrt(estimate (1 - estimate) / trials)
+  double limit = 0;              // what this method's estimate tends to
+  double answer = 0;             // the exact answer: N/2^(N-1), or the arc's or the sphere's
+  std::uint64_t seed = 0;        // MethodSeed of the table's seed: `run` with it repeats the row
+  std::optional<Arc> arc;        // --arc as given: csv and json add it as a last column
+  std::optional<int> dimension;  // --dimension as given: csv and json add it as a last column, after the arc
 };
 
-// With an arc the answer and the limit are the arc's answer.
+// With an arc the answer and the limit are the arc's answer; in 3 to 6
+// dimensions both are Wendel's answer (simulation/hemisphere.h).
 TableRow MakeRow(int method, int points, std::uint64_t trials, std::uint64_t successes, std::uint64_t seed,
-                 const std::optional<Arc>& arc = std::nullopt);
+                 const std::optional<Arc>& arc = std::nullopt, std::optional<int> dimension = std::nullopt);
 
 // An aligned table with a header line; numbers with `separator`.
 std::string FormatText(const std::vector<TableRow>& rows, std::string_view separator);
