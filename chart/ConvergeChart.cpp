@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq::chart {
@@ -42,11 +43,12 @@ Scale TrialAxis(const std::vector<ConvergenceSeries>& series) {
 }  // namespace
 
 ConvergeChart::ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions,
-                             QString subtitle, Arc arc)
+                             QString subtitle, Arc arc, int dimension)
     : series_(std::move(series)),
       points_(std::clamp(points, kMinPoints, kMaxPoints)),
       arc_(arc),
-      answer_(ArcAnswer(points_, arc_)),
+      dimension_(std::clamp(dimension, kMinDimension, kMaxDimension)),
+      answer_(dimension_ > kMinDimension ? HemisphereAnswer(dimension_, points_) : ArcAnswer(points_, arc_)),
       captions_(std::move(captions)),
       subtitle_(std::move(subtitle)) {
   x_ = TrialAxis(series_);
@@ -99,7 +101,7 @@ void ConvergeChart::PlaceLabels() {
   labels_.push_back(
       {answer_,
        {{Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer")), Qt::black},
-        {arc_.IsSemicircle()
+        {arc_.IsSemicircle() && dimension_ == kMinDimension
              ? Tr(QT_TRANSLATE_NOOP("hq::chart", "%1/2^%2 %3")).arg(points_).arg(points_ - 1).arg(Equals(answer_))
              : Equals(answer_),
          Qt::black}},
@@ -155,10 +157,14 @@ void ConvergeChart::Paint(QPainter& p) const {
 
 void ConvergeChart::PaintTitles(QPainter& p) const {
   const QString title =
-      arc_.IsSemicircle()
-          ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow"))
-          : Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle for an arc of %1 of the circle"))
-                .arg(QString::fromStdString(ArcText(arc_)));
+      dimension_ > kMinDimension
+          //: %1 is the dimension, 3 to 6: 3 is the ordinary sphere.
+          ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle on the sphere in %1 dimensions"))
+                .arg(dimension_)
+          : arc_.IsSemicircle()
+                ? Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle as the trials grow"))
+                : Tr(QT_TRANSLATE_NOOP("hq::chart", "How the estimates settle for an arc of %1 of the circle"))
+                      .arg(QString::fromStdString(ArcText(arc_)));
   chart::PaintTitles(p, kWidth, title, subtitle_);
 }
 

@@ -25,9 +25,10 @@ class ConvergeChart {
  public:
   // points: the N asked for (the answer's); captions: the four methods'
   // button captions; arc: the answer's, named in the title unless it is
-  // the semicircle.
+  // the semicircle; dimension: the sphere's, named unless it is the
+  // circle (2).
   ConvergeChart(std::vector<ConvergenceSeries> series, int points, std::array<QString, 4> captions, QString subtitle,
-                Arc arc = {});
+                Arc arc = {}, int dimension = 2);
 
   static constexpr int kWidth = kChartWidth;
   static constexpr int kHeight = kChartHeight;
@@ -80,6 +81,7 @@ class ConvergeChart {
   std::vector<ConvergenceSeries> series_;
   int points_;
   Arc arc_;
+  int dimension_;
   double answer_;
   std::array<QString, 4> captions_;
   QString subtitle_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq::chart {
@@ -15,6 +16,11 @@ const QRectF kPlot(120, 110, 800, 500);
 constexpr double kLegendLeft = 960, kLegendWidth = 300;
 const QPen kGuide(QColor(120, 120, 120), 1.3, Qt::DotLine);
 constexpr double kSlot = 2 * TableChart::kMarkerRadius + 4;  // markers side by side at one N
+
+// The exact answer at N: the arc's on the circle, Wendel's on the sphere.
+double AnswerOf(int points, const TableChartOptions& o) {
+  return o.dimension > kMinDimension ? HemisphereAnswer(o.dimension, points) : ArcAnswer(points, o.arc);
+}
 
 bool Shown(const ChartPoint& e, const TableChartOptions& o) {
   return e.method >= 1 && e.method <= 4 && e.points >= o.firstPoints && e.points <= o.lastPoints;
@@ -26,8 +32,8 @@ Scale ProbabilityAxis(const std::vector<ChartPoint>& estimates, const TableChart
                       std::vector<double>* ticks) {
   double most = 0, least = 1;
   for (int n = o.firstPoints; n <= o.lastPoints; ++n) {
-    most = std::max(most, ArcAnswer(n, o.arc));
-    least = std::min(least, ArcAnswer(n, o.arc));
+    most = std::max(most, AnswerOf(n, o));
+    least = std::min(least, AnswerOf(n, o));
   }
   for (const ChartPoint& e : estimates) {
     if (!Shown(e, o)) continue;
@@ -98,6 +104,8 @@ void TableChart::PlaceMarkers() {
   }
 }
 
+double TableChart::AnswerAt(int points) const { return AnswerOf(points, options_); }
+
 double TableChart::AnswerHalfWidth(int points) const {
   const int k = std::max(1, perPoint_[static_cast<std::size_t>(points)]);
   return (k - 1) / 2.0 * kSlot + kMarkerRadius + 8;
@@ -123,11 +131,17 @@ void TableChart::Paint(QPainter& p) const {
 
 void TableChart::PaintTitles(QPainter& p) const {
   const QString title =
-      options_.arc.IsSemicircle()
-          ? Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer"))
-          : Tr(QT_TRANSLATE_NOOP("hq::chart",
-                                 "All N points within one arc of %1 of the circle: estimates and the answer"))
-                .arg(QString::fromStdString(ArcText(options_.arc)));
+      options_.dimension > kMinDimension
+          //: %1 is the dimension, 3 to 6: 3 is the ordinary sphere.
+          ? Tr(QT_TRANSLATE_NOOP("hq::chart",
+                                 "All N points within one hemisphere of the sphere in %1 dimensions: estimates and "
+                                 "the answer"))
+                .arg(options_.dimension)
+          : options_.arc.IsSemicircle()
+                ? Tr(QT_TRANSLATE_NOOP("hq::chart", "All N points within one semicircle: estimates and the answer"))
+                : Tr(QT_TRANSLATE_NOOP("hq::chart",
+                                       "All N points within one arc of %1 of the circle: estimates and the answer"))
+                      .arg(QString::fromStdString(ArcText(options_.arc)));
   chart::PaintTitles(p, kWidth, title, subtitle_);
 }
 
@@ -144,7 +158,8 @@ void TableChart::PaintAxes(QPainter& p) const {
   p.drawRect(kPlot);
   p.setFont(ChartFont(22));
   p.drawText(QRectF(kPlot.left(), kPlot.bottom() + 44, kPlot.width(), 30), Qt::AlignHCenter | Qt::AlignVCenter,
-             Tr(QT_TRANSLATE_NOOP("hq::chart", "Points per circle N")));
+             options_.dimension > kMinDimension ? Tr(QT_TRANSLATE_NOOP("hq::chart", "Points per sphere N"))
+                                                : Tr(QT_TRANSLATE_NOOP("hq::chart", "Points per circle N")));
   p.save();
   p.translate(30, kPlot.center().y());
   p.rotate(-90);
@@ -159,10 +174,10 @@ void TableChart::PaintAxes(QPainter& p) const {
 void TableChart::PaintAnswer(QPainter& p) const {
   p.setPen(kGuide);
   for (int n = options_.firstPoints; n < options_.lastPoints; ++n)
-    p.drawLine(At(n, ArcAnswer(n, options_.arc)), At(n + 1, ArcAnswer(n + 1, options_.arc)));
+    p.drawLine(At(n, AnswerAt(n)), At(n + 1, AnswerAt(n + 1)));
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   for (int n = options_.firstPoints; n <= options_.lastPoints; ++n) {
-    const QPointF c = At(n, ArcAnswer(n, options_.arc)), half(AnswerHalfWidth(n), 0);
+    const QPointF c = At(n, AnswerAt(n)), half(AnswerHalfWidth(n), 0);
     p.drawLine(c - half, c + half);
   }
 }
@@ -199,10 +214,10 @@ void TableChart::PaintLegend(QPainter& p) const {
     y += used.height() + 14;
     return middle;
   };
-  const double answer =
-      entry(options_.arc.IsSemicircle() ? Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only"))
-                                        : Tr(QT_TRANSLATE_NOOP("hq::chart", "The exact answer, at whole N only")),
-            20, Qt::black);
+  const double answer = entry(options_.arc.IsSemicircle() && options_.dimension <= kMinDimension
+                                  ? Tr(QT_TRANSLATE_NOOP("hq::chart", "The answer N/2^(N−1), at whole N only"))
+                                  : Tr(QT_TRANSLATE_NOOP("hq::chart", "The exact answer, at whole N only")),
+                              20, Qt::black);
   p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(kLegendLeft + 4, answer), QPointF(kLegendLeft + 36, answer));
   if (options_.firstPoints < options_.lastPoints) {

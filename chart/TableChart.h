@@ -26,8 +26,9 @@ struct ChartPoint {
 struct TableChartOptions {
   int firstPoints = 1;  // the point counts across, as the table asked for them
   int lastPoints = 10;
-  bool log = false;  // the probability on a log scale, where small ones stay apart
-  Arc arc;           // the answer's arc; the title names any but the semicircle
+  bool log = false;   // the probability on a log scale, where small ones stay apart
+  Arc arc;            // the answer's arc; the title names any but the semicircle
+  int dimension = 2;  // the sphere's (2: the circle); the title names any other
 };
 
 // The table as a chart for a worksheet or a slide: the point count across,
@@ -68,6 +69,7 @@ class TableChart {
   void PlaceMarkers();
   QPointF At(double points, double probability) const;
   double AnswerHalfWidth(int points) const;
+  double AnswerAt(int points) const;
   void PaintTitles(QPainter& p) const;
   void PaintAxes(QPainter& p) const;
   void PaintAnswer(QPainter& p) const;
