@@ -39,8 +39,9 @@ int ChartCommand(const Invocation& inv, const char* command, std::uint64_t seed,
   const auto result = run();
   if (!result) return kInterrupted;
 
-  // The arc, in text, before the table that follows it.
-  const std::string arc = inv.arc && inv.format == Format::Text ? ArcLine(*inv.arc) : std::string();
+  // The arc or the dimensions, in text, before the table that follows them.
+  const std::string arc =
+      inv.format != Format::Text ? std::string() : (inv.arc ? ArcLine(*inv.arc) : "") + DimensionLine(inv.dimension);
   int status = target.toStdout ? 0 : Emit(io, arc + FormatRows(rowsOf(*result), inv.format, io.separator));
   if (!inv.plot.file.isEmpty()) {
     const auto chart = chartOf(*result);

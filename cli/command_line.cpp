@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "chart/chart_style.h"
@@ -9,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/tr.h"
 #include "simulation/arc_count.h"
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq::cli {
@@ -168,11 +170,25 @@ void CheckRun(const Walk& walk, Invocation& inv) {
     throw UsageError(UsageProblem::SamplesWithCsv, Command::Run, QStringLiteral("--samples"));
 }
 
-// The value of --arc as it was typed, for an error that names it.
-QString ArcGiven(const Walk& walk) {
+// The value of --name as it was typed, for an error that names it.
+QString ValueGiven(const Walk& walk, const char* name) {
   for (const Given& g : walk.given)
-    if (std::string_view(g.entry->name) == "arc") return g.value;
+    if (std::string_view(g.entry->name) == name) return g.value;
   return {};
+}
+
+// Beyond the circle only Method 3 has a meaning (its half-space test), the
+// question is the hemisphere's, and there are no sample lines. Without
+// --methods, table and converge run Method 3 alone; a method asked for by
+// name is an error, as an --arc or --samples given is.
+void CheckDimensionOptions(const Walk& walk, Command command, Invocation& inv) {
+  if (!inv.dimension || *inv.dimension == kMinDimension) return;
+  const QString option = QStringLiteral("--dimension"), value = QString::number(*inv.dimension);
+  if (inv.arc) throw UsageError(UsageProblem::CircleOnlyArc, command, option, value);
+  if (inv.samples) throw UsageError(UsageProblem::CircleOnlySamples, command, option, value);
+  if (command != Command::Run && !IsGiven(walk, "methods")) inv.methods = {3};
+  for (const int m : inv.methods)
+    if (m != 3) throw UsageError(UsageProblem::CircleOnlyMethod, command, option, value, m);
 }
 
 // Methods 1 and 2 judge the semicircle only. Without --methods, table and
@@ -187,7 +203,7 @@ void CheckArcMethods(const Walk& walk, Command command, Invocation& inv) {
         inv.methods.end());
   for (const int m : inv.methods)
     if (!TakesArc(m, *inv.arc))
-      throw UsageError(UsageProblem::SemicircleOnly, command, Dashed(option), ArcGiven(walk), m);
+      throw UsageError(UsageProblem::SemicircleOnly, command, Dashed(option), ValueGiven(walk, "arc"), m);
 }
 
 // A chart's shape needs a chart; a PNG must stay within kMaxPlotPixels.
@@ -235,18 +251,20 @@ qsizetype EditDistance(const QString& typed, const QString& name) {
 
 // For "did you mean": of the names, the one nearest to what was typed
 // (the dashes left out), within two edits or beginning with it; empty
-// when none is.
+// when none is. A name that begins with it comes before one within a few
+// edits of it: --dim is short for --dimension, not a slip for --dpi.
 QString Nearest(const QString& typed, const QStringList& names) {
   const auto bare = [](const QString& s) { return s.mid(s.startsWith(u"--") ? 2 : s.startsWith(u'-') ? 1 : 0); };
   const QString word = bare(typed);
   QString best;
-  qsizetype bestDistance = 0;
+  std::pair<bool, qsizetype> bestRank;  // (not a prefix, distance)
   for (const QString& name : names) {
     const qsizetype distance = EditDistance(word, bare(name));
     const bool prefix = word.size() >= 2 && bare(name).startsWith(word, Qt::CaseInsensitive);
-    if ((distance <= 2 || prefix) && (best.isEmpty() || distance < bestDistance)) {
+    const std::pair<bool, qsizetype> rank(!prefix, distance);
+    if ((distance <= 2 || prefix) && (best.isEmpty() || rank < bestRank)) {
       best = name;
-      bestDistance = distance;
+      bestRank = rank;
     }
   }
   return best;
@@ -337,6 +355,22 @@ QString OptionMessage(UsageProblem problem, Command command, const QString& opti
           .arg(option)
           .arg(method)
           .arg(value);
+    case UsageProblem::CircleOnlyMethod:
+      //: %1 is --dimension, %2 its value (3 to 6), %3 the method asked for.
+      return Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                  "%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3"))
+          .arg(option, value)
+          .arg(method);
+    case UsageProblem::CircleOnlyArc:
+      //: %1 is --dimension, %2 its value (3 to 6).
+      return Tr(QT_TRANSLATE_NOOP("hq::cli",
+                                  "%1 %2: --arc asks about the circle only; in %2 dimensions the question is one "
+                                  "hemisphere, without --arc"))
+          .arg(option, value);
+    case UsageProblem::CircleOnlySamples:
+      //: %1 is --dimension, %2 its value (3 to 6).
+      return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1 %2: the sample lines are the circle's; leave out --samples"))
+          .arg(option, value);
     case UsageProblem::ReversedRange:
       return Tr(QT_TRANSLATE_NOOP("hq::cli", "%1: the range %2 is reversed; write %3"))
           .arg(option, value, value.section(u'-', 1) + u'-' + value.section(u'-', 0, 0));
@@ -395,6 +429,7 @@ Invocation ParseCommandLine(const QStringList& args) {
       break;
     default: break;
   }
+  CheckDimensionOptions(walk, inv.command, inv);
   CheckArcMethods(walk, inv.command, inv);
   CheckPlot(walk, inv.command, inv.plot);
   return inv;

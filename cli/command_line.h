@@ -37,6 +37,10 @@ enum class UsageProblem {
   TooManyPixels,
   ReversedRange,   // value: the range as given, such as 5-2
   SemicircleOnly,  // value: the arc as given; method: one of the semicircle's
+  // option: --dimension; value: the dimension as given, 3 to 6
+  CircleOnlyMethod,   // method: one that is defined on the circle only
+  CircleOnlyArc,      // with --arc
+  CircleOnlySamples,  // with --samples
 };
 
 // A command line the program does not take. Message() is the one line to

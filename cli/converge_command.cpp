@@ -22,16 +22,17 @@ ConvergencePlan PlanOf(const Invocation& inv, std::uint64_t seed) {
   plan.seed = seed;
   plan.threads = inv.threads;
   plan.arc = inv.arc.value_or(Arc{});
+  plan.dimension = inv.dimension.value_or(plan.dimension);
   return plan;
 }
 
 // A row per checkpoint in the table's columns, so that a method's last row
 // is the row that run gives with the method's seed.
-std::vector<TableRow> RowsOf(const ConvergenceResult& result, const std::optional<Arc>& arc) {
+std::vector<TableRow> RowsOf(const ConvergenceResult& result, const Invocation& inv) {
   std::vector<TableRow> rows;
   for (const ConvergenceSeries& s : result.series)
     for (const ConvergencePoint& c : s.checkpoints)
-      rows.push_back(MakeRow(s.method, s.points, c.trials, c.successes, s.seed, arc));
+      rows.push_back(MakeRow(s.method, s.points, c.trials, c.successes, s.seed, inv.arc, inv.dimension));
   return rows;
 }
 
@@ -50,9 +51,10 @@ int ConvergeCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   };
   const auto chartOf = [&](const ConvergenceResult& result) {
     return chart::ConvergeChart(result.series, plan.points, LegendCaptions(),
-                                chart::ConvergeChart::Subtitle(plan.points, plan.trials, plan.seed), plan.arc);
+                                chart::ConvergeChart::Subtitle(plan.points, plan.trials, plan.seed), plan.arc,
+                                plan.dimension);
   };
-  const auto rowsOf = [&](const ConvergenceResult& result) { return RowsOf(result, inv.arc); };
+  const auto rowsOf = [&](const ConvergenceResult& result) { return RowsOf(result, inv); };
   return ChartCommand(inv, "converge", seed, io, run, rowsOf, chartOf,
                       QT_TRANSLATE_NOOP("hq::cli", "Hemiquest: how the estimates settle"));
 }

@@ -46,6 +46,7 @@ struct Invocation {
   std::vector<int> points;              // run and converge: exactly one
   std::optional<std::uint64_t> trials;  // none: each method's own count
   std::optional<Arc> arc;               // none: the semicircle, and every output as without --arc
+  std::optional<int> dimension;         // none: the circle, and every output as without --dimension
   unsigned threads = 0;                 // 0: every hardware thread
   bool samples = false;
   Format format = Format::Text;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "simulation/hemisphere.h"
 #include "simulation/run.h"
 
 namespace hq::cli {
@@ -31,6 +32,9 @@ bool ReadPointList(std::string_view v, Invocation& inv) {
 }
 bool ReadArc(std::string_view v, Invocation& inv) {
   return Store(ParseArc(v), [&](const Arc& a) { inv.arc = a; });
+}
+bool ReadDimension(std::string_view v, Invocation& inv) {
+  return Store(ParseWhole(v, kMinDimension, kMaxDimension), [&](int d) { inv.dimension = d; });
 }
 bool ReadTrials(std::string_view v, Invocation& inv) {
   return Store(ParseTrials(v), [&](std::uint64_t t) { inv.trials = t; });
@@ -66,7 +70,7 @@ bool ReadLog(std::string_view, Invocation& inv) { return inv.plot.logScale = tru
 constexpr unsigned kCommandsBits = kRunBit | kTableBit | kConvergeBit;
 constexpr unsigned kChartBits = kTableBit | kConvergeBit;
 
-const std::array<OptionSpec, 19> kOptions = {{
+const std::array<OptionSpec, 20> kOptions = {{
     {"method", "M", kRunBit, "", QT_TRANSLATE_NOOP("hq::cli", "1, 2, 3 or 4"),
      QT_TRANSLATE_NOOP("hq::cli", "the method to run (the window's four buttons)"), ReadMethod},
     {"methods", "LIST", kChartBits, "",
@@ -86,6 +90,12 @@ const std::array<OptionSpec, 19> kOptions = {{
                        "the arc the points must lie within, as a fraction of the circle (default 1/2, the "
                        "semicircle; any other takes Methods 3 and 4 only)"),
      ReadArc},
+    {"dimension", "D", kCommandsBits, "", QT_TRANSLATE_NOOP("hq::cli", "a whole number from 2 to 6"),
+     //: D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.
+     QT_TRANSLATE_NOOP("hq::cli",
+                       "the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, "
+                       "the circle; 3 to 6 take Method 3 only)"),
+     ReadDimension},
     {"trials", "T", kRunBit | kTableBit, "",
      QT_TRANSLATE_NOOP("hq::cli", "a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000"),
      QT_TRANSLATE_NOOP("hq::cli", "trials per run (default the window's: 1000000, 100000 for Method 1)"), ReadTrials},

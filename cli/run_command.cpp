@@ -30,6 +30,7 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   plan.threads = inv.threads;
   plan.samples = inv.samples;
   plan.arc = inv.arc.value_or(Arc{});
+  plan.dimension = inv.dimension.value_or(plan.dimension);
   if (io.showSeed) io.err << SeedLine(seed) << std::flush;
   ProgressMeter meter(plan.trials, io.progress, io.plainProgress);
   const ExperimentResult result = Experiment(plan, io, meter, 0);
@@ -44,11 +45,12 @@ int RunCommand(const Invocation& inv, std::uint64_t seed, Streams& io) {
   if (summary)
     lines.push_back(texts::SummaryLine(result.sampleSuccesses, io.separator, texts::Language::English).toStdString());
 
-  const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed, inv.arc);
+  const TableRow row = MakeRow(plan.method, plan.points, result.trials, result.successes, seed, inv.arc, inv.dimension);
   std::string text;
   switch (inv.format) {
     case Format::Text:
       if (inv.arc) text += ArcLine(*inv.arc);
+      text += DimensionLine(inv.dimension);
       for (const std::string& line : result.sampleLines) text += line + '\n';
       if (summary) text += texts::SummaryLine(result.sampleSuccesses, io.separator).toStdString() + '\n';
       text += texts::ResultMessage(result.successes, result.trials, io.separator).toStdString() + '\n';

@@ -26,4 +26,15 @@ std::string ArcLine(const Arc& arc) {
          '\n';
 }
 
+std::string DimensionLine(const std::optional<int>& dimension) {
+  if (!dimension || *dimension <= 2) return {};
+  //: The first line of a text output with --dimension D for D = 3 to 6:
+  //: the points lie on the sphere in D dimensions (the ordinary sphere
+  //: for 3), and the question is whether all lie within one hemisphere.
+  return Tr(QT_TRANSLATE_NOOP("hq::cli", "The sphere in %1 dimensions: all points within one hemisphere"))
+             .arg(*dimension)
+             .toStdString() +
+         '\n';
+}
+
 }  // namespace hq::cli

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -35,5 +36,9 @@ std::string SeedLine(std::uint64_t seed);
 
 // "Arc: 1/3 of the circle", the first line of a text output with --arc.
 std::string ArcLine(const Arc& arc);
+
+// The first line of a text output in 3 to 6 dimensions, which names them;
+// none for the circle, whose text stays as without --dimension.
+std::string DimensionLine(const std::optional<int>& dimension);
 
 }  // namespace hq::cli

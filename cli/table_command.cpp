@@ -27,6 +27,7 @@ chart::TableChart TableChartOf(const Invocation& inv, const std::vector<TableRow
   shown.lastPoints = *std::max_element(inv.points.begin(), inv.points.end());
   shown.log = inv.plot.logScale;
   shown.arc = inv.arc.value_or(Arc{});
+  shown.dimension = inv.dimension.value_or(shown.dimension);
   return chart::TableChart(points, LegendCaptions(), chart::TableChart::Subtitle(most, first, seed), shown);
 }
 
@@ -45,6 +46,7 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       plan.seed = MethodSeed(seed, method, n);
       plan.threads = inv.threads;
       plan.arc = inv.arc.value_or(Arc{});
+      plan.dimension = inv.dimension.value_or(plan.dimension);
       plans.push_back(plan);
       total += plan.trials;
     }
@@ -58,7 +60,8 @@ std::vector<TableRow> RunTable(const Invocation& inv, std::uint64_t seed, Stream
       rows.clear();
       break;
     }
-    rows.push_back(MakeRow(plan.method, plan.points, result.trials, result.successes, plan.seed, inv.arc));
+    rows.push_back(
+        MakeRow(plan.method, plan.points, result.trials, result.successes, plan.seed, inv.arc, inv.dimension));
     done += plan.trials;
   }
   io.err << meter.Finish() << std::flush;
