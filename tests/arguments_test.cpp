@@ -220,6 +220,16 @@ TEST(CommandLine, EveryBadCommandLineIsRefusedWithOneLineNamingTheOption) {
       {Line("converge --trials 99"), "--trials", P::BadValue},
       {Line("converge --points 1-3"), "--points", P::BadValue},
       {Line("converge --method 3"), "--method", P::NotForCommand},
+      // Beyond the circle.
+      {Line("run --method 3 --dimension 7"), "--dimension", P::BadValue},
+      {Line("table --dimension 1"), "--dimension", P::BadValue},
+      {Line("run --method 2 --dimension 3"), "--dimension", P::CircleOnlyMethod},
+      {Line("table --methods 1,3 --dimension 4"), "--dimension", P::CircleOnlyMethod},
+      {Line("converge --methods 4 --dimension 6"), "--dimension", P::CircleOnlyMethod},
+      {Line("run --method 3 --arc 1/2 --dimension 3"), "--dimension", P::CircleOnlyArc},
+      {Line("converge --arc 1/3 --dimension 5"), "--dimension", P::CircleOnlyArc},
+      {Line("run --method 3 --samples --dimension 3"), "--dimension", P::CircleOnlySamples},
+      {Line("-dimension 3"), "--dimension", P::NotForCommand},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -267,6 +277,9 @@ TEST(CommandLine, AMistypedCommandOrOptionNamesTheNearestOne) {
       {"run --method 3 --bogus", P::UnknownOption, nullptr},
       {"run --method 3 --stlye", P::UnknownOption, nullptr},  // Qt's options are the window's
       {"--metod 3", P::UnknownOption, nullptr},               // run's, not the window's
+      {"table --dim 3", P::UnknownOption, "--dimension"},     // the start of a name before a near one (--dpi)
+      {"converge --dimensions 3", P::UnknownOption, "--dimension"},
+      {"run --method 3 --dimesnion 3", P::UnknownOption, "--dimension"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -282,7 +295,7 @@ TEST(CommandLine, AMistypedCommandOrOptionNamesTheNearestOne) {
             "hemiquest: unknown command \"rnu\"; did you mean run? (see hemiquest --help)");
   EXPECT_EQ(Refuse(Line("run --metod 3")).line.toStdString(),
             "hemiquest run: unknown option --metod; did you mean --method? It takes --method, --points, --arc, "
-            "--trials, --seed, --threads, --samples, --format, --help, --version");
+            "--dimension, --trials, --seed, --threads, --samples, --format, --help, --version");
 }
 
 TEST(CommandLine, TheErrorSaysWhatTheOptionAllows) {
@@ -360,6 +373,31 @@ TEST(CommandLine, CommandsTakeTheirOptionsWithTheirDefaults) {
   EXPECT_EQ(some.plot.file, "c.svg");
   // Pixels count for a PNG only.
   EXPECT_EQ(ParseCommandLine(Line("converge --plot a.svg --size 50x50 --dpi 1200")).plot.dpi, 1200);
+}
+
+TEST(CommandLine, BeyondTheCircleTableAndConvergeRunMethodThreeAlone) {
+  struct Case {
+    const char* line;
+    std::optional<int> dimension;
+    std::vector<int> methods;
+  };
+  const std::vector<Case> cases = {
+      {"table", std::nullopt, {1, 2, 3, 4}},
+      {"table --dimension 2", 2, {1, 2, 3, 4}},
+      {"table --dimension 3", 3, {3}},
+      {"table --dimension=6 --methods 3", 6, {3}},
+      {"converge --dimension 4", 4, {3}},
+      {"converge --dimension 2 --methods 2,1", 2, {2, 1}},
+      {"converge --dimension 2 --arc 1/3", 2, {3, 4}},
+      {"run --method 3 --dimension 5", 5, {3}},
+      {"run --method 1 --dimension 2 -samples", 2, {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Invocation inv = ParseCommandLine(Line(c.line));
+    EXPECT_EQ(inv.dimension, c.dimension);
+    EXPECT_EQ(inv.methods, c.methods);
+  }
 }
 
 TEST(CommandLine, HelpAndVersionNameTheirCommand) {
