@@ -41,6 +41,7 @@ expect "csv json text" hemiquest run --format ""
 expect "csv json text" hemiquest converge --seed 1 --format ""
 expect "json" hemiquest table --format = j
 expect "1 2 3 4" hemiquest run --method ""
+expect "2 3 4 5 6" hemiquest converge --dimension ""
 expect "16:9" hemiquest table --size 16
 expect "-style -stylesheet" hemiquest -st
 expect "" hemiquest run -st  # Qt's options are the window's

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # bash completion for hemiquest: the commands, each command's options, the
-# values of --method, --arc, --format, --size and -platform, and files for --plot
+# values of --method, --arc, --dimension, --format, --size and -platform, and files for --plot
 # and -stylesheet. tests/completion_check.sh holds it to --help.
 
 _hemiquest() {
@@ -17,6 +17,7 @@ _hemiquest() {
     --method) COMPREPLY=($(compgen -W "1 2 3 4" -- "$cur")); return ;;
     --format) COMPREPLY=($(compgen -W "text csv json" -- "$cur")); return ;;
     --arc) COMPREPLY=($(compgen -W "1/3 1/2 2/3 1/4 3/4 1" -- "$cur")); return ;;
+    --dimension) COMPREPLY=($(compgen -W "2 3 4 5 6" -- "$cur")); return ;;
     --size) COMPREPLY=($(compgen -W "16:9 4:3 a4 a4-portrait letter letter-portrait" -- "$cur")); return ;;
     -platform) COMPREPLY=($(compgen -W "xcb wayland offscreen" -- "$cur")); return ;;
     -style) COMPREPLY=($(compgen -W "fusion windows" -- "$cur")); return ;;
@@ -37,9 +38,9 @@ _hemiquest() {
   ((COMP_CWORD > 1)) && command=${COMP_WORDS[1]}
   local options
   case $command in
-    run) options="--method --points --arc --trials --seed --threads --samples --format --help --version" ;;
-    table) options="--methods --points --arc --trials --seed --threads --format --plot --size --dpi --log --help --version" ;;
-    converge) options="--methods --points --arc --trials --seed --threads --format --plot --size --dpi --help --version" ;;
+    run) options="--method --points --arc --dimension --trials --seed --threads --samples --format --help --version" ;;
+    table) options="--methods --points --arc --dimension --trials --seed --threads --format --plot --size --dpi --log --help --version" ;;
+    converge) options="--methods --points --arc --dimension --trials --seed --threads --format --plot --size --dpi --help --version" ;;
     *)
       if ((COMP_CWORD == 1)) && [[ $cur != -* ]]; then
         COMPREPLY=($(compgen -W "run table converge" -- "$cur"))

@@ -23,6 +23,7 @@ complete -c hemiquest -n "__fish_seen_subcommand_from run converge" -l points -x
 complete -c hemiquest -n "__fish_seen_subcommand_from table" -l points -x -d "point counts, such as 1-10 or 2-4,8"
 complete -c hemiquest -n $chart -l methods -x -d "the methods, such as 1,2,3,4"
 complete -c hemiquest -n $any -l arc -x -a "1/3 1/2 2/3 1/4 3/4 1" -d "the arc as a fraction of the circle (default 1/2)"
+complete -c hemiquest -n $any -l dimension -x -a "2 3 4 5 6" -d "the sphere's dimensions (default 2, the circle)"
 complete -c hemiquest -n $any -l trials -x -d "trials per run"
 complete -c hemiquest -n $any -l threads -x -d "threads to run on (1 to 1024)"
 complete -c hemiquest -n $any -l format -x -a "text csv json" -d "the output format"
