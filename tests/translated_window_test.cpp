@@ -199,6 +199,27 @@ TEST_P(TranslatedWindow, TheDiagramIsNotMirrored) {
   EXPECT_NE(here, here.mirrored(true, false));  // the sample is not symmetric
 }
 
+// Text in the design face keeps the design's sizes (20 pixels, the spoiler
+// button's 17) in every language written in it; a language with a face of
+// its own is set smaller, for its lines to fit, but not below 12 pixels
+// (9 points at 96 ppi). The sample lines and the credit line, which are in
+// no language, keep theirs everywhere.
+TEST_P(TranslatedWindow, LettersKeepTheDesignSizeWhereTheDesignFaceHasThem) {
+  const auto pixels = [](const QWidget* w) { return w->font().pointSizeF() * 96.0 / 72.0 / hq::kDesignToLogical; };
+  const bool ownFace = form->font().families().size() > 1;
+  EXPECT_EQ(ownFace, QStringList({"ar", "zh_CN", "ja"}).contains(QLatin1String(GetParam())));
+  for (const auto& [control, design] : {std::pair<const QWidget*, double>{form.get(), 20}, {form->ShowHideBtn, 17}}) {
+    if (ownFace) {
+      EXPECT_GE(pixels(control) * hq::kDesignToLogical, 12.0 - 1e-9) << control->objectName().toStdString();
+      EXPECT_LE(pixels(control), design);
+    } else {
+      EXPECT_DOUBLE_EQ(pixels(control), design);
+    }
+  }
+  EXPECT_DOUBLE_EQ(pixels(form->Memo2), 20);
+  EXPECT_DOUBLE_EQ(pixels(form->StaticText1), 17);
+}
+
 // The window's fonts have every glyph of its captions and texts: Arabic,
 // Chinese and Japanese from Debian's Noto fonts (fonts-noto-ui-core,
 // fonts-noto-cjk), Chinese and Japanese each in its own forms of the

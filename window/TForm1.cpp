@@ -89,7 +89,7 @@ void TForm1::CreateControls() {
   StaticText1 = new TStaticText(hq::texts::CreditText(), this);
   StaticText1->setFocusPolicy(Qt::NoFocus);
   StaticText1->setCursor(Qt::PointingHandCursor);
-  StaticText1->setFont(hq::DesignFont(17, true, true));
+  StaticText1->setFont(hq::DesignSizeFont(17, true, true));
   QPalette linkPalette = StaticText1->palette();
   linkPalette.setColor(QPalette::ButtonText, Qt::blue);
   StaticText1->setPalette(linkPalette);
@@ -121,6 +121,9 @@ void TForm1::CreateControls() {
   Label2 = hq::NewLabel(Panel1, tr("First 100 samples (Click a line to see diagram)"));
 
   Memo2 = hq::NewMemo(Panel1, Qt::white, Qt::ScrollBarAlwaysOn);
+  // The sample lines are data, the same in every language, and so is their
+  // size; Method 4's line of words after them has the scroll bar's room.
+  Memo2->setFont(hq::DesignSizeFont(20));
   // Sample lines have no blanks: fill each displayed row to the edge, as
   // an edit control does.
   Memo2->setWordWrapMode(QTextOption::WrapAnywhere);

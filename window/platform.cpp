@@ -35,45 +35,84 @@ QString DesignFamily() {
   return family;
 }
 
-// The design face, and for Arabic, Chinese and Japanese Debian's Noto face
-// of the script (fonts-noto-ui-core, fonts-noto-cjk) for the letters the
-// design face lacks; for Arabic the UI form, whose lines are 21.8 pixels
-// at the window's size where Noto Sans Arabic's are 33.8. Fontconfig's
-// fallback would give DejaVu Sans for Arabic and the Japanese forms of the
-// characters for Chinese. The design face stays first, so that its
-// metrics, for which the window's boxes are made, give the lines; Qt's
-// fallback takes a family's substitutes first, and naming the Noto face in
-// the list keeps a font of one language apart from another's in Qt's
-// cache. (Qt also keeps a family's fallbacks for the process: the program
-// speaks one language from start to end, and each language's window test
-// runs in a process of its own.) Hebrew keeps the design face's own
-// letters (Liberation Sans has them, as Arial does).
-QStringList Families() {
-  const QString design = DesignFamily();
-  const struct {
-    const char* language;
-    const char* family;
-  } faces[] = {{"ar", "Noto Sans Arabic UI"}, {"zh_CN", "Noto Sans CJK SC"}, {"ja", "Noto Sans CJK JP"}};
+// A script's face, for the letters of a language that the design face
+// lacks, and the largest size the window sets that language's text at.
+struct ScriptFace {
+  const char* language;
+  const char* family;
+  double pixels;  // logical pixels, 1/96 inch
+};
+
+// Debian's Noto face of the script (fonts-noto-ui-core, fonts-noto-cjk);
+// for Arabic the UI form, whose lines are 21.8 pixels at the window's size
+// where Noto Sans Arabic's are 33.8. Fontconfig's fallback would give
+// DejaVu Sans for Arabic and the Japanese forms of the characters for
+// Chinese.
+//
+// The window's boxes are made for the design face's line: 18.4 pixels at
+// its 16 (1.15 em), one line in a method's button, two in the field's
+// label. Noto Sans CJK's line is 1.45 em, 23.2 pixels at 16, and Noto Sans
+// Arabic UI's 1.36 em, 21.8: at the design's size their captions would
+// leave their boxes, and the label's two lines take three. Each is set at
+// the largest whole pixel size whose line is no taller than the design's:
+// Chinese and Japanese at 12 pixels (a line of 17.4; at 13 it is 18.8),
+// the size those languages' interface text has on a desktop at 96 ppi
+// (9 points); Arabic at 13 (17.7; at 14 it is 19.1). The Latin letters and
+// digits among them take the same size, as in any Chinese, Japanese or
+// Arabic text: at 16 pixels the design face's capitals would stand taller
+// than the characters around them. The spoiler button's bold 17 design
+// pixels take the same bound (its two lines are 36 of its 37 pixels in
+// Chinese). Every other language keeps the design's sizes.
+constexpr ScriptFace kScriptFaces[] = {
+    {"ar", "Noto Sans Arabic UI", 13}, {"zh_CN", "Noto Sans CJK SC", 12}, {"ja", "Noto Sans CJK JP", 12}};
+
+// The face of the language Install put in place, if it has one of its own
+// and it is installed.
+const ScriptFace* SpokenFace() {
   const QString spoken = translations::Spoken();
-  for (const auto& face : faces) {
-    const QString family = QLatin1String(face.family);
-    if (spoken != QLatin1String(face.language) || !QFontDatabase::hasFamily(family)) continue;
-    QFont::removeSubstitutions(design);
-    QFont::insertSubstitution(design, family);
-    return {design, family};
-  }
-  return {design};
+  for (const ScriptFace& face : kScriptFaces)
+    if (spoken == QLatin1String(face.language) && QFontDatabase::hasFamily(QLatin1String(face.family))) return &face;
+  return nullptr;
+}
+
+// The design face, and after it the script's face of the language. The
+// design face stays first, so that its letters, for which the window's
+// boxes are made, are used wherever it has them; Qt's fallback takes a
+// family's substitutes first, and naming the script's face in the list
+// keeps a font of one language apart from another's in Qt's cache. (Qt
+// also keeps a family's fallbacks for the process: the program speaks one
+// language from start to end, and each language's window test runs in a
+// process of its own.) Hebrew keeps the design face's own letters
+// (Liberation Sans has them, as Arial does).
+QStringList Families(const ScriptFace* face) {
+  const QString design = DesignFamily();
+  if (!face) return {design};
+  const QString family = QLatin1String(face->family);
+  QFont::removeSubstitutions(design);
+  QFont::insertSubstitution(design, family);
+  return {design, family};
+}
+
+QFont Font(const QStringList& families, double logicalPixels, bool bold, bool underline) {
+  QFont f;
+  f.setFamilies(families);
+  // Point sizes are taken at 96 logical pixels per inch, as Qt does.
+  f.setPointSizeF(logicalPixels * 72.0 / 96.0);
+  f.setBold(bold);
+  f.setUnderline(underline);
+  return f;
 }
 }  // namespace
 
 QFont DesignFont(double designPixels, bool bold, bool underline) {
-  QFont f;
-  f.setFamilies(Families());
-  // Point sizes are taken at 96 logical pixels per inch, as Qt does.
-  f.setPointSizeF(designPixels * kDesignToLogical * 72.0 / 96.0);
-  f.setBold(bold);
-  f.setUnderline(underline);
-  return f;
+  const ScriptFace* face = SpokenFace();
+  double pixels = designPixels * kDesignToLogical;
+  if (face) pixels = std::min(pixels, face->pixels);
+  return Font(Families(face), pixels, bold, underline);
+}
+
+QFont DesignSizeFont(double designPixels, bool bold, bool underline) {
+  return Font(Families(SpokenFace()), designPixels * kDesignToLogical, bold, underline);
 }
 
 std::jthread ReadFontConfigurationAside() {

@@ -26,8 +26,14 @@ constexpr double kDesignToLogical = 96.0 / 120.0;
 int DesignToLogical(int designPixels);
 // Rounds each edge, so that neighbouring rectangles stay adjacent.
 QRect DesignRect(int left, int top, int width, int height);
-// Arial (Liberation Sans on Linux) with a character height in design pixels.
+// Arial (Liberation Sans on Linux) with a character height in design
+// pixels, for the texts of the language Install put in place: in Arabic,
+// Chinese and Japanese with the script's face after it, and no larger than
+// the size at which that face's lines fit the design's.
 QFont DesignFont(double designPixels, bool bold = false, bool underline = false);
+// The same faces at the design's size in every language, for what is data
+// or in no language: the sample lines, the credit line.
+QFont DesignSizeFont(double designPixels, bool bold = false, bool underline = false);
 
 // Fontconfig reads its configuration (28 million instructions, most of
 // them XML) when Qt first asks it for a font, at the window's first
