@@ -199,6 +199,20 @@ TEST_P(TranslatedWindow, TheDiagramIsNotMirrored) {
   EXPECT_NE(here, here.mirrored(true, false));  // the sample is not symmetric
 }
 
+// The credit line is the build's own text, in no language: drawn as the
+// left-to-right window draws it, its leading "© 2026" first.
+TEST_P(TranslatedWindow, TheCreditLineReadsAsWritten) {
+  const QImage here = form->StaticText1->grab().toImage();
+  const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+  TForm1 ltr;
+  ltr.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ltr));
+  const QImage there = ltr.StaticText1->grab().toImage();
+  QGuiApplication::setLayoutDirection(direction);
+  EXPECT_EQ(here, there);
+}
+
 // Text in the design face keeps the design's sizes (20 pixels, the spoiler
 // button's 17) in every language written in it; a language with a face of
 // its own is set smaller, for its lines to fit, but not below 12 pixels

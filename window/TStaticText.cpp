@@ -18,5 +18,7 @@ void TStaticText::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(TextColour());
   p.setFont(font());
+  // A painter takes its direction from the application, not the widget.
+  p.setLayoutDirection(layoutDirection());
   p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
 }
