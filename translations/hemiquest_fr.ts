@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
-        <translation>Un nombre entier : chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, la page en choisit une, que son lien donne.</translation>
+        <translation>Un nombre entier&#xa0;: chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, la page en choisit une, que son lien donne.</translation>
     </message>
 </context>
 <context>
