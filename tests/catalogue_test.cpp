@@ -111,7 +111,12 @@ TEST_P(Catalogue, EveryEntryIsFinishedAndKeepsPlaceholdersAndLines) {
     ASSERT_FALSE(e.translations.isEmpty()) << where;
     for (const QString& t : e.translations) {
       EXPECT_FALSE(t.trimmed().isEmpty()) << where;
-      EXPECT_EQ(Placeholders(t), Placeholders(e.source)) << where;
+      // A plural form may write its count as a word ("نقطتان", two points;
+      // "הצלחה אחת", one success) where only that count takes it, which the
+      // language test holds; every other placeholder stays.
+      QStringList kept = Placeholders(t), wanted = Placeholders(e.source);
+      if (e.numerus && !kept.contains(QStringLiteral("n"))) wanted.removeAll(QStringLiteral("n"));
+      EXPECT_EQ(kept, wanted) << where;
       EXPECT_EQ(t.count(u'\n'), e.source.count(u'\n')) << where;
     }
   }

@@ -18,6 +18,7 @@
 #include "texts/numbers.h"
 #include "texts/page_texts.h"
 #include "texts/texts.h"
+#include "texts/watch_texts.h"
 #include "translations/language.h"
 #include "translations/language_list.h"
 
@@ -345,6 +346,22 @@ TEST(Language, InEnglishTheCaptionsAreTheMethodsTables) {
 
 // The web page's notices name a value of its address by the address's own
 // name, which no translation may change, and keep every number's place.
+TEST(Language, ACountWrittenAsAWordIsTheFormOfThatCountAlone) {
+  // A form without %n says its count in words, which is right only for a
+  // form that one count takes (Arabic's one and two, Hebrew's one).
+  for (const QString& language : EveryLanguage()) {
+    Install(language);
+    for (const hq::texts::CountedText& c : hq::texts::WatchCountedTexts()) {
+      for (qsizetype form = 0; form < c.forms.size(); ++form) {
+        if (c.forms[form].contains(QStringLiteral("%n"))) continue;
+        EXPECT_EQ(c.pick.count(QChar(static_cast<char16_t>(u'0' + form))), 1)
+            << language.toStdString() << " " << c.key << ": " << c.forms[form].toStdString();
+      }
+    }
+  }
+  Install("en");
+}
+
 TEST(Language, ThePagesNoticesKeepTheAddressNamesAndEveryPlaceholderOnce) {
   const struct {
     QString (*notice)();
@@ -360,7 +377,9 @@ TEST(Language, ThePagesNoticesKeepTheAddressNamesAndEveryPlaceholderOnce) {
     Install(language);
     for (std::size_t i = 0; i < std::size(notices); ++i) {
       const QString text = notices[i].notice();
-      EXPECT_TRUE(text.startsWith(notices[i].name)) << language.toStdString() << ": " << text.toStdString();
+      // The name as the address writes it, wherever the language's
+      // sentence puts it.
+      EXPECT_TRUE(text.contains(notices[i].name)) << language.toStdString() << ": " << text.toStdString();
       for (int p = 1; p <= notices[i].placeholders; ++p)
         EXPECT_EQ(text.count(QStringLiteral("%%1").arg(p)), 1) << language.toStdString() << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(QStringLiteral("%%1").arg(notices[i].placeholders + 1))) << text.toStdString();
