@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>تعذّر رسم المخطط بهذا الحجم</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>كيف تستقر التقديرات على الكرة في %1 أبعاد</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>وقوع النقاط N جميعها في نصف كرة واحد من الكرة في %1 أبعاد: التقديرات والإجابة</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>عدد النقاط على الكرة N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -649,6 +661,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: التقديرات والإجابة</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: الطريقة %3 معرَّفة للدائرة فقط؛ استخدم الطريقة 3 في %2 أبعاد</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: يخص --arc الدائرة فقط؛ في %2 أبعاد يكون السؤال عن نصف كرة واحد، دون --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: أسطر المحاولات خاصة بالدائرة؛ احذف --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>عدد صحيح من 2 إلى 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>النقاط على الكرة في D أبعاد، تقع جميعها في نصف كرة واحد (الافتراضي 2، أي الدائرة؛ ومن 3 إلى 6 تقتصر على الطريقة 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>الكرة في %1 أبعاد: جميع النقاط في نصف كرة واحد</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>The exact answer, at whole N only</source>
         <translation>Die exakte Antwort, nur bei ganzzahligem N</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Wie sich die Schätzungen auf der Sphäre in %1 Dimensionen einpendeln</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Alle N Punkte auf einer Halbsphäre der Sphäre in %1 Dimensionen: Schätzungen und Antwort</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Punkte pro Sphäre N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -641,6 +653,35 @@
     <message>
         <source>its folder was moved or removed during the run</source>
         <translation>sein Ordner wurde während des Laufs verschoben oder entfernt</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: Methode %3 gilt nur für den Kreis; nehmen Sie in %2 Dimensionen Methode 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc fragt nur nach dem Kreis; in %2 Dimensionen ist die Frage eine Halbsphäre, ohne --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: die Versuchszeilen gehören zum Kreis; lassen Sie --samples weg</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>eine ganze Zahl von 2 bis 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>die Punkte auf der Sphäre in D Dimensionen, alle auf einer Halbsphäre (Vorgabe 2, der Kreis; 3 bis 6 nur mit Methode 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>Die Sphäre in %1 Dimensionen: alle Punkte auf einer Halbsphäre</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>The exact answer, at whole N only</source>
         <translation>La respuesta exacta, solo para N entero</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Cómo se estabilizan las estimaciones en la esfera de %1 dimensiones</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Los N puntos en un mismo hemisferio de la esfera de %1 dimensiones: estimaciones y respuesta</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Puntos por esfera N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -641,6 +653,35 @@
     <message>
         <source>its folder was moved or removed during the run</source>
         <translation>su carpeta se movió o se eliminó durante la ejecución</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: el método %3 solo vale para la circunferencia; en %2 dimensiones use el método 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc solo pregunta por la circunferencia; en %2 dimensiones la pregunta es un hemisferio, sin --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: las líneas de ensayos son de la circunferencia; omita --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>un número entero de 2 a 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>los puntos en la esfera de D dimensiones, todos en un mismo hemisferio (por defecto 2, la circunferencia; de 3 a 6 solo con el método 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>La esfera de %1 dimensiones: todos los puntos en un mismo hemisferio</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>The exact answer, at whole N only</source>
         <translation>La réponse exacte, pour N entier seulement</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Comment les estimations se stabilisent sur la sphère en dimension %1</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Les N points sur un même hémisphère de la sphère en dimension %1 : estimations et réponse</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Points par sphère N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -641,6 +653,35 @@
     <message>
         <source>its folder was moved or removed during the run</source>
         <translation>son dossier a été déplacé ou supprimé pendant l’exécution</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2 : la méthode %3 ne vaut que pour le cercle ; en dimension %2, prenez la méthode 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2 : --arc ne concerne que le cercle ; en dimension %2, la question porte sur un hémisphère, sans --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2 : les lignes d’essais sont celles du cercle ; omettez --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>un nombre entier de 2 à 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>les points sur la sphère en dimension D, tous sur un même hémisphère (par défaut 2, le cercle ; de 3 à 6 n’accepte que la méthode 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>La sphère en dimension %1 : tous les points sur un même hémisphère</translation>
     </message>
 </context>
 <context>

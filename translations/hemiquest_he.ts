@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Spoilers - click &quot;Good&quot; buttons below, or click here to view/hide analytical solution</source>
-        <translation>ספוילר: לחצו למטה על כפתורי "נכונה", או כאן כדי להציג/להסתיר את הפתרון האנליטי</translation>
+        <translation>ספוילר: לחצו למטה על כפתורי &quot;נכונה&quot;, או כאן כדי להציג/להסתיר את הפתרון האנליטי</translation>
     </message>
     <message>
         <source># of points per circle </source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>The command line: run &quot;%1&quot; in a terminal, or read &quot;%2&quot;.</source>
-        <translation>שורת הפקודה: הריצו את "%1" במסוף, או קראו את "%2".</translation>
+        <translation>שורת הפקודה: הריצו את &quot;%1&quot; במסוף, או קראו את &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A browser edition of Hemiquest is in this folder:</source>
@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>לא ניתן היה לשרטט את הגרף בגודל זה</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>כיצד האומדנים מתייצבים על הספירה ב-%1 ממדים</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>כל N הנקודות בתוך חצי ספירה אחת של הספירה ב-%1 ממדים: האומדנים והתשובה</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>מספר הנקודות על הספירה N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -220,11 +232,11 @@
     </message>
     <message>
         <source>hemiquest %1: --plot takes a file ending in .svg, .png or .pdf, not &quot;%2&quot;</source>
-        <translation>hemiquest %1: --plot מקבלת קובץ עם סיומת .svg, .png או .pdf, לא "%2"</translation>
+        <translation>hemiquest %1: --plot מקבלת קובץ עם סיומת .svg, .png או .pdf, לא &quot;%2&quot;</translation>
     </message>
     <message>
         <source>hemiquest %1: --plot cannot write &quot;%2&quot;: %3</source>
-        <translation>hemiquest %1: --plot אינה יכולה לכתוב את "%2": %3</translation>
+        <translation>hemiquest %1: --plot אינה יכולה לכתוב את &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>hemiquest %1: %2</source>
@@ -232,7 +244,7 @@
     </message>
     <message>
         <source>hemiquest %1: the chart could not be written to &quot;%2&quot;: %3</source>
-        <translation>hemiquest %1: לא ניתן היה לכתוב את הגרף אל "%2": %3</translation>
+        <translation>hemiquest %1: לא ניתן היה לכתוב את הגרף אל &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>hemiquest: out of memory</source>
@@ -240,11 +252,11 @@
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; did you mean %2? (see hemiquest --help)</source>
-        <translation>פקודה לא מוכרת "%1"; האם התכוונתם ל-%2? (ראו hemiquest --help)</translation>
+        <translation>פקודה לא מוכרת &quot;%1&quot;; האם התכוונתם ל-%2? (ראו hemiquest --help)</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;; the commands are run, table and converge (see hemiquest --help)</source>
-        <translation>פקודה לא מוכרת "%1"; הפקודות הן run, table ו-converge (ראו hemiquest --help)</translation>
+        <translation>פקודה לא מוכרת &quot;%1&quot;; הפקודות הן run, table ו-converge (ראו hemiquest --help)</translation>
     </message>
     <message>
         <source>the command %1 must come first: hemiquest %1 [options]</source>
@@ -252,7 +264,7 @@
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;; it takes %2</source>
-        <translation>ארגומנט לא צפוי "%1"; הפקודה מקבלת %2</translation>
+        <translation>ארגומנט לא צפוי &quot;%1&quot;; הפקודה מקבלת %2</translation>
     </message>
     <message>
         <source>unknown option %1; did you mean %2? It takes %3</source>
@@ -284,7 +296,7 @@
     </message>
     <message>
         <source>%1 must be %2, not &quot;%3&quot;</source>
-        <translation>הערך של %1 חייב להיות %2, לא "%3"</translation>
+        <translation>הערך של %1 חייב להיות %2, לא &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 is given more than once</source>
@@ -440,11 +452,11 @@
     </message>
     <message>
         <source>a width and a height in inches from 1 to 50, such as 13.33x7.5, or one of 16:9, 4:3, a4, a4-portrait, letter and letter-portrait</source>
-        <translation>רוחב וגובה באינצ'ים מ-1 עד 50, למשל 13.33x7.5, או אחד מאלה: 16:9, 4:3, a4, a4-portrait, letter ו-letter-portrait</translation>
+        <translation>רוחב וגובה באינצ&apos;ים מ-1 עד 50, למשל 13.33x7.5, או אחד מאלה: 16:9, 4:3, a4, a4-portrait, letter ו-letter-portrait</translation>
     </message>
     <message>
         <source>the chart&apos;s size in inches, such as 13.33x7.5, or 16:9, 4:3, a4, a4-portrait, letter or letter-portrait (default the chart&apos;s own)</source>
-        <translation>גודל הגרף באינצ'ים, למשל 13.33x7.5, או 16:9, 4:3, a4, a4-portrait, letter או letter-portrait (ברירת מחדל: הגודל של הגרף עצמו)</translation>
+        <translation>גודל הגרף באינצ&apos;ים, למשל 13.33x7.5, או 16:9, 4:3, a4, a4-portrait, letter או letter-portrait (ברירת מחדל: הגודל של הגרף עצמו)</translation>
     </message>
     <message>
         <source>a whole number from 24 to 1200</source>
@@ -452,7 +464,7 @@
     </message>
     <message>
         <source>pixels per inch of a PNG chart (default 192)</source>
-        <translation>פיקסלים לאינץ' בגרף PNG (ברירת מחדל 192)</translation>
+        <translation>פיקסלים לאינץ&apos; בגרף PNG (ברירת מחדל 192)</translation>
     </message>
     <message>
         <source>the chart&apos;s probability axis on a log scale</source>
@@ -642,6 +654,35 @@
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: האומדנים והתשובה</translation>
     </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: שיטה %3 מוגדרת למעגל בלבד; ב-%2 ממדים בחרו בשיטה 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: האפשרות --arc עוסקת במעגל בלבד; ב-%2 ממדים השאלה היא חצי ספירה אחת, בלי --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: שורות הניסויים שייכות למעגל; השמיטו את --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>מספר שלם מ-2 עד 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>הנקודות על הספירה ב-D ממדים, כולן בתוך חצי ספירה אחת (ברירת מחדל 2, המעגל; 3 עד 6 רק עם שיטה 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>הספירה ב-%1 ממדים: כל הנקודות בתוך חצי ספירה אחת</translation>
+    </message>
 </context>
 <context>
     <name>hq::diagram</name>
@@ -736,22 +777,22 @@
     <message>
         <source>Press &quot;%1&quot;: about 0.750. Ask whether a second press gives the same count (it does not: it moves by some hundreds in a million trials, the spread of any estimate from random trials), and what 4 and 5 points give. (2 minutes)</source>
         <extracomment>%1 the caption of the button of Method 3, as the page shows it.</extracomment>
-        <translation>לחצו על "%1": בערך 0.750. שאלו אם לחיצה שנייה נותנת את אותה ספירה (לא: היא זזה בכמה מאות במיליון ניסויים, וזה הפיזור של כל אומדן המבוסס על ניסויים אקראיים), ומה מתקבל עבור 4 ו-5 נקודות. (2 דקות)</translation>
+        <translation>לחצו על &quot;%1&quot;: בערך 0.750. שאלו אם לחיצה שנייה נותנת את אותה ספירה (לא: היא זזה בכמה מאות במיליון ניסויים, וזה הפיזור של כל אומדן המבוסס על ניסויים אקראיים), ומה מתקבל עבור 4 ו-5 נקודות. (2 דקות)</translation>
     </message>
     <message>
         <source>Click a &quot;%1&quot; line and then a &quot;%2&quot; line in the list: the diagram shows the points and the diameters through them. Ask which half of the circle holds all the points, and why a failure has none. (2 minutes)</source>
         <extracomment>%1 and %2 the verdict words of a sample line, which stay in English in the list (&quot;Fail,&quot; and &quot;Success,&quot;).</extracomment>
-        <translation>לחצו ברשימה על שורה של "%1" ואחר כך על שורה של "%2": התרשים מציג את הנקודות ואת הקטרים העוברים דרכן. שאלו איזה חצי של המעגל מכיל את כל הנקודות, ומדוע בכישלון אין חצי כזה. (2 דקות)</translation>
+        <translation>לחצו ברשימה על שורה של &quot;%1&quot; ואחר כך על שורה של &quot;%2&quot;: התרשים מציג את הנקודות ואת הקטרים העוברים דרכן. שאלו איזה חצי של המעגל מכיל את כל הנקודות, ומדוע בכישלון אין חצי כזה. (2 דקות)</translation>
     </message>
     <message>
         <source>Press &quot;%1&quot;: the same estimate by another test, its lines in the order drawn, and a count of the first 100 after them. (1 minute)</source>
         <extracomment>%1 the caption of the button of Method 4.</extracomment>
-        <translation>לחצו על "%1": אותו אומדן בבדיקה אחרת, השורות שלה בסדר ההגרלה, ואחריהן ספירה של 100 הראשונות. (דקה אחת)</translation>
+        <translation>לחצו על &quot;%1&quot;: אותו אומדן בבדיקה אחרת, השורות שלה בסדר ההגרלה, ואחריהן ספירה של 100 הראשונות. (דקה אחת)</translation>
     </message>
     <message>
         <source>Now the wrong ones: &quot;%1&quot; gives about 0.500 and ignores the point count; &quot;%2&quot; gives %3, 0.500 at 3 points where the right methods give 0.750. Ask the class to find a set among the lines of &quot;%4&quot; that straddles 12 o&apos;clock. (3 minutes)</source>
         <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula ((N+1)/2^N), %4 the caption of the button of Method 3.</extracomment>
-        <translation>עכשיו השגויות: "%1" נותנת בערך 0.500 ומתעלמת ממספר הנקודות; "%2" נותנת %3, כלומר 0.500 עבור 3 נקודות, בעוד שהשיטות הנכונות נותנות 0.750. בקשו מהכיתה למצוא בין השורות של "%4" קבוצה שחוצה את שעה 12. (3 דקות)</translation>
+        <translation>עכשיו השגויות: &quot;%1&quot; נותנת בערך 0.500 ומתעלמת ממספר הנקודות; &quot;%2&quot; נותנת %3, כלומר 0.500 עבור 3 נקודות, בעוד שהשיטות הנכונות נותנות 0.750. בקשו מהכיתה למצוא בין השורות של &quot;%4&quot; קבוצה שחוצה את שעה 12. (3 דקות)</translation>
     </message>
     <message>
         <source>Open the spoiler: %1, and the argument for it. (1 minute)</source>
@@ -761,7 +802,7 @@
     <message>
         <source>With time to spare, open &quot;%1&quot;: each trial&apos;s points fall on a large circle with the reason for its verdict, large enough for the back rows. Students type a guess first; &quot;%2&quot; starts again and hides the answer.</source>
         <extracomment>%1 the title of the page&apos;s second view, &quot;Watch the trials&quot;, %2 the caption of its button &quot;Reset&quot;.</extracomment>
-        <translation>אם נשאר זמן, פתחו את "%1": הנקודות של כל ניסוי נופלות על מעגל גדול, עם הנימוק לתוצאה, בגודל שנראה גם מהשורות האחוריות. התלמידים מקלידים קודם ניחוש; "%2" מתחיל מחדש ומסתיר את התשובה.</translation>
+        <translation>אם נשאר זמן, פתחו את &quot;%1&quot;: הנקודות של כל ניסוי נופלות על מעגל גדול, עם הנימוק לתוצאה, בגודל שנראה גם מהשורות האחוריות. התלמידים מקלידים קודם ניחוש; &quot;%2&quot; מתחיל מחדש ומסתיר את התשובה.</translation>
     </message>
     <message>
         <source>Why Methods 1 and 2 fail</source>
@@ -774,12 +815,12 @@
     <message>
         <source>&quot;%1&quot; always takes three points and tends to 0.500, not 0.750. &quot;%2&quot; tends to %3, the chance that the points lie within half a turn that does not cross the top, instead of %4.</source>
         <extracomment>%1 and %2 the captions of the buttons of Methods 1 and 2, %3 the limit of Method 2 as a formula, %4 the exact answer as a formula.</extracomment>
-        <translation>"%1" לוקחת תמיד שלוש נקודות ושואפת ל-0.500, לא ל-0.750. "%2" שואפת ל-%3, ההסתברות שהנקודות נמצאות בתוך חצי סיבוב שאינו חוצה את הנקודה העליונה, במקום ל-%4.</translation>
+        <translation>&quot;%1&quot; לוקחת תמיד שלוש נקודות ושואפת ל-0.500, לא ל-0.750. &quot;%2&quot; שואפת ל-%3, ההסתברות שהנקודות נמצאות בתוך חצי סיבוב שאינו חוצה את הנקודה העליונה, במקום ל-%4.</translation>
     </message>
     <message>
         <source>Their numbers look plausible, which is the lesson: check what a simulation counts before trusting what it estimates. In &quot;%1&quot;, &quot;%2&quot; steps on to the next set that a bad method fails and Method 3 does not.</source>
         <extracomment>%1 the title of the view &quot;Watch the trials&quot;, %2 the caption of its button that steps on to the next trial where Method 3 disagrees.</extracomment>
-        <translation>המספרים שלהן נראים סבירים, וזה הלקח: בדקו מה סימולציה סופרת לפני שאתם סומכים על מה שהיא אומדת. ב-"%1", הכפתור "%2" מדלג לקבוצה הבאה ששיטה שגויה פוסלת ושיטה 3 אינה פוסלת.</translation>
+        <translation>המספרים שלהן נראים סבירים, וזה הלקח: בדקו מה סימולציה סופרת לפני שאתם סומכים על מה שהיא אומדת. ב-&quot;%1&quot;, הכפתור &quot;%2&quot; מדלג לקבוצה הבאה ששיטה שגויה פוסלת ושיטה 3 אינה פוסלת.</translation>
     </message>
     <message>
         <source>Options in the address</source>
@@ -807,17 +848,17 @@
     <message>
         <source>Opens &quot;%1&quot;: the trials one by one on a large circle, for a projector.</source>
         <extracomment>The part #watch. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
-        <translation>פותח את התצוגה "%1": הניסויים אחד אחרי השני על מעגל גדול, למקרן.</translation>
+        <translation>פותח את התצוגה &quot;%1&quot;: הניסויים אחד אחרי השני על מעגל גדול, למקרן.</translation>
     </message>
     <message>
         <source>The method &quot;%1&quot; starts with, 1 to %2.</source>
         <extracomment>The option ?method=. %1 the title of the view &quot;Watch the trials&quot;, %2 the number of the last method.</extracomment>
-        <translation>השיטה שבה מתחילה התצוגה "%1", מ-1 עד %2.</translation>
+        <translation>השיטה שבה מתחילה התצוגה &quot;%1&quot;, מ-1 עד %2.</translation>
     </message>
     <message>
         <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
-        <translation>הקשת שהתצוגה "%1" שואלת עליה, כחלק מהמעגל, למשל 1/3 או 2/3 (1/2 בלי האפשרות); שיטות 3 ו-4 מקבלות כל קשת.</translation>
+        <translation>הקשת שהתצוגה &quot;%1&quot; שואלת עליה, כחלק מהמעגל, למשל 1/3 או 2/3 (1/2 בלי האפשרות); שיטות 3 ו-4 מקבלות כל קשת.</translation>
     </message>
     <message>
         <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
@@ -920,7 +961,7 @@
     <message>
         <source>Simulation strategy  #1 (Erroneous):</source>
         <extracomment>The two blanks before &quot;#1&quot; are a slip of the English text.</extracomment>
-        <translation>אסטרטגיית סימולציה מס' 1 (שגויה):</translation>
+        <translation>אסטרטגיית סימולציה מס&apos; 1 (שגויה):</translation>
     </message>
     <message>
         <source>This strategy treats the question as: are three random numbers between 0 and 1 all below 0.5, or all above it? Each point lies in the left or the right half, so there are eight left/right outcomes, and only two of them (one quarter) count. It misses every set of points whose semicircle wraps around across the boundary from 0 to 1.</source>
@@ -929,15 +970,15 @@
     <message>
         <source>Simulation strategy #2: (Errorneous)</source>
         <extracomment>&quot;Errorneous&quot; and the colon before the parenthesis are slips of the English text: write the heading like that of strategy #1.</extracomment>
-        <translation>אסטרטגיית סימולציה מס' 2 (שגויה):</translation>
+        <translation>אסטרטגיית סימולציה מס&apos; 2 (שגויה):</translation>
     </message>
     <message>
         <source>Sort the three numbers and subtract the smallest from the other two, which rotates the first point to zero degrees. The points are judged to lie in one semicircle if the other two are then both below 0.5 (or both above it). This has the same problem as strategy #1.</source>
-        <translation>ממיינים את שלושת המספרים ומחסירים את הקטן ביותר משני האחרים, וכך מסובבים את הנקודה הראשונה לאפס מעלות. הנקודות נחשבות כנמצאות בחצי מעגל אחד אם לאחר מכן שני המספרים האחרים קטנים מ-0.5 (או ששניהם גדולים ממנו). לאסטרטגיה זו אותה בעיה כמו לאסטרטגיה מס' 1.</translation>
+        <translation>ממיינים את שלושת המספרים ומחסירים את הקטן ביותר משני האחרים, וכך מסובבים את הנקודה הראשונה לאפס מעלות. הנקודות נחשבות כנמצאות בחצי מעגל אחד אם לאחר מכן שני המספרים האחרים קטנים מ-0.5 (או ששניהם גדולים ממנו). לאסטרטגיה זו אותה בעיה כמו לאסטרטגיה מס&apos; 1.</translation>
     </message>
     <message>
         <source>Simulation strategy #3: (Success!)</source>
-        <translation>אסטרטגיית סימולציה מס' 3 (הצלחה!):</translation>
+        <translation>אסטרטגיית סימולציה מס&apos; 3 (הצלחה!):</translation>
     </message>
     <message>
         <source>Sort the numbers, then temporarily add 1.0 to the lowest value and append it as the highest. Check the gap between each of the values and its next higher neighbour. A gap of 0.5 or more means that all the points lie in the other semicircle: the one formed by the line from that point through the centre.</source>
@@ -945,7 +986,7 @@
     </message>
     <message>
         <source>Simulation strategy #4 (Success! - no sorting)</source>
-        <translation>אסטרטגיית סימולציה מס' 4 (הצלחה! – ללא מיון):</translation>
+        <translation>אסטרטגיית סימולציה מס&apos; 4 (הצלחה! – ללא מיון):</translation>
     </message>
     <message>
         <source>Take the first point. Mark it, and the point half a circle away, as the start and the end of its semicircle. Flag every other point as left or right, according to whether it lies between start and end. If both sides were found, this semicircle is no solution; otherwise it is one. Continue with the semicircles of the other points until one is a solution or none is left.</source>
@@ -954,7 +995,7 @@
     <message>
         <source>The buttons below apply these strategies. Each experiment runs 1,000,000 trials and reports the number of them, and the decimal probability, in which all the points lie in at least one semicircle. The &quot;error&quot; strategies were implemented for three points only. The successful ones can be run for 2 to 10 points; they list their first 100 trials at the right, where clicking a result displays its points and semicircles in a small image.</source>
         <extracomment>&quot;error&quot; strategies: strategies #1 and #2.</extracomment>
-        <translation>הכפתורים שלמטה מפעילים את האסטרטגיות האלה. כל הרצה מבצעת מיליון ניסויים ומדווחת בכמה מהם כל הנקודות נמצאות בחצי מעגל אחד לפחות, וגם את ההסתברות כשבר עשרוני. האסטרטגיות ה"שגויות" מומשו לשלוש נקודות בלבד. את המוצלחות אפשר להריץ עבור 2 עד 10 נקודות; הן מציגות את 100 הניסויים הראשונים שלהן ברשימה הסמוכה, ולחיצה על תוצאה מציגה את הנקודות ואת חצאי המעגל שלה בתמונה קטנה.</translation>
+        <translation>הכפתורים שלמטה מפעילים את האסטרטגיות האלה. כל הרצה מבצעת מיליון ניסויים ומדווחת בכמה מהם כל הנקודות נמצאות בחצי מעגל אחד לפחות, וגם את ההסתברות כשבר עשרוני. האסטרטגיות ה&quot;שגויות&quot; מומשו לשלוש נקודות בלבד. את המוצלחות אפשר להריץ עבור 2 עד 10 נקודות; הן מציגות את 100 הניסויים הראשונים שלהן ברשימה הסמוכה, ולחיצה על תוצאה מציגה את הנקודות ואת חצאי המעגל שלה בתמונה קטנה.</translation>
     </message>
     <message>
         <source>Analytical solution:</source>
@@ -1011,7 +1052,7 @@
     <message>
         <source>&quot;%1&quot; is not a share of the circle above 0 and up to 1: the arc stays %2.</source>
         <extracomment>An arc typed that is not a fraction in (0, 1]. %1 what was typed, %2 the arc kept.</extracomment>
-        <translation>"%1" אינו חלק מהמעגל בין 0 (לא כולל) ל-1 (כולל): הקשת נשארת %2.</translation>
+        <translation>&quot;%1&quot; אינו חלק מהמעגל בין 0 (לא כולל) ל-1 (כולל): הקשת נשארת %2.</translation>
     </message>
     <message>
         <source>Methods 1 and 2 judge the semicircle only.</source>
@@ -1026,7 +1067,7 @@
     <message>
         <source>&quot;%1&quot; is not a chance between 0 and 1: no guess drawn.</source>
         <extracomment>A guess that is not a chance between 0 and 1. %1 what was typed.</extracomment>
-        <translation>"%1" אינו הסתברות בין 0 ל-1: לא שורטט ניחוש.</translation>
+        <translation>&quot;%1&quot; אינו הסתברות בין 0 ל-1: לא שורטט ניחוש.</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1154,7 +1195,7 @@
     </message>
     <message>
         <source>Press Play or Step (Space plays and pauses, the right arrow steps).</source>
-        <translation>לחצו על "הפעלה" או על "צעד" (מקש הרווח מפעיל ומשהה, החץ הימני מתקדם צעד).</translation>
+        <translation>לחצו על &quot;הפעלה&quot; או על &quot;צעד&quot; (מקש הרווח מפעיל ומשהה, החץ הימני מתקדם צעד).</translation>
     </message>
     <message>
         <source>Show the answer</source>
@@ -1278,8 +1319,8 @@
         <source>All %n trials are done: raise the number of trials, or press Reset.</source>
         <extracomment>Play at the end of the run: all the trials asked for are done.</extracomment>
         <translation>
-            <numerusform>הניסוי היחיד בוצע: הגדילו את מספר הניסויים, או לחצו על "איפוס".</numerusform>
-            <numerusform>כל %n הניסויים בוצעו: הגדילו את מספר הניסויים, או לחצו על "איפוס".</numerusform>
+            <numerusform>הניסוי היחיד בוצע: הגדילו את מספר הניסויים, או לחצו על &quot;איפוס&quot;.</numerusform>
+            <numerusform>כל %n הניסויים בוצעו: הגדילו את מספר הניסויים, או לחצו על &quot;איפוס&quot;.</numerusform>
         </translation>
     </message>
 </context>

@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>impossibile disegnare il grafico a queste dimensioni</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Come si stabilizzano le stime sulla sfera in %1 dimensioni</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Tutti gli N punti su uno stesso emisfero della sfera in %1 dimensioni: stime e risposta</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Punti per sfera N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -641,6 +653,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: stime e risposta</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: il metodo %3 è definito solo per la circonferenza; in %2 dimensioni usare il metodo 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc riguarda solo la circonferenza; in %2 dimensioni la domanda è un emisfero, senza --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: le righe delle prove sono della circonferenza; omettere --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>un numero intero da 2 a 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>i punti sulla sfera in D dimensioni, tutti su uno stesso emisfero (predefinito 2, la circonferenza; da 3 a 6 ammette solo il metodo 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>La sfera in %1 dimensioni: tutti i punti su uno stesso emisfero</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>このサイズではグラフを描けませんでした</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>%1次元の球面における推定値の収束</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>N個の点がすべて%1次元の球面の1つの半球面上にある：推定値と答え</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>球面上の点の数 N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -639,6 +651,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest：推定値と答え</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2：方法%3は円専用です。%2次元では方法3を使ってください</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2：--arc は円についてのみ使えます。%2次元での問いは1つの半球面で、--arc は使いません</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2：試行の行は円のものです。--samples を外してください</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>2から6までの整数</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>点をD次元の球面上にとり、すべてが1つの半球面上にあるかを問う（既定値 2、すなわち円。3～6は方法3のみ）</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>%1次元の球面：すべての点が1つの半球面上にある</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>de grafiek kon op dit formaat niet worden getekend</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Hoe de schattingen stabiliseren op de bol in %1 dimensies</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Alle N punten binnen één halve bol van de bol in %1 dimensies: schattingen en het antwoord</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Punten per bol N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -352,7 +364,7 @@
     </message>
     <message>
         <source>a comma-separated list of 1, 2, 3 and 4, such as 1,2,3,4</source>
-        <translation>een door komma's gescheiden lijst van 1, 2, 3 en 4, zoals 1,2,3,4</translation>
+        <translation>een door komma&apos;s gescheiden lijst van 1, 2, 3 en 4, zoals 1,2,3,4</translation>
     </message>
     <message>
         <source>the methods, in this order (default 1,2,3,4)</source>
@@ -641,6 +653,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: schattingen en het antwoord</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: methode %3 is alleen gedefinieerd voor de cirkel; kies in %2 dimensies methode 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc gaat alleen over de cirkel; in %2 dimensies is de vraag één halve bol, zonder --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: de regels met proeven horen bij de cirkel; laat --samples weg</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>een geheel getal van 2 tot en met 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>de punten op de bol in D dimensies, alle binnen één halve bol (standaard 2, de cirkel; 3 tot en met 6 alleen met methode 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>De bol in %1 dimensies: alle punten binnen één halve bol</translation>
     </message>
 </context>
 <context>

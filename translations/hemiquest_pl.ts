@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>nie udało się narysować wykresu w tym rozmiarze</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Jak stabilizują się oszacowania na sferze w %1 wymiarach</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Wszystkie N punktów na jednej półsferze sfery w %1 wymiarach: oszacowania i odpowiedź</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Liczba punktów na sferze N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -643,6 +655,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: oszacowania i odpowiedź</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: metoda %3 jest określona tylko dla okręgu; w %2 wymiarach wybierz metodę 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc dotyczy tylko okręgu; w %2 wymiarach pytanie dotyczy jednej półsfery, bez --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: wiersze prób należą do okręgu; pomiń --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>liczba całkowita od 2 do 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>punkty na sferze w D wymiarach, wszystkie na jednej półsferze (domyślnie 2, czyli okrąg; od 3 do 6 tylko z metodą 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>Sfera w %1 wymiarach: wszystkie punkty na jednej półsferze</translation>
     </message>
 </context>
 <context>

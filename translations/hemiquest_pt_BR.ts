@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>não foi possível desenhar o gráfico neste tamanho</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Como as estimativas se estabilizam na esfera em %1 dimensões</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Todos os N pontos em um mesmo hemisfério da esfera em %1 dimensões: estimativas e resposta</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Pontos por esfera N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -641,6 +653,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: estimativas e resposta</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: o método %3 só é definido para a circunferência; em %2 dimensões use o método 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc só trata da circunferência; em %2 dimensões a pergunta é um hemisfério, sem --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: as linhas de ensaios são da circunferência; omita --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>um número inteiro de 2 a 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>os pontos na esfera em D dimensões, todos em um mesmo hemisfério (padrão 2, a circunferência; de 3 a 6 só com o método 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>A esfera em %1 dimensões: todos os pontos em um mesmo hemisfério</translation>
     </message>
 </context>
 <context>

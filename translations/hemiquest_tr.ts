@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>grafik bu boyutta çizilemedi</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>%1 boyutlu kürede tahminler nasıl dengelenir</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>N noktanın hepsi %1 boyutlu kürenin aynı yarım küresinde: tahminler ve yanıt</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Küredeki nokta sayısı N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -639,6 +651,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: tahminler ve yanıt</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: Yöntem %3 yalnızca çember için tanımlıdır; %2 boyutta Yöntem 3’ü kullanın</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc yalnızca çemberle ilgilidir; %2 boyutta soru tek bir yarım küredir, --arc olmadan</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: deneme satırları çembere aittir; --samples’ı çıkarın</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>2 ile 6 arasında bir tam sayı</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>D boyutlu küre üzerindeki noktalar, hepsi aynı yarım kürede (varsayılan 2, yani çember; 3 ile 6 arası yalnızca Yöntem 3 ile)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>%1 boyutlu küre: tüm noktalar aynı yarım kürede</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>графік не вдалося побудувати в такому розмірі</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>Як стабілізуються оцінки на сфері у %1 вимірах</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>Усі N точок на одній півсфері сфери у %1 вимірах: оцінки й відповідь</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>Кількість точок на сфері N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -643,6 +655,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest: оцінки й відповідь</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2: метод %3 визначено лише для кола; у %2 вимірах використайте метод 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: --arc стосується лише кола; у %2 вимірах питання — про одну півсферу, без --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2: рядки випробувань належать колу; приберіть --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>ціле число від 2 до 6</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>точки на сфері у D вимірах, усі на одній півсфері (типово 2, тобто коло; від 3 до 6 — лише для методу 3)</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>Сфера у %1 вимірах: усі точки на одній півсфері</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,18 @@
         <source>the chart could not be drawn at this size</source>
         <translation>无法以此尺寸绘制图表</translation>
     </message>
+    <message>
+        <source>How the estimates settle on the sphere in %1 dimensions</source>
+        <translation>%1 维球面上估计值如何趋于稳定</translation>
+    </message>
+    <message>
+        <source>All N points within one hemisphere of the sphere in %1 dimensions: estimates and the answer</source>
+        <translation>N 个点全部落在 %1 维球面的同一个半球面上：估计值与答案</translation>
+    </message>
+    <message>
+        <source>Points per sphere N</source>
+        <translation>每个球面上的点数 N</translation>
+    </message>
 </context>
 <context>
     <name>hq::cli</name>
@@ -639,6 +651,35 @@
     <message>
         <source>Hemiquest: estimates and the answer</source>
         <translation>Hemiquest：估计值与答案</translation>
+    </message>
+    <message>
+        <source>%1 %2: Method %3 is defined on the circle only; in %2 dimensions take Method 3</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6), %3 the method asked for.</extracomment>
+        <translation>%1 %2：方法 %3 只适用于圆；在 %2 维中请使用方法 3</translation>
+    </message>
+    <message>
+        <source>%1 %2: --arc asks about the circle only; in %2 dimensions the question is one hemisphere, without --arc</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2：--arc 只针对圆；在 %2 维中问题是同一个半球面，不用 --arc</translation>
+    </message>
+    <message>
+        <source>%1 %2: the sample lines are the circle&apos;s; leave out --samples</source>
+        <extracomment>%1 is --dimension, %2 its value (3 to 6).</extracomment>
+        <translation>%1 %2：试验行只属于圆；请去掉 --samples</translation>
+    </message>
+    <message>
+        <source>a whole number from 2 to 6</source>
+        <translation>2 到 6 之间的整数</translation>
+    </message>
+    <message>
+        <source>the points on the sphere in D dimensions, all to lie within one hemisphere (default 2, the circle; 3 to 6 take Method 3 only)</source>
+        <extracomment>D = 2 is the circle of the puzzle; D = 3 the ordinary sphere, with hemispheres for semicircles.</extracomment>
+        <translation>各点位于 D 维球面上，全部落在同一个半球面上（默认 2，即圆；3 到 6 只能用于方法 3）</translation>
+    </message>
+    <message>
+        <source>The sphere in %1 dimensions: all points within one hemisphere</source>
+        <extracomment>The first line of a text output with --dimension D for D = 3 to 6: the points lie on the sphere in D dimensions (the ordinary sphere for 3), and the question is whether all lie within one hemisphere.</extracomment>
+        <translation>%1 维球面：所有点落在同一个半球面上</translation>
     </message>
 </context>
 <context>
