@@ -27,8 +27,7 @@ TEST(DimensionProgram, RefusesWhatHasNoMeaningBeyondTheCircleWithStatusTwo) {
   const std::vector<Case> cases = {
       {"run --method 3 --dimension 7", "hemiquest run: --dimension must be a whole number from 2 to 6, not \"7\""},
       {"table --dimension 1", "hemiquest table: --dimension must be a whole number from 2 to 6, not \"1\""},
-      {"converge --dimension 2.5",
-       "hemiquest converge: --dimension must be a whole number from 2 to 6, not \"2.5\""},
+      {"converge --dimension 2.5", "hemiquest converge: --dimension must be a whole number from 2 to 6, not \"2.5\""},
       {"run --method 3 --dimension three",
        "hemiquest run: --dimension must be a whole number from 2 to 6, not \"three\""},
       {"run --method 3 --dimension", "hemiquest run: --dimension needs a value: a whole number from 2 to 6"},
@@ -72,15 +71,16 @@ QByteArray WithoutLastColumn(const QByteArray& csv) {
 TEST(DimensionProgram, TheCircleAsADimensionGivesTheSameResultsWithTheColumn) {
   const auto both = [](const char* args) {
     const Outcome without = Hemiquest(Args(args));
-    const Outcome with = Hemiquest(Args(args) << "--dimension" << "2");
+    const Outcome with = Hemiquest(Args(args) << "--dimension"
+                                              << "2");
     EXPECT_EQ(without.status, 0) << args << ": " << without.err.toStdString();
     EXPECT_EQ(with.status, 0) << args << ": " << with.err.toStdString();
     return std::pair(without.out, with.out);
   };
   // Text: the same bytes, all four methods and the samples too.
-  for (const char* args : {"run --method 4 --points 5 --trials 3000 --samples --seed 9",
-                           "table --points 2-3 --trials 3000 --seed 9", "converge --trials 300 --seed 9",
-                           "run --method 3 --arc 1/3 --trials 3000 --seed 9"}) {
+  for (const char* args :
+       {"run --method 4 --points 5 --trials 3000 --samples --seed 9", "table --points 2-3 --trials 3000 --seed 9",
+        "converge --trials 300 --seed 9", "run --method 3 --arc 1/3 --trials 3000 --seed 9"}) {
     const auto [without, with] = both(args);
     EXPECT_EQ(with, without) << args;
   }
@@ -117,17 +117,22 @@ TEST(DimensionProgram, RunCountsTheEnginesTrials) {
   };
   const std::vector<Case> cases = {
       {3, 4, 1, 100000, 87421},  // the engine's golden counts
-      {3, 10, 2, 100000, 8954},
-      {5, 8, 4, 20000, 15444},
-      {4, 7, 77, 30000, 0},
-      {6, 9, 12345, 5000, 0},
+      {3, 10, 2, 100000, 8954}, {5, 8, 4, 20000, 15444}, {4, 7, 77, 30000, 0}, {6, 9, 12345, 5000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "D = " << c.d << ", N = " << c.n << ", seed " << c.seed);
     const std::uint64_t successes = c.successes ? c.successes : hq::RunHemisphere(c.d, c.n, c.trials, c.seed, 0);
-    const QStringList args = {"run",      "--method",          "3",      "--dimension", QString::number(c.d),
-                              "--points", QString::number(c.n), "--seed", QString::number(c.seed),
-                              "--trials", QString::number(c.trials)};
+    const QStringList args = {"run",
+                              "--method",
+                              "3",
+                              "--dimension",
+                              QString::number(c.d),
+                              "--points",
+                              QString::number(c.n),
+                              "--seed",
+                              QString::number(c.seed),
+                              "--trials",
+                              QString::number(c.trials)};
     const Outcome text = Hemiquest(args);
     ASSERT_EQ(text.status, 0) << text.err.toStdString();
     EXPECT_EQ(text.out.toStdString(),
@@ -138,7 +143,10 @@ TEST(DimensionProgram, RunCountsTheEnginesTrials) {
                   .arg(c.trials)
                   .arg(static_cast<double>(successes) / static_cast<double>(c.trials), 0, 'f', 3)
                   .toStdString());
-    const Outcome json = Hemiquest(QStringList(args) << "--format" << "json" << "--threads" << "3");
+    const Outcome json = Hemiquest(QStringList(args) << "--format"
+                                                     << "json"
+                                                     << "--threads"
+                                                     << "3");
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonObject row = QJsonDocument::fromJson(json.out).array().at(0).toObject();
     EXPECT_EQ(row["successes"].toInteger(), static_cast<qint64>(successes));
@@ -214,8 +222,7 @@ QStringList ChartTexts(const QString& path) {
 TEST(DimensionProgram, TheChartsNameTheDimensions) {
   QTemporaryDir dir;
   const QString table = dir.filePath("table.svg"), converge = dir.filePath("converge.svg");
-  ASSERT_EQ(Hemiquest({"table", "--dimension", "3", "--points", "2-6", "--trials", "2000", "--plot", table}).status,
-            0);
+  ASSERT_EQ(Hemiquest({"table", "--dimension", "3", "--points", "2-6", "--trials", "2000", "--plot", table}).status, 0);
   ASSERT_EQ(Hemiquest({"converge", "--dimension", "3", "--points", "4", "--trials", "2000", "--plot", converge}).status,
             0);
   const QStringList t = ChartTexts(table), c = ChartTexts(converge);
@@ -229,8 +236,7 @@ TEST(DimensionProgram, TheChartsNameTheDimensions) {
   EXPECT_TRUE(cj.contains("= 0.875")) << c.join(" | ").toStdString();  // 7/8, not N/2^(N-1)
   EXPECT_FALSE(cj.contains("4/2^3")) << c.join(" | ").toStdString();
   // The circle keeps its titles, with --dimension 2 too.
-  ASSERT_EQ(Hemiquest({"table", "--dimension", "2", "--points", "2-4", "--trials", "2000", "--plot", table}).status,
-            0);
+  ASSERT_EQ(Hemiquest({"table", "--dimension", "2", "--points", "2-4", "--trials", "2000", "--plot", table}).status, 0);
   EXPECT_TRUE(ChartTexts(table).contains("All N points within one semicircle: estimates and the answer"));
   EXPECT_TRUE(ChartTexts(table).contains("Points per circle N"));
 }
