@@ -5,7 +5,7 @@ DevTools protocol's device emulation: after a press of "Method 3 (Good)",
 its message closed, and a tap on the list's third line.
 
 device_screenshot.py PAGE_FOLDER OUT.png --size 390x844 [--ratio 2]
-    [--touch] [--zoom 2] [--query 'seed=3&points=9']
+    [--touch] [--zoom 2] [--dark] [--query 'seed=3&points=9']
 
 --zoom Z opens the page at the size given, then zooms it as a browser does
 (the CSS viewport Z times smaller, Z times the device pixels).
@@ -36,6 +36,7 @@ def main():
     parser.add_argument('--ratio', type=float, default=1)
     parser.add_argument('--touch', action='store_true')
     parser.add_argument('--zoom', type=float, default=1)
+    parser.add_argument('--dark', action='store_true')
     parser.add_argument('--query', default='seed=3&points=9')
     args = parser.parse_args()
     width, height = (int(x) for x in args.size.split('x'))
@@ -43,6 +44,8 @@ def main():
         driver = browser.browser(profile)
         try:
             emulate(driver, width, height, args.ratio, args.touch)
+            driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
+                {'name': 'prefers-color-scheme', 'value': 'dark' if args.dark else 'light'}]})
             browser.open_page(driver, pathlib.Path(args.page).resolve().joinpath('index.html').as_uri() +
                               f'?{args.query}')
             driver.find_element(By.ID, 'SearchBtn3').click()
