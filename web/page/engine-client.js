@@ -121,5 +121,13 @@ const HemiquestEngineClient = (() => {
     return connection;
   }
 
-  return { engine };
+  // A seed for a run the address gave none: 64 random bits, as the
+  // desktop's fresh seeds, for both views.
+  function freshSeed() {
+    const words = new Uint32Array(2);
+    crypto.getRandomValues(words);
+    return (BigInt(words[0]) << 32n) | BigInt(words[1]);
+  }
+
+  return { engine, freshSeed };
 })();

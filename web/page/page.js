@@ -62,11 +62,7 @@
     });
   }
 
-  function freshSeed() {
-    const words = new Uint32Array(2);
-    crypto.getRandomValues(words);
-    return (BigInt(words[0]) << 32n) | BigInt(words[1]);
-  }
+  const { freshSeed } = HemiquestEngineClient;
 
   const clamped = (n) => Math.min(kMaxPoints, Math.max(kMinPoints, n));
 

@@ -31,11 +31,7 @@
   const methodFacts = (number) => facts().methods[number - 1];
   const clampPoints = (n) => Math.min(facts().points.max, Math.max(facts().points.min, n));
 
-  function freshSeed() {
-    const words = new Uint32Array(2);
-    crypto.getRandomValues(words);
-    return (BigInt(words[0]) << 32n) | BigInt(words[1]);
-  }
+  const { freshSeed } = HemiquestEngineClient;
 
   // ---- The view's elements, made here so that the page's markup stays the
   // window's.
