@@ -59,6 +59,14 @@ def languages(folder):
     return ['en'] + sorted(language for language in found if language != 'en')
 
 
+def emulate(driver, width, height, ratio, touch):
+    """A device by the DevTools protocol: its CSS size, device pixels to
+    the CSS pixel, and a finger (a coarse pointer) or a mouse."""
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
+
+
 def body(driver, name):
     """An attribute of the page's body (data-state, data-drawn, ...)."""
     return driver.find_element(By.TAG_NAME, 'body').get_attribute(name)

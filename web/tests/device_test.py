@@ -24,6 +24,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import browser  # noqa: E402
+from watch_test import console_errors  # noqa: E402
 
 # Name, CSS width and height, device pixels to the CSS pixel, touch, and
 # the layout the window view takes there.
@@ -38,12 +39,6 @@ FINGER, FINE, READABLE, DIAGRAM = 44, 24, 16, 129
 # Zoom as the browser does it: the CSS viewport smaller by the factor, as
 # many more device pixels to the CSS pixel.
 ZOOMS = [1.5, 2]
-
-
-def emulate(driver, width, height, ratio, touch):
-    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                           {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
-    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
 
 
 def measure(driver, ids):
@@ -78,7 +73,7 @@ def run_and_tap(driver):
 def check_window_view(driver, address, device):
     name, width, height, ratio, touch, layout = device
     failures = 0
-    emulate(driver, width, height, ratio, touch)
+    browser.emulate(driver, width, height, ratio, touch)
     browser.open_page(driver, f'{address}?seed=5&points=9')
     shown_layout = browser.body(driver, 'data-layout')
     run_and_tap(driver)
@@ -109,7 +104,7 @@ def check_window_view(driver, address, device):
 
 def check_watch_view(driver, address, device):
     name, width, height, ratio, touch, _ = device
-    emulate(driver, width, height, ratio, touch)
+    browser.emulate(driver, width, height, ratio, touch)
     driver.get('about:blank')
     driver.get(f'{address}?seed=5&method=2#watch')
     WebDriverWait(driver, 30).until(
@@ -130,7 +125,7 @@ def check_watch_view(driver, address, device):
 
 def check_turning(driver, address):
     """A phone turned, and back: the list, the field and the drawing kept."""
-    emulate(driver, 390, 844, 3, True)
+    browser.emulate(driver, 390, 844, 3, True)
     browser.open_page(driver, f'{address}?seed=8&points=6')
     run_and_tap(driver)
     state = 'return [document.getElementById("Memo2").value, document.getElementById("SpinEdit1").value]'
@@ -139,7 +134,7 @@ def check_turning(driver, address):
                'for (let i = 0; i < d.length; i += 4) dark += d[i + 1] < 128 ? 1 : 0; return dark;')
     before = driver.execute_script(state)
     for width, height in ((844, 390), (390, 844)):
-        emulate(driver, width, height, 3, True)
+        browser.emulate(driver, width, height, 3, True)
         time.sleep(0.3)
         driver.execute_async_script('requestAnimationFrame(() => setTimeout(arguments[0], 200))')
         after, dark = driver.execute_script(state), driver.execute_script(picture)
@@ -153,14 +148,14 @@ def check_turning(driver, address):
 def check_zoom(driver, address):
     """The projector's page zoomed to 150% and 200%: the window as many
     times larger on the screen, the page scrolling to reach it all."""
-    emulate(driver, 1920, 1080, 1, False)
+    browser.emulate(driver, 1920, 1080, 1, False)
     browser.open_page(driver, address)
     width = lambda r: driver.execute_script(  # noqa: E731
         'return document.getElementById("Memo2").getBoundingClientRect().width') * r
     at_100 = width(1)
     failures = 0
     for factor in ZOOMS:
-        emulate(driver, round(1920 / factor), round(1080 / factor), factor, False)
+        browser.emulate(driver, round(1920 / factor), round(1080 / factor), factor, False)
         time.sleep(0.3)
         grown = width(factor) / at_100
         if abs(grown - factor) > 0.05:
@@ -180,10 +175,7 @@ def main():
                 failures += check_watch_view(driver, address, device)
             failures += check_turning(driver, address)
             failures += check_zoom(driver, address)
-            errors = [e for e in driver.get_log('browser') if e['level'] in ('SEVERE', 'ERROR')]
-            if errors:
-                failures += 1
-                print(f'Console errors: {errors}')
+            failures += console_errors(driver, address)
         finally:
             driver.quit()
     print(f'{failures} failures')

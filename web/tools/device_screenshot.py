@@ -22,12 +22,6 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 
-def emulate(driver, width, height, ratio, touch):
-    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                           {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
-    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5 if touch else 1})
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('page')
@@ -43,7 +37,7 @@ def main():
     with tempfile.TemporaryDirectory() as profile:
         driver = browser.browser(profile)
         try:
-            emulate(driver, width, height, args.ratio, args.touch)
+            browser.emulate(driver, width, height, args.ratio, args.touch)
             driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': [
                 {'name': 'prefers-color-scheme', 'value': 'dark' if args.dark else 'light'}]})
             browser.open_page(driver, pathlib.Path(args.page).resolve().joinpath('index.html').as_uri() +
@@ -57,7 +51,7 @@ def main():
                                   'm.focus(); m.setSelectionRange(at, at); m.scrollTop = 0; m.click();')
             WebDriverWait(driver, 10).until(lambda d: (browser.body(d, 'data-drawn') or '0') != drawn)
             if args.zoom != 1:
-                emulate(driver, round(width / args.zoom), round(height / args.zoom), args.ratio * args.zoom,
+                browser.emulate(driver, round(width / args.zoom), round(height / args.zoom), args.ratio * args.zoom,
                         args.touch)
             time.sleep(0.5)
             driver.execute_script('document.activeElement.blur()')

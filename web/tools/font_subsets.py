@@ -54,8 +54,8 @@ def characters(value):
     return set()
 
 
-def open_face(spec):
-    path, _, number = spec.partition('#')
+def open_face(given):
+    path, _, number = given.partition('#')
     return path, int(number or 0), TTFont(path, fontNumber=int(number or 0), lazy=True)
 
 
@@ -76,12 +76,12 @@ def file_name(family, weight):
     return family.replace(' ', '') + '-' + weight + '.woff2'
 
 
-def main(texts_js, out_dir, css_in, css, liberation, *face_specs):
+def main(texts_js, out_dir, css_in, css, liberation, *face_files):
     texts = read_texts(texts_js)
     base = set(TTFont(liberation, lazy=True).getBestCmap())
     faces = {}
-    for spec in face_specs:
-        family, _, files = spec.partition('=')
+    for given in face_files:
+        family, _, files = given.partition('=')
         faces[family] = [open_face(f) for f in files.split(',')]
     wanted = {family: set() for family in faces}
     rules = []
