@@ -931,6 +931,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>عند تشغيل الصوت، تُصدر كل محاولة نغمة: كلما اتسعت أكبر فجوة بين نقطتين متجاورتين، ارتفعت النغمة.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>عند تشغيل الصوت، تُصدر كل محاولة نغمة: كلما اتسع المدى من أصغر نقطة، ارتفعت النغمة.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>عند تشغيل الصوت، تُصدر كل محاولة نغمة: كلما كبرت أكبر مسافاتها الثلاث، ارتفعت النغمة.</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>نغمة واحدة للنجاح، ونغمتان هابطتان للفشل. وبأسرع من 100 محاولة في الثانية، تُسمع بدلًا من ذلك نغمة خافتة من حين لآخر، ترتفع كلما كبر التقدير.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

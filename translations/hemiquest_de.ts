@@ -923,6 +923,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>Ist der Ton an, erklingt bei jedem Versuch ein Ton: je größer seine größte Lücke zwischen Nachbarn, desto höher.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>Ist der Ton an, erklingt bei jedem Versuch ein Ton: je größer seine Spanne vom kleinsten Punkt aus, desto höher.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>Ist der Ton an, erklingt bei jedem Versuch ein Ton: je größer der größte seiner drei Abstände, desto höher.</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>Ein Ton heißt Treffer, zwei fallende Töne heißen kein Treffer. Schneller als 100 Versuche pro Sekunde erklingt stattdessen ab und zu ein leiser Ton: je größer der Schätzwert, desto höher.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

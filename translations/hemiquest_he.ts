@@ -923,6 +923,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>צליל</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>כשהצליל מופעל, כל ניסוי משמיע צליל: ככל שהפער הגדול ביותר בין נקודות שכנות רחב יותר, הצליל גבוה יותר.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>כשהצליל מופעל, כל ניסוי משמיע צליל: ככל שהטווח מהנקודה הקטנה ביותר רחב יותר, הצליל גבוה יותר.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>כשהצליל מופעל, כל ניסוי משמיע צליל: ככל שהגדול מבין שלושת המרחקים שלו גדול יותר, הצליל גבוה יותר.</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>צליל אחד להצלחה, שני צלילים יורדים לכישלון. מעל 100 ניסויים בשנייה נשמע במקום זאת מדי פעם צליל שקט, גבוה יותר ככל שהאומדן גדול יותר.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

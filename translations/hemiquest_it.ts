@@ -923,6 +923,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>Con il suono attivo, ogni prova emette una nota: più è grande la distanza maggiore tra punti vicini, più è acuta.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>Con il suono attivo, ogni prova emette una nota: più è grande l’ampiezza a partire dal punto di valore minore, più è acuta.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>Con il suono attivo, ogni prova emette una nota: più è grande la maggiore delle sue tre distanze, più è acuta.</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>Una nota per un successo, due note discendenti per un insuccesso. Oltre 100 prove al secondo, invece, una nota sommessa di tanto in tanto, tanto più acuta quanto più è grande la stima.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

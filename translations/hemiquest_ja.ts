@@ -921,6 +921,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>音をオンにすると、試行ごとに音が鳴ります：隣り合う点の最大の間隔が広いほど高い音になります。</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>音をオンにすると、試行ごとに音が鳴ります：最小の点からの広がりが大きいほど高い音になります。</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>音をオンにすると、試行ごとに音が鳴ります：3つの距離のうち最大のものが大きいほど高い音になります。</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>成功は1つの音、失敗は下がっていく2つの音です。毎秒100回を超える速さでは、代わりにときどき小さな音が鳴り、推定値が大きいほど高い音になります。</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

@@ -921,6 +921,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>Ses</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>Ses açıkken her deneme bir ton çalar: komşu noktalar arasındaki en büyük boşluk ne kadar genişse ton o kadar tizdir.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>Ses açıkken her deneme bir ton çalar: en küçük noktadan başlayan yayılım ne kadar genişse ton o kadar tizdir.</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>Ses açıkken her deneme bir ton çalar: üç uzaklığın en büyüğü ne kadar büyükse ton o kadar tizdir.</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>Başarı için tek nota, başarısızlık için inen iki nota. Saniyede 100 denemeden hızlıysa bunun yerine ara sıra hafif bir ton çalar: tahmin ne kadar büyükse o kadar tizdir.</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

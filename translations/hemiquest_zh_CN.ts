@@ -921,6 +921,34 @@
     </message>
 </context>
 <context>
+    <name>hq::sound</name>
+    <message>
+        <source>Sound</source>
+        <extracomment>A toggle button beside the speed: each trial shown plays a tone. Off until pressed.</extracomment>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its largest gap between neighbours, the higher.</source>
+        <extracomment>What the tone&apos;s pitch follows, for Methods 3 and 4 (read by a screen reader with the toggle).</extracomment>
+        <translation>打开声音后，每次试验都会发出一个音：相邻两点之间的最大间隔越大，音越高。</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the wider its spread from the smallest point, the higher.</source>
+        <extracomment>The same for Method 2.</extracomment>
+        <translation>打开声音后，每次试验都会发出一个音：从最小的点起的跨度越大，音越高。</translation>
+    </message>
+    <message>
+        <source>With the sound on, each trial plays a tone: the larger the largest of its three distances, the higher.</source>
+        <extracomment>The same for Method 1.</extracomment>
+        <translation>打开声音后，每次试验都会发出一个音：三个距离中最大的越大，音越高。</translation>
+    </message>
+    <message>
+        <source>One note for a success, two falling notes for a failure. Faster than 100 trials a second, a quiet tone now and then instead, the higher the larger the estimate.</source>
+        <extracomment>Read after the measure&apos;s sentence: how the verdict sounds, and the sound at 1000 trials a second and at full speed.</extracomment>
+        <translation>成功时响一个音，失败时响两个下降的音。每秒超过 100 次试验时，改为不时响起一个轻柔的音：估计值越大，音越高。</translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

@@ -15,7 +15,7 @@
 // the controls' accessible names, the message box's OK, the page's own
 // notices, the diagram's error and the phrases of its description, the
 // longest text the engine is handed, and the texts of the view "Watch the
-// trials"; and, in no language, the facts of the methods and of the
+// trials" and of its sound; and, in no language, the facts of the methods and of the
 // point-count field (self.hqFacts).
 //   hq_texts_tool OUT.js
 #include <QAbstractButton>
@@ -41,6 +41,7 @@
 #include "texts/guide_texts.h"
 #include "texts/messages.h"
 #include "texts/page_texts.h"
+#include "texts/sound_texts.h"
 #include "texts/texts.h"
 #include "texts/watch_texts.h"
 #include "translations/language.h"
@@ -98,6 +99,13 @@ QJsonObject WatchTexts() {
     watch.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
                                                    {QStringLiteral("pick"), c.pick}});
   return watch;
+}
+
+// The texts of the view's sound, by their keys.
+QJsonObject SoundTexts() {
+  QJsonObject sound;
+  for (const auto& [key, text] : hq::texts::SoundTexts()) sound.insert(QLatin1String(key), text);
+  return sound;
 }
 
 // The About box's title and paragraphs (F1), as every edition says them.
@@ -210,6 +218,7 @@ QJsonObject SpokenTexts(const QString& language) {
       // as the diagram reads, and no other text of the page is longer.
       {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
       {QStringLiteral("watch"), WatchTexts()},
+      {QStringLiteral("sound"), SoundTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
       {QStringLiteral("guide"), GuideTexts()},
