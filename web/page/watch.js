@@ -91,7 +91,7 @@
     };
   }
 
-  function buildView(t, w) {
+  function buildView(t, w, sound) {
     const v = {
       view: element('section', { id: 'Watch', hidden: true, ariaLabel: w.title, role: 'region' }),
       title: element('h1', { text: w.title, tabIndex: -1 }),
@@ -123,8 +123,8 @@
           row([labelled('WatchPoints', w.points, v.points), labelled('WatchArc', w.arc, v.arc)]),
           row([labelled('WatchPredict', w.predict, v.predict)])]),
         element('div', { className: 'watch-run' }, [
-          row([v.play, v.step, v.seek, v.reset, labelled('WatchSpeed', w.speed, v.speed), v.target],
-              'watch-row watch-buttons'),
+          row([v.play, v.step, v.seek, v.reset, labelled('WatchSpeed', w.speed, v.speed), v.target, sound.button,
+               sound.about], 'watch-row watch-buttons'),
           row([v.count, v.answer])]),
         v.chart,
         element('div', { id: 'WatchExport', role: 'group', ariaLabel: w.export },
@@ -140,7 +140,9 @@
     constructor(t, address) {
       this.t = t;
       this.w = t.watch;
-      this.v = buildView(t, this.w);
+      // The trials heard (watch-sound.js), off until the user turns it on.
+      this.sound = new HemiquestWatchSound.WatchSound(t.sound);
+      this.v = buildView(t, this.w, this.sound);
       this.engine = HemiquestEngineClient.engine(t.maxText);
       this.run = {
         method: address.method || 3, points: address.points || facts().points.first, arcText: '1/2', arcValue: 0.5,
@@ -153,6 +155,7 @@
       this.frameAsked = false;
       this.v.speed.value = String(this.run.speed);
       this.v.target.value = String(this.run.target);
+      this.sound.describe(this.run.method);
       // The notices by their cause: a new one of a cause takes the place of
       // the last, and each goes when its cause goes. What the address asked
       // for and cannot be goes when the user sets that value.
@@ -309,15 +312,18 @@
 
     step(count) {
       const run = this.run, generation = run.generation;
+      // Heard at the speed they were asked at, should a pause come first.
+      const speed = run.playing ? kSpeeds[run.speed] : null;
       run.pending = true;
       return this.engine.ask({ kind: 'step', count }).then((reply) => {
         run.pending = false;
-        if (generation === run.generation) this.stepped(reply.result);
+        if (generation === run.generation) this.stepped(reply.result, speed);
       }, (e) => this.failed(e));
     }
 
-    // The trials of a step, one by one on the chart, the last on the circle.
-    stepped(r) {
+    // The trials of a step, one by one on the chart, the last on the circle;
+    // each heard as `speed` plays them (watch-sound.js), null for a step.
+    stepped(r, speed = null) {
       const { run, v, w } = this;
       let successes = run.count.successes, trials = run.count.trials;
       // A seek's trials come as their verdicts alone, the last in full.
@@ -330,6 +336,7 @@
       run.last = r.trials[r.trials.length - 1];
       v.circle.dataset.line = run.last.line;
       v.circle.dataset.success = String(run.last.success);
+      this.sound.trials(r.trials, run.method, speed, run.count);
       if (!run.playing || kSpeeds[run.speed] === kSpeaking) {
         v.say.textContent = fill(run.last.success ? w.saySuccess : w.sayFailure, run.last.number);
       }
@@ -399,6 +406,7 @@
       for (const [trials, successes] of m.count.passed) M.addToSeries(run.series, { trials, successes });
       M.addToSeries(run.series, m.count);
       if (m.count.last) run.last = m.count.last;
+      this.sound.summary(run.count);
       this.v.view.dataset.chunkMs = m.chunkMs.toFixed(1);
       if (m.finished && run.playing) this.setPlaying(false);
       this.touch();
@@ -447,6 +455,7 @@
       v.semicircleOnly.hidden = run.semicircle;
       v.seek.hidden = !methodFacts(run.method).wrong;
       v.method.value = String(run.method);
+      this.sound.describe(run.method);
       v.points.value = String(run.points);
       v.points.setAttribute('aria-valuenow', v.points.value);
       v.points.disabled = methodFacts(run.method).fixedPoints > 0;
