@@ -5,8 +5,9 @@
 // shows the estimate settle. The engine is the page's one worker, through
 // engine-client.js: the trials are those of `hemiquest run` with the same
 // seed, in order, each with its reason as the method decides it. What is
-// shown is worked out in watch-model.js and drawn by watch-draw.js; this is
-// the view: its elements, its state and its controls. The words come from
+// shown is worked out in watch-model.js, drawn by watch-draw.js and, when
+// the user turns the sound on, heard through watch-sound.js; this is the
+// view: its elements, its state and its controls. The words come from
 // texts.js (texts/ and the catalogues through the build); nothing from the
 // address is ever inserted as markup.
 'use strict';
