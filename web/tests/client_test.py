@@ -150,8 +150,10 @@ def check_long_texts(driver, address, from_folder):
         works = steps_after(driver, view)
         notice = driver.find_element(By.ID, 'WatchNotice').text
         set_field(driver, 'WatchArc', '1/3')
-        # The run started again for that arc: its question names it.
-        wait(driver, lambda d: '1/3' in d.find_element(By.ID, 'WatchQuestion').text, 10)
+        # The run started again for that arc: its question names it, and
+        # its count (drawn on the next frame) starts from nothing.
+        wait(driver, lambda d: '1/3' in d.find_element(By.ID, 'WatchQuestion').text
+             and view.get_attribute('data-trials') == '0', 10)
         again = steps_after(driver, view)
         if not works or not again or not 0 < len(notice) < 400 or view.get_attribute('data-state') != 'idle':
             failures += 1
