@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QGlyphRun>
 #include <QLabel>
@@ -175,6 +176,30 @@ TEST_P(TranslatedWindow, RightToLeftLanguagesMirrorThePlaces) {
     const QRect mirrored = hq::DesignRect(1175 - r.left() - r.width(), r.top(), r.width(), r.height());
     EXPECT_EQ(g, rtl ? mirrored : design) << name;
     EXPECT_LE(g.right(), width) << name;
+  }
+}
+
+// What a screen reader is told of the controls' places (the rectangles
+// the accessibility interfaces give, as AT-SPI reports them as extents):
+// in a language written right to left, Method 3's button left of Method
+// 1's and the sample list left of the texts, each inside the window.
+TEST_P(TranslatedWindow, AssistiveTechnologyFindsTheControlsMirrored) {
+  const auto place = [](QWidget* w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    return control != nullptr ? control->rect() : QRect();
+  };
+  const QRect window = place(form.get());
+  ASSERT_FALSE(window.isEmpty());
+  const bool rtl = hq::translations::RightToLeft(GetParam());
+  const QRect method3 = place(form->SearchBtn3), method1 = place(form->ErrorBtn1);
+  const QRect list = place(form->Memo2);
+  for (const QRect& r : {method3, method1, list, place(form->Memo3), place(form->Memo1), place(form->Memo4)})
+    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y();
+  EXPECT_EQ(method3.right() < method1.left(), rtl);
+  EXPECT_EQ(method1.right() < method3.left(), !rtl);
+  for (QWidget* text : {form->Memo3, form->Memo1, form->Memo4}) {
+    EXPECT_EQ(list.right() < place(text).left(), rtl);
+    EXPECT_EQ(place(text).right() < list.left(), !rtl);
   }
 }
 
