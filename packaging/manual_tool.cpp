@@ -45,7 +45,8 @@ bool Wide(QChar c) {
 }
 
 QString BreakPoints(const QString& text) {
-  static const QString closing = QStringLiteral("、。，．：；？！）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ");
+  static const QString closing =
+      QStringLiteral("、。，．：；？！）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ");
   QString out;
   bool broken = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
