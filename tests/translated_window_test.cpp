@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QGlyphRun>
@@ -201,6 +202,31 @@ TEST_P(TranslatedWindow, AssistiveTechnologyFindsTheControlsMirrored) {
     EXPECT_EQ(list.right() < place(text).left(), rtl);
     EXPECT_EQ(place(text).right() < list.left(), !rtl);
   }
+}
+
+// Each paragraph of the texts starts at the edge its language is read
+// from: in Arabic and Hebrew at the right, the rule of dashes under the
+// heading (which has no letters) too; the sample lines, data in every
+// language, at the left.
+TEST_P(TranslatedWindow, TheTextsStartWhereTheirLanguageIsReadFrom) {
+  // The room a paragraph's first row leaves at its left and at its right.
+  const auto room = [](const TMemo* memo, int paragraph) {
+    const QTextBlock block = memo->document()->findBlockByNumber(paragraph);
+    memo->document()->documentLayout()->blockBoundingRect(block);  // laid out
+    const QTextLine row = block.layout()->lineAt(0);
+    const QRectF text = row.naturalTextRect();
+    return std::pair{text.left() - row.x(), row.x() + row.width() - text.right()};
+  };
+  const bool rtl = hq::translations::RightToLeft(GetParam());
+  for (const auto& [memo, paragraph] : {std::pair{form->Memo3, 0}, {form->Memo1, 0}, {form->Memo1, 1}}) {
+    const auto [left, right] = room(memo, paragraph);
+    EXPECT_LT(rtl ? right : left, 1) << memo->objectName().toStdString() << " " << paragraph;
+    EXPECT_GT(rtl ? left : right, 5) << memo->objectName().toStdString() << " " << paragraph;
+  }
+  form->Memo2->setPlainText("0.050,0.300,0.600,Success,\n");
+  const auto [left, right] = room(form->Memo2, 0);
+  EXPECT_LT(left, 1);
+  EXPECT_GT(right, 20);
 }
 
 // The diagram's picture is the same in every direction: a circle measured
