@@ -12,13 +12,15 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "texts/manual_texts.h"
 #include "translations/language.h"
 #include "translations/language_list.h"
 
 // Every front end speaks the languages of the build's one list
 // (HQ_LANGUAGES): the catalogues, the window and the command line (the
-// catalogues built in), the page's texts, the desktop entry and the
-// metainfo. A language in one of them and not in another fails here.
+// catalogues built in), the page's texts, the desktop entry, the metainfo
+// and the manual page. A language in one of them and not in another fails
+// here.
 namespace {
 
 QSet<QString> Listed() {
@@ -81,6 +83,39 @@ TEST(FrontEnds, TheMetainfoNamesAndSummarisesInEveryLanguage) {
   ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(Names(names), Names(Listed()));
   EXPECT_EQ(Names(summaries), Names(Listed()));
+}
+
+// The line after a manual page's NAME heading, or an empty string.
+QString NameLine(const QString& page) {
+  const QStringList lines = page.split(u'\n');
+  const qsizetype heading = lines.indexOf(QStringLiteral(".SH NAME"));
+  return heading >= 0 && heading + 1 < lines.size() ? lines[heading + 1] : QString();
+}
+
+// The manual page in every language, as the build writes it (man/LL for
+// the installed /usr/share/man/LL/man1): its NAME line summarises in the
+// language, from its catalogue, and its page notes that the rest is in
+// English; the English page has its own line and no note.
+TEST(FrontEnds, TheManualPageNamesTheProgramInEveryLanguage) {
+  const QString english = Read(HQ_MANUAL_DIR "/hemiquest.1");
+  EXPECT_EQ(NameLine(english).toStdString(),
+            "hemiquest \\- random points on a circle: are they all within one semicircle?");
+  EXPECT_FALSE(english.contains(u"The rest of this page is in English."));
+  QSet<QString> pages;
+  for (const QString& language : QDir(HQ_MANUAL_DIR).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    SCOPED_TRACE(language.toStdString());
+    pages << language;
+    const QString page = Read(QStringLiteral(HQ_MANUAL_DIR "/%1/hemiquest.1").arg(language));
+    hq::translations::Install(language);
+    const QString summary = hq::texts::ManualSummary();
+    const QString note = hq::texts::ManualInEnglish();
+    hq::translations::Install(QStringLiteral("en"));
+    EXPECT_NE(summary, hq::texts::ManualSummary());
+    EXPECT_EQ(NameLine(page), QStringLiteral("hemiquest \\- ") + summary);
+    // Chinese and Japanese with groff's break points between characters.
+    EXPECT_TRUE(QString(page).remove(QStringLiteral("\\:")).contains(note)) << note.toStdString();
+  }
+  EXPECT_EQ(Names(pages), Names(Listed()));
 }
 
 // The page's texts.js, as hq_texts_tool writes it for the page.

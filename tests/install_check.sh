@@ -4,10 +4,12 @@
 # the program, the desktop entry and the AppStream metainfo (validated when
 # their checkers are installed), the icons, the manual page, the shell
 # completions, the copyright and the changelog, and the browser edition
-# when the build has made it.
-#   install_check.sh BUILD_DIR
+# when the build has made it; the desktop entry, the metainfo and the
+# manual page in each of the program's languages.
+#   install_check.sh BUILD_DIR "LANGUAGES"
 set -euo pipefail
 build=$(cd "$1" && pwd)
+read -ra languages <<<"$2"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -40,12 +42,20 @@ grep -q '<svg' share/icons/hicolor/scalable/apps/hemiquest.svg || fail "the scal
 # The program carries its translations.
 first=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANGUAGE=es bin/hemiquest --help </dev/null 2>/dev/null | head -1)
 [ "$first" = "Uso:" ] || fail "the installed program's help is not Spanish under LANGUAGE=es: $first"
-# The name and the summary in every language of the program.
-for lang in de es fr; do
+# The name and the summary in every language of the program, and its
+# manual page where man looks for the language's (its NAME line not the
+# English one).
+[ ${#languages[@]} -gt 0 ] || fail "no languages given"
+english_name=$(zcat share/man/man1/hemiquest.1.gz | sed -n '/^\.SH NAME$/{n;p;q}')
+for lang in "${languages[@]}"; do
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=." "share/applications/$id.desktop" || fail "desktop entry: no $key[$lang]"
   done
   grep -q "<summary xml:lang=\"$lang\">" "share/metainfo/$id.metainfo.xml" || fail "metainfo: no summary in $lang"
+  page=share/man/$lang/man1/hemiquest.1.gz
+  [ -f "$page" ] || fail "missing: $page"
+  name=$(zcat "$page" | sed -n '/^\.SH NAME$/{n;p;q}')
+  [[ $name == 'hemiquest \- '?* && $name != "$english_name" ]] || fail "$page: NAME line $name"
 done
 
 # Each PNG icon is as wide and as high as its folder says (the PNG header
@@ -59,7 +69,7 @@ for size in 48 64 128 256; do
 done
 
 # The manual page and the changelog are gzip without a name or a time.
-for gz in share/man/man1/hemiquest.1.gz share/doc/hemiquest/changelog.gz; do
+for gz in share/man/man1/hemiquest.1.gz share/man/*/man1/hemiquest.1.gz share/doc/hemiquest/changelog.gz; do
   gzip -t "$gz" || fail "not gzip: $gz"
   [ "$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')" = " 0 0 0 0 0" ] || fail "$gz keeps a name or a time stamp"
 done

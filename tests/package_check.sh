@@ -4,11 +4,13 @@
 # checks its name, fields and files (the browser edition among them when
 # the build has made it), unpacks it into a scratch root and
 # runs the unpacked program's --version there.
-#   package_check.sh BUILD_DIR VERSION CPACK
+# The manual page in each of the program's languages is there too.
+#   package_check.sh BUILD_DIR VERSION CPACK "LANGUAGES"
 set -euo pipefail
 build=$(cd "$1" && pwd)
 version=$2
 cpack=$3
+read -ra languages <<<"$4"
 for tool in dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "$tool not installed (dpkg-dev): skipped"; exit 77; }
 done
@@ -38,6 +40,10 @@ for f in usr/bin/hemiquest usr/share/man/man1/hemiquest.1.gz \
          usr/share/bash-completion/completions/hemiquest usr/share/zsh/vendor-completions/_hemiquest \
          usr/share/fish/vendor_completions.d/hemiquest.fish; do
   [ -f "$root/$f" ] || fail "the package lacks $f"
+done
+[ ${#languages[@]} -gt 0 ] || fail "no languages given"
+for lang in "${languages[@]}"; do
+  [ -f "$root/usr/share/man/$lang/man1/hemiquest.1.gz" ] || fail "the package lacks the manual page in $lang"
 done
 [ -n "$(find "$root/usr/share/applications" -name '*.desktop')" ] || fail "the package lacks its desktop entry"
 [ -n "$(find "$root/usr/share/metainfo" -name '*.metainfo.xml')" ] || fail "the package lacks its metainfo"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QGlyphRun>
 #include <QLabel>
@@ -176,6 +178,55 @@ TEST_P(TranslatedWindow, RightToLeftLanguagesMirrorThePlaces) {
     EXPECT_EQ(g, rtl ? mirrored : design) << name;
     EXPECT_LE(g.right(), width) << name;
   }
+}
+
+// What a screen reader is told of the controls' places (the rectangles
+// the accessibility interfaces give, as AT-SPI reports them as extents):
+// in a language written right to left, Method 3's button left of Method
+// 1's and the sample list left of the texts, each inside the window.
+TEST_P(TranslatedWindow, AssistiveTechnologyFindsTheControlsMirrored) {
+  const auto place = [](QWidget* w) {
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+    return control != nullptr ? control->rect() : QRect();
+  };
+  const QRect window = place(form.get());
+  ASSERT_FALSE(window.isEmpty());
+  const bool rtl = hq::translations::RightToLeft(GetParam());
+  const QRect method3 = place(form->SearchBtn3), method1 = place(form->ErrorBtn1);
+  const QRect list = place(form->Memo2);
+  for (const QRect& r : {method3, method1, list, place(form->Memo3), place(form->Memo1), place(form->Memo4)})
+    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y();
+  EXPECT_EQ(method3.right() < method1.left(), rtl);
+  EXPECT_EQ(method1.right() < method3.left(), !rtl);
+  for (QWidget* text : {form->Memo3, form->Memo1, form->Memo4}) {
+    EXPECT_EQ(list.right() < place(text).left(), rtl);
+    EXPECT_EQ(place(text).right() < list.left(), !rtl);
+  }
+}
+
+// Each paragraph of the texts starts at the edge its language is read
+// from: in Arabic and Hebrew at the right, the rule of dashes under the
+// heading (which has no letters) too; the sample lines, data in every
+// language, at the left.
+TEST_P(TranslatedWindow, TheTextsStartWhereTheirLanguageIsReadFrom) {
+  // The room a paragraph's first row leaves at its left and at its right.
+  const auto room = [](const TMemo* memo, int paragraph) {
+    const QTextBlock block = memo->document()->findBlockByNumber(paragraph);
+    memo->document()->documentLayout()->blockBoundingRect(block);  // laid out
+    const QTextLine row = block.layout()->lineAt(0);
+    const QRectF text = row.naturalTextRect();
+    return std::pair{text.left() - row.x(), row.x() + row.width() - text.right()};
+  };
+  const bool rtl = hq::translations::RightToLeft(GetParam());
+  for (const auto& [memo, paragraph] : {std::pair{form->Memo3, 0}, {form->Memo1, 0}, {form->Memo1, 1}}) {
+    const auto [left, right] = room(memo, paragraph);
+    EXPECT_LT(rtl ? right : left, 1) << memo->objectName().toStdString() << " " << paragraph;
+    EXPECT_GT(rtl ? left : right, 5) << memo->objectName().toStdString() << " " << paragraph;
+  }
+  form->Memo2->setPlainText("0.050,0.300,0.600,Success,\n");
+  const auto [left, right] = room(form->Memo2, 0);
+  EXPECT_LT(left, 1);
+  EXPECT_GT(right, 20);
 }
 
 // The diagram's picture is the same in every direction: a circle measured

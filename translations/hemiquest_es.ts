@@ -890,6 +890,24 @@
     </message>
 </context>
 <context>
+    <name>hq::manual</name>
+    <message>
+        <source>random points on a circle: are they all within one semicircle?</source>
+        <extracomment>The manual page&apos;s one-line summary, after the program&apos;s name on its NAME line, as &quot;man -k&quot; and &quot;whatis&quot; list it. Lower case, as such summaries are written.</extracomment>
+        <translation>puntos al azar en un círculo: ¿están todos en un mismo semicírculo?</translation>
+    </message>
+    <message>
+        <source>%1 teaches one probability puzzle: %2 points fall at random on a circle; what is the chance that all of them lie within one semicircle? The exact answer is %3.</source>
+        <extracomment>The first paragraph of the manual page&apos;s DESCRIPTION. %1 the program&apos;s name (in bold), %2 the number of points N (in italics), %3 the answer N/2^(N-1).</extracomment>
+        <translation>%1 enseña un acertijo de probabilidad: %2 puntos caen al azar en un círculo; ¿qué probabilidad hay de que todos estén en un mismo semicírculo? La respuesta exacta es %3.</translation>
+    </message>
+    <message>
+        <source>The rest of this page is in English.</source>
+        <extracomment>A note after that paragraph, in a translated manual page only: the rest of the page (commands, options, exit statuses) is not translated.</extracomment>
+        <translation>El resto de esta página está en inglés.</translation>
+    </message>
+</context>
+<context>
     <name>hq::page</name>
     <message>
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>

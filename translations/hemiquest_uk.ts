@@ -892,6 +892,24 @@
     </message>
 </context>
 <context>
+    <name>hq::manual</name>
+    <message>
+        <source>random points on a circle: are they all within one semicircle?</source>
+        <extracomment>The manual page&apos;s one-line summary, after the program&apos;s name on its NAME line, as &quot;man -k&quot; and &quot;whatis&quot; list it. Lower case, as such summaries are written.</extracomment>
+        <translation>випадкові точки на колі: чи лежать усі вони на одному півколі?</translation>
+    </message>
+    <message>
+        <source>%1 teaches one probability puzzle: %2 points fall at random on a circle; what is the chance that all of them lie within one semicircle? The exact answer is %3.</source>
+        <extracomment>The first paragraph of the manual page&apos;s DESCRIPTION. %1 the program&apos;s name (in bold), %2 the number of points N (in italics), %3 the answer N/2^(N-1).</extracomment>
+        <translation>Програма %1 розбирає одну задачу з теорії ймовірностей: на колі випадково вибирають %2 точок; яка ймовірність того, що всі вони лежать на одному півколі? Точна відповідь: %3.</translation>
+    </message>
+    <message>
+        <source>The rest of this page is in English.</source>
+        <extracomment>A note after that paragraph, in a translated manual page only: the rest of the page (commands, options, exit statuses) is not translated.</extracomment>
+        <translation>Решта цієї сторінки англійською мовою.</translation>
+    </message>
+</context>
+<context>
     <name>hq::page</name>
     <message>
         <source>points=%1 in the address is not a number of points from %2 to %3; the field starts at %4.</source>

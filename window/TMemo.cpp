@@ -15,12 +15,14 @@
 
 TMemo::TMemo(const QColor& colour, QWidget* parent) : QPlainTextEdit(parent) {
   auto* doc = new QTextDocument(this);
-  doc->setDocumentLayout(new hq::WordWrapLayout(doc));
+  layout_ = new hq::WordWrapLayout(doc);
+  doc->setDocumentLayout(layout_);
   setDocument(doc);
   // A document of one's own takes the box's font only at the box's next
   // font change; the box has its font already.
   doc->setDefaultFont(font());
   connect(doc, &QTextDocument::contentsChange, this, &TMemo::FollowMark);
+  FollowDirection();
   // Black on the box's own colour stays readable on a dark desktop too.
   QPalette p = palette();
   p.setColor(QPalette::Base, colour);
@@ -60,7 +62,12 @@ void TMemo::contextMenuEvent(QContextMenuEvent* event) {
   menu->exec(event->globalPos());
 }
 
+// A paragraph without letters starts at the edge the box's language is
+// read from (its layout starts each other one at its own first letter's).
+void TMemo::FollowDirection() { layout_->SetDirection(layoutDirection()); }
+
 bool TMemo::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutDirectionChange) FollowDirection();
   const bool done = QPlainTextEdit::event(event);
   if (event->type() == QEvent::Paint && frameWidth() > 0) {
     // The style strokes its frame along the widget's edge; at a scale

@@ -6,6 +6,9 @@
 #include <QTextCursor>
 
 class QTextBlock;
+namespace hq {
+class WordWrapLayout;
+}
 
 // A text box of the window: its own background colour with black text on
 // it whatever the desktop's palette, a frame at every scale, and a paste
@@ -43,13 +46,15 @@ class TMemo : public QPlainTextEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void FollowDirection();
   void ShowMark();
   void FollowMark(int from, int removed, int added);
 
-  bool pressed_ = false;      // the left button went down in the text
-  QTextCursor mark_;          // at the marked line's start; null without a mark
-  QString markText_;          // the marked line's text when it was drawn
-  int markStart_ = 0;         // mark_'s position before the latest change
-  bool markGone_ = false;     // its text changed; the mark goes next
-  bool markPending_ = false;  // a change is to be followed
+  hq::WordWrapLayout* layout_;  // the document's
+  bool pressed_ = false;        // the left button went down in the text
+  QTextCursor mark_;            // at the marked line's start; null without a mark
+  QString markText_;            // the marked line's text when it was drawn
+  int markStart_ = 0;           // mark_'s position before the latest change
+  bool markGone_ = false;       // its text changed; the mark goes next
+  bool markPending_ = false;    // a change is to be followed
 };

@@ -2,6 +2,7 @@
 #include "window/word_wrap_layout.h"
 
 #include <QFontMetrics>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -25,9 +26,39 @@ constexpr int kKeepGlyphsFrom = 10000;
 
 bool WrapsWords(const QTextOption& option) { return option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere; }
 
+// The direction a paragraph is read in, as Unicode's bidirectional
+// algorithm finds it: that of its first letter outside an isolate
+// (U+2066 to U+2069), or `otherwise` where it has none.
+Qt::LayoutDirection ParagraphDirection(const QString& text, Qt::LayoutDirection otherwise) {
+  int isolates = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    if (c >= 0x2066 && c <= 0x2068) {
+      ++isolates;
+    } else if (c == 0x2069) {
+      isolates = std::max(0, isolates - 1);
+    } else if (isolates == 0) {
+      const QChar::Direction direction = QChar::direction(c);
+      if (direction == QChar::DirL) return Qt::LeftToRight;
+      if (direction == QChar::DirR || direction == QChar::DirAL) return Qt::RightToLeft;
+    }
+  }
+  return otherwise;
+}
+
 }  // namespace
 
 WordWrapLayout::WordWrapLayout(QTextDocument* document) : QPlainTextDocumentLayout(document) {}
+
+void WordWrapLayout::SetDirection(Qt::LayoutDirection direction) {
+  if (direction == direction_) return;
+  direction_ = direction;
+  document()->markContentsDirty(0, document()->characterCount());
+}
 
 QRectF WordWrapLayout::blockBoundingRect(const QTextBlock& block) const {
   // The base lays out a block that has no rows yet; lay it out first.
@@ -69,6 +100,10 @@ qreal WordWrapLayout::RowWidth(const QTextBlock& block) const {
 void WordWrapLayout::LayoutBlock(const QTextBlock& block) const {
   QTextDocument* doc = document();
   QTextOption option = doc->defaultTextOption();
+  // Each row starts at the edge its paragraph is read from, Arabic and
+  // Hebrew at the right; Qt's layout of a plain text box would start
+  // every row at the left.
+  option.setAlignment(QStyle::visualAlignment(ParagraphDirection(block.text(), direction_), option.alignment()));
   const bool wrapsWords = WrapsWords(option);
   const qreal margin = doc->documentMargin();
   const qreal availableWidth = RowWidth(block);
@@ -117,7 +152,9 @@ void WordWrapLayout::LayoutBlock(const QTextBlock& block) const {
     if (line.leading() < 0) height += std::ceil(line.leading());
   }
   layout->endLayout();
-  layout->setTextOption(doc->defaultTextOption());
+  QTextOption after = doc->defaultTextOption();
+  after.setAlignment(option.alignment());
+  layout->setTextOption(after);
   // A block is a handle to the document's own; a copy sets the count.
   QTextBlock laidOut = block;
   laidOut.setLineCount(block.isVisible() ? layout->lineCount() : 0);

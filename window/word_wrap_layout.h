@@ -24,6 +24,11 @@ class WordWrapLayout : public QPlainTextDocumentLayout {
 
   QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+  // The direction of the text box: a paragraph without letters (a blank
+  // line, a rule of dashes) starts at the edge it is read from, as each
+  // other paragraph starts at that of its own first letter.
+  void SetDirection(Qt::LayoutDirection direction);
+
  protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
@@ -36,6 +41,7 @@ class WordWrapLayout : public QPlainTextDocumentLayout {
   // The document's block count when the base layout last saw a change;
   // the base lays out a block in place only while it has not changed.
   int blockCount_ = 1;
+  Qt::LayoutDirection direction_ = Qt::LeftToRight;
 };
 
 }  // namespace hq

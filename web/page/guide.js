@@ -31,10 +31,8 @@
 
   document.addEventListener('DOMContentLoaded', () => {
     const query = new URLSearchParams(location.search);
-    const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
-    const t = self.hqTexts[chosen.language];
-    document.documentElement.lang = HemiquestTexts.tag(chosen.language);
-    document.documentElement.dir = t.direction;
+    const chosen = HemiquestTexts.pageLanguage(query);
+    const t = chosen.t;
     const root = { ...t, facts: self.hqFacts, languages: chosen.all.join(', ') };
     for (const e of document.querySelectorAll('[data-from]')) e.textContent = lookUp(root, e.dataset.from);
     for (const e of document.querySelectorAll('[data-text]')) place(e, t.guide.texts[e.dataset.text]);

@@ -84,6 +84,18 @@ const HemiquestTexts = (() => {
     return { language: ui || 'en', refused: requested !== null, all };
   }
 
+  // The page's language, as every view of it chooses it: choose() over the
+  // texts of texts.js (self.hqTexts) from ?lang= in `query` and the
+  // browser's languages, with `t` the chosen language's texts; <html lang>
+  // and dir are set to it.
+  function pageLanguage(query) {
+    const chosen = choose(self.hqTexts, query.get('lang'), navigator.languages);
+    const t = self.hqTexts[chosen.language];
+    document.documentElement.lang = tag(chosen.language);
+    document.documentElement.dir = t.direction;
+    return { ...chosen, t };
+  }
+
   // The run's result message.
   function resultMessage(t, result) {
     return fill(t.resultMessage, [result.successes, result.trials, result.probability]);
@@ -163,7 +175,8 @@ const HemiquestTexts = (() => {
     return url.href;
   }
 
-  return { fill, counted, code, tag, shown, shareAddress, choose, resultMessage, listedLines, description, readAddress };
+  return { fill, counted, code, tag, shown, shareAddress, choose, pageLanguage, resultMessage, listedLines, description,
+           readAddress };
 })();
 
 if (typeof module !== 'undefined') module.exports = HemiquestTexts;

@@ -646,10 +646,8 @@
 
   document.addEventListener('DOMContentLoaded', () => {
     const query = new URLSearchParams(location.search);
-    const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
-    const t = self.hqTexts[chosen.language];
-    document.documentElement.lang = HemiquestTexts.tag(chosen.language);
-    document.documentElement.dir = t.direction;
+    const chosen = HemiquestTexts.pageLanguage(query);
+    const t = chosen.t;
     document.body.dataset.language = chosen.language;
     const preset = readAddress(query, t, chosen);
     const engine = HemiquestEngineClient.engine(t.maxText);

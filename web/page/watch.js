@@ -651,8 +651,7 @@
 
   document.addEventListener('DOMContentLoaded', () => {
     const query = new URLSearchParams(location.search);
-    const chosen = HemiquestTexts.choose(self.hqTexts, query.get('lang'), navigator.languages);
-    const t = self.hqTexts[chosen.language];
+    const { t } = HemiquestTexts.pageLanguage(query);
     addLink(t);
     const address = HemiquestTexts.readAddress(query, self.hqFacts);
     new WatchView(t, address).begin(address.arc);

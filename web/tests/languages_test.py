@@ -102,6 +102,12 @@ def check_language(driver, address, language, t, ltr_pixels):
         if not (b3['right'] <= b1['left'] and m2['right'] <= m1['left']):
             failures += 1
             print(f'{address}?lang={language}: not mirrored: SearchBtn3 {b3}, ErrorBtn1 {b1}, Memo2 {m2}, Memo1 {m1}')
+        # The credit line is the build's own text, in no language: read as
+        # written, its leading "© 2026" first, as the window shows it.
+        credit = driver.execute_script('return getComputedStyle(document.getElementById("StaticText1")).direction;')
+        if credit != 'ltr':
+            failures += 1
+            print(f'{address}?lang={language}: the credit line is set {credit}')
         if drawn_pixels(driver, f'{address}?lang={language}&seed=5') != ltr_pixels:
             failures += 1
             print(f'{address}?lang={language}: the diagram differs from the page\'s in English')
