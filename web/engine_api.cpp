@@ -131,7 +131,8 @@ std::string StartsJson(const WatchRun& w) {
   std::string out = "{\"counts\":[";
   const std::vector<std::uint64_t>& counts = w.starts->Starts();
   for (std::size_t i = 0; i < counts.size(); ++i) out += (i ? "," : "") + std::to_string(counts[i]);
-  return out + "],\"trials\":" + std::to_string(w.caught + w.stream.Trials() - w.startsFrom) + "}";
+  return out + "],\"trials\":" + std::to_string(w.caught + w.stream.Trials() - w.startsFrom) +
+         ",\"behind\":" + std::to_string(w.startsFrom - w.caught) + "}";
 }
 
 // What the view's count shows, the estimate in the language's separator.
@@ -422,8 +423,8 @@ const char* hq_watch_seek(int limit, const char* separatorText) {
 
 // The proof shown (`on` 1) or hidden: while it is shown, the count of each
 // trial's start, the trials before it was shown counted again, at most
-// `limit` of them a call. Returns {"counts": [...], "trials"}, the trials
-// they cover so far, or null.
+// `limit` of them a call. Returns {"counts": [...], "trials", "behind"}:
+// the trials they cover so far and those still to count again; or null.
 const char* hq_watch_starts(int on, const char* limitText) {
   std::uint64_t limit = 0;
   try {
