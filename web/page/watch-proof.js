@@ -224,9 +224,10 @@ const HemiquestWatchProof = (() => {
       g.arc(cx, cy, r * 1.165, angle(at), angle(at + length));
       g.stroke();
       g.setLineDash([]);
-      g.lineWidth = r * 0.02;
+      // A ring round the start, clear of its number.
+      g.lineWidth = r * 0.014;
       g.beginPath();
-      g.arc(cx + r * Math.cos(angle(at)), cy + r * Math.sin(angle(at)), r * 0.085, 0, 2 * Math.PI);
+      g.arc(cx + r * Math.cos(angle(at)), cy + r * Math.sin(angle(at)), r * 0.068, 0, 2 * Math.PI);
       g.stroke();
       g.restore();
     }
