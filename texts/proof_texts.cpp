@@ -51,28 +51,31 @@ constexpr Entry kProof[] = {
      QT_TRANSLATE_NOOP("hq::proof",
                        "Each point falls on a given side with probability 1/2, so all of them do with probability "
                        "(1/2)^(N-1).")},
-    //: %1 the points, %2 one less, %3 2 to the power %2.
-    {"chanceHere", QT_TRANSLATE_NOOP("hq::proof", "Here N = %1: (1/2)^%2 = 1/%3 for each point.")},
-    //: %1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.
+    //: %1 the points, %2 the chance worked out, such as "(1/2)^3 = 1/8"
+    //: (written left to right in every language).
+    {"chanceHere", QT_TRANSLATE_NOOP("hq::proof", "Here N = %1: %2 for each point.")},
+    //: %1 the arc, %2 its power N-1 such as "(1/3)^(N-1)", %3 the points,
+    //: %4 the chance worked out such as "(1/3)^3 = 0.0370" (formulas are
+    //: written left to right in every language).
     {"chanceArc",
      QT_TRANSLATE_NOOP("hq::proof",
                        "Each other point falls within the arc of %1 clockwise from the start with probability %1, "
-                       "independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: "
-                       "(%1)^%3 = %4 for each point.")},
+                       "independently of the others, so all of them do with probability %2. Here N = %3: %4 for "
+                       "each point.")},
     {"stepSum", QT_TRANSLATE_NOOP("hq::proof", "3. Why the events add up")},
     //: The analytical solution's fourth sentence, word for word.
     {"stepSumWhy",
      QT_TRANSLATE_NOOP("hq::proof",
                        "The same holds for the semicircle of each of the N points, and only one of them can be a "
                        "solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).")},
-    //: %1 the points, %2 2 to the power N-1, %3 the answer as a decimal.
-    {"sumHere", QT_TRANSLATE_NOOP("hq::proof", "Here: %1 × 1/%2 = %3.")},
-    //: An arc below a half. %1 the points, %2 each start's probability,
-    //: %3 the answer.
+    //: %1 the sum worked out, such as "4 × 1/8 = 0.5000".
+    {"sumHere", QT_TRANSLATE_NOOP("hq::proof", "Here: %1.")},
+    //: An arc below a half. %1 the sum worked out, such as
+    //: "4 × 0.0370 = 0.1481".
     {"sumArcShort",
      QT_TRANSLATE_NOOP("hq::proof",
                        "An arc shorter than half the circle leaves no room for a second start: the events exclude "
-                       "each other and add up, %1 × %2 = %3.")},
+                       "each other and add up, %1.")},
     //: An arc above a half. %1 the exact answer.
     {"sumArcLong",
      QT_TRANSLATE_NOOP("hq::proof",
@@ -81,14 +84,14 @@ constexpr Entry kProof[] = {
                        "inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest "
                        "gap.")},
     //: Methods 1 and 2. %1 the method's number, %2 each start's
-    //: probability as this method sees it, %3 2 to the power N-1, %4 where
-    //: its estimate settles.
+    //: probability as this method sees it, %3 the right one such as 1/4,
+    //: %4 where its estimate settles.
     {"badBreaks",
      QT_TRANSLATE_NOOP("hq::proof",
                        "Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, "
                        "the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it "
                        "sees a start only when its half turn does not cross the top, each with probability %2 instead "
-                       "of 1/%3, and its estimate settles at %4.")},
+                       "of %3, and its estimate settles at %4.")},
     //: A bad method's failure where the points do lie in a half turn. %1
     //: the point that starts it, %2 the method's number.
     {"badMissed",
@@ -104,13 +107,13 @@ constexpr Entry kProof[] = {
      QT_TRANSLATE_NOOP("hq::proof",
                        "Each success counts once, for the point that starts the arc holding the others: the counts "
                        "add up to the successes, and each share is near %1.")},
-    //: Methods 1 and 2. %1 the share each count is near, %2 2 to the
-    //: power N-1.
+    //: Methods 1 and 2. %1 the share each count is near, %2 the right
+    //: one such as 1/4.
     {"startsBad",
      QT_TRANSLATE_NOOP("hq::proof",
                        "This method's successes all start at the smallest point, the first after the top: each counts "
                        "once, for that point, so the counts add up to its successes; each share is near %1, not "
-                       "1/%2.")},
+                       "%2.")},
     //: While the trials before the proof was shown are counted again. %1
     //: the trials counted, %2 all of them.
     {"startsCatching", QT_TRANSLATE_NOOP("hq::proof", "Counting the starts of the trials so far: %1 of %2.")},

@@ -989,14 +989,14 @@
         <translation>وتقع كل نقطة في جانب معيّن باحتمال 1/2، فتقع جميعها فيه باحتمال (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>هنا N = %1: (1/2)^%2 = 1/%3 لكل نقطة.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>هنا N = %1: %2 لكل نقطة.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>تقع كل نقطة أخرى في القوس الذي طوله %1 من الدائرة والممتد من البداية باتجاه عقارب الساعة باحتمال %1، مستقلةً عن غيرها، فتقع جميعها فيه باحتمال (%1)^(N-1). هنا N = %2: (%1)^%3 = %4 لكل نقطة.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>تقع كل نقطة أخرى في القوس الذي طوله %1 من الدائرة والممتد من البداية باتجاه عقارب الساعة باحتمال %1، مستقلةً عن غيرها، فتقع جميعها فيه باحتمال %2. هنا N = %3: %4 لكل نقطة.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1008,14 +1008,14 @@
         <translation>ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>هنا: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>هنا: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>القوس الأقصر من نصف الدائرة لا يترك مكانًا لبداية ثانية: الأحداث متنافية فتُجمع، %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>القوس الأقصر من نصف الدائرة لا يترك مكانًا لبداية ثانية: الأحداث متنافية فتُجمع، %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1023,9 +1023,9 @@
         <translation>القوس الأطول من نصف الدائرة قد يبدأ من نقطتين في المحاولة نفسها: الأحداث متداخلة، و N·a^(N-1) يعدّ هذه المحاولات أكثر من مرة. الجواب الدقيق هو مجموع مبدأ الاحتواء والاستبعاد، %1. وفيما يلي يُعدّ كل نجاح مرة واحدة، للنقطة التي تلي أوسع فجوة.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>الطريقة %1 تخالف الخطوة 1: لا تأخذ إحدى النقاط بدايةً بل موضعًا ثابتًا، أعلى الدائرة (0)، تقرأ منه باتجاه عقارب الساعة حتى 1 دون أن تعبره أبدًا. لذا لا ترى بدايةً إلا إذا لم يعبر نصف دائرتها الأعلى، كل بداية باحتمال %2 بدلًا من 1/%3، ويستقر تقديرها عند %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>الطريقة %1 تخالف الخطوة 1: لا تأخذ إحدى النقاط بدايةً بل موضعًا ثابتًا، أعلى الدائرة (0)، تقرأ منه باتجاه عقارب الساعة حتى 1 دون أن تعبره أبدًا. لذا لا ترى بدايةً إلا إذا لم يعبر نصف دائرتها الأعلى، كل بداية باحتمال %2 بدلًا من %3، ويستقر تقديرها عند %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1047,9 +1047,9 @@
         <translation>يُعدّ كل نجاح مرة واحدة، للنقطة التي تبدأ القوس الحاوي للنقاط الأخرى: مجموع الأعداد يساوي النجاحات، وكل نسبة قريبة من %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>نجاحات هذه الطريقة تبدأ كلها عند أصغر نقطة، أول نقطة بعد الأعلى: يُعدّ كل نجاح مرة واحدة لتلك النقطة، فمجموع الأعداد يساوي نجاحاتها؛ وكل نسبة قريبة من %1 لا من 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>نجاحات هذه الطريقة تبدأ كلها عند أصغر نقطة، أول نقطة بعد الأعلى: يُعدّ كل نجاح مرة واحدة لتلك النقطة، فمجموع الأعداد يساوي نجاحاتها؛ وكل نسبة قريبة من %1 لا من %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -981,14 +981,14 @@
         <translation>Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Hier N = %1: (1/2)^%2 = 1/%3 für jeden Punkt.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Hier N = %1: %2 für jeden Punkt.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Jeder andere Punkt fällt mit der Wahrscheinlichkeit %1 in den Bogen von %1 im Uhrzeigersinn ab dem Anfang, unabhängig von den anderen, alle zusammen also mit der Wahrscheinlichkeit (%1)^(N-1). Hier N = %2: (%1)^%3 = %4 für jeden Punkt.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Jeder andere Punkt fällt mit der Wahrscheinlichkeit %1 in den Bogen von %1 im Uhrzeigersinn ab dem Anfang, unabhängig von den anderen, alle zusammen also mit der Wahrscheinlichkeit %2. Hier N = %3: %4 für jeden Punkt.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Hier: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Hier: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Ein Bogen, kürzer als der halbe Kreis, lässt keinen Platz für einen zweiten Anfang: Die Ereignisse schließen einander aus und addieren sich, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Ein Bogen, kürzer als der halbe Kreis, lässt keinen Platz für einen zweiten Anfang: Die Ereignisse schließen einander aus und addieren sich, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Ein Bogen, länger als der halbe Kreis, kann im selben Versuch an zwei Punkten beginnen: Die Ereignisse überschneiden sich, und N·a^(N-1) zählt solche Versuche mehrfach. Die genaue Antwort ist die Summe nach dem Ein- und Ausschlussprinzip, %1. Unten zählt jeder Treffer einmal, für den Punkt nach der größten Lücke.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Methode %1 verletzt Schritt 1: Sie nimmt nicht einen der Punkte als Anfang, sondern eine feste Stelle, den obersten Punkt des Kreises (0), von der aus sie im Uhrzeigersinn bis 1 liest, ohne sie je zu überschreiten. So sieht sie einen Anfang nur, wenn sein Halbkreis nicht über die Spitze reicht, jeden mit der Wahrscheinlichkeit %2 statt 1/%3, und ihre Schätzung pendelt sich bei %4 ein.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Methode %1 verletzt Schritt 1: Sie nimmt nicht einen der Punkte als Anfang, sondern eine feste Stelle, den obersten Punkt des Kreises (0), von der aus sie im Uhrzeigersinn bis 1 liest, ohne sie je zu überschreiten. So sieht sie einen Anfang nur, wenn sein Halbkreis nicht über die Spitze reicht, jeden mit der Wahrscheinlichkeit %2 statt %3, und ihre Schätzung pendelt sich bei %4 ein.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Jeder Treffer zählt einmal, für den Punkt, der den Bogen mit den anderen beginnt: Die Zahlen ergeben zusammen die Treffer, und jeder Anteil liegt nahe %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Die Treffer dieser Methode beginnen alle beim kleinsten Punkt, dem ersten nach der Spitze: Jeder zählt einmal, für diesen Punkt, also ergeben die Zahlen zusammen ihre Treffer; jeder Anteil liegt nahe %1, nicht 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Die Treffer dieser Methode beginnen alle beim kleinsten Punkt, dem ersten nach der Spitze: Jeder zählt einmal, für diesen Punkt, also ergeben die Zahlen zusammen ihre Treffer; jeder Anteil liegt nahe %1, nicht %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

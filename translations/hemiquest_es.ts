@@ -981,14 +981,14 @@
         <translation>Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Aquí N = %1: (1/2)^%2 = 1/%3 para cada punto.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Aquí N = %1: %2 para cada punto.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Cada uno de los demás puntos cae en el arco de %1 que parte del inicio en el sentido de las agujas del reloj con probabilidad %1, independientemente de los otros, así que todos lo hacen con probabilidad (%1)^(N-1). Aquí N = %2: (%1)^%3 = %4 para cada punto.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Cada uno de los demás puntos cae en el arco de %1 que parte del inicio en el sentido de las agujas del reloj con probabilidad %1, independientemente de los otros, así que todos lo hacen con probabilidad %2. Aquí N = %3: %4 para cada punto.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>Lo mismo vale para la semicircunferencia de cada uno de los N puntos, y solo una de ellas puede ser solución a la vez, así que la probabilidad de que haya una o más semicircunferencias solución es N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Aquí: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Aquí: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Un arco más corto que media circunferencia no deja sitio para un segundo inicio: los sucesos se excluyen entre sí y se suman, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arco más corto que media circunferencia no deja sitio para un segundo inicio: los sucesos se excluyen entre sí y se suman, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Un arco más largo que media circunferencia puede empezar en dos puntos del mismo ensayo: los sucesos se solapan y N·a^(N-1) cuenta esos ensayos más de una vez. La respuesta exacta es la suma de inclusión-exclusión, %1. Abajo, cada éxito cuenta una vez, para el punto que sigue al mayor hueco.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>El método %1 rompe el paso 1: no toma como inicio uno de los puntos, sino un lugar fijo, la parte superior de la circunferencia (0), desde donde lee en el sentido de las agujas del reloj hasta 1 sin cruzarla nunca. Así solo ve un inicio cuando su semicircunferencia no cruza la parte superior, cada uno con probabilidad %2 en lugar de 1/%3, y su estimación se estabiliza en %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>El método %1 rompe el paso 1: no toma como inicio uno de los puntos, sino un lugar fijo, la parte superior de la circunferencia (0), desde donde lee en el sentido de las agujas del reloj hasta 1 sin cruzarla nunca. Así solo ve un inicio cuando su semicircunferencia no cruza la parte superior, cada uno con probabilidad %2 en lugar de %3, y su estimación se estabiliza en %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Cada éxito cuenta una vez, para el punto que inicia el arco que contiene a los demás: los recuentos suman los éxitos y cada proporción está cerca de %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Los éxitos de este método empiezan todos en el punto menor, el primero después de la parte superior: cada uno cuenta una vez, para ese punto, así que los recuentos suman sus éxitos; cada proporción está cerca de %1, no de 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Los éxitos de este método empiezan todos en el punto menor, el primero después de la parte superior: cada uno cuenta una vez, para ese punto, así que los recuentos suman sus éxitos; cada proporción está cerca de %1, no de %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

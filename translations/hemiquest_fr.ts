@@ -981,14 +981,14 @@
         <translation>Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Ici N = %1 : (1/2)^%2 = 1/%3 pour chaque point.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Ici N = %1 : %2 pour chaque point.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Chacun des autres points tombe dans l’arc de %1 qui part du début dans le sens des aiguilles d’une montre avec la probabilité %1, indépendamment des autres, donc tous le font avec la probabilité (%1)^(N-1). Ici N = %2 : (%1)^%3 = %4 pour chaque point.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Chacun des autres points tombe dans l’arc de %1 qui part du début dans le sens des aiguilles d’une montre avec la probabilité %1, indépendamment des autres, donc tous le font avec la probabilité %2. Ici N = %3 : %4 pour chaque point.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois ; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Ici : %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Ici : %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Un arc plus court que la moitié du cercle ne laisse pas de place à un second début : les événements s’excluent mutuellement et s’additionnent, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arc plus court que la moitié du cercle ne laisse pas de place à un second début : les événements s’excluent mutuellement et s’additionnent, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Un arc plus long que la moitié du cercle peut commencer en deux points d’un même essai : les événements se chevauchent, et N·a^(N-1) compte ces essais plusieurs fois. La réponse exacte est la somme donnée par le principe d’inclusion-exclusion, %1. Ci-dessous, chaque succès compte une fois, pour le point qui suit le plus grand écart.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>La méthode %1 enfreint l’étape 1 : elle ne prend pas l’un des points comme début, mais un endroit fixe, le haut du cercle (0), à partir duquel elle lit dans le sens des aiguilles d’une montre jusqu’à 1 sans jamais le franchir. Elle ne voit donc un début que si son demi-cercle ne passe pas par le haut, chacun avec la probabilité %2 au lieu de 1/%3, et son estimation se stabilise à %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>La méthode %1 enfreint l’étape 1 : elle ne prend pas l’un des points comme début, mais un endroit fixe, le haut du cercle (0), à partir duquel elle lit dans le sens des aiguilles d’une montre jusqu’à 1 sans jamais le franchir. Elle ne voit donc un début que si son demi-cercle ne passe pas par le haut, chacun avec la probabilité %2 au lieu de %3, et son estimation se stabilise à %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Chaque succès compte une fois, pour le point qui commence l’arc contenant les autres : les nombres ont pour somme les succès, et chaque part est proche de %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Les succès de cette méthode commencent tous au plus petit point, le premier après le haut : chacun compte une fois, pour ce point, donc les nombres ont pour somme ses succès ; chaque part est proche de %1, et non de 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Les succès de cette méthode commencent tous au plus petit point, le premier après le haut : chacun compte une fois, pour ce point, donc les nombres ont pour somme ses succès ; chaque part est proche de %1, et non de %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

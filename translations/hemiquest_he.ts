@@ -981,14 +981,14 @@
         <translation>כל נקודה נופלת בצד מסוים בהסתברות 1/2, ולכן כולן נופלות בו בהסתברות (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>כאן N = %1: (1/2)^%2 = 1/%3 לכל נקודה.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>כאן N = %1: %2 לכל נקודה.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>כל נקודה אחרת נופלת בקשת של %1 מהמעגל שיוצאת מנקודת ההתחלה בכיוון השעון בהסתברות %1, בלי תלות באחרות, ולכן כולן נופלות בה בהסתברות (%1)^(N-1). כאן N = %2: (%1)^%3 = %4 לכל נקודה.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>כל נקודה אחרת נופלת בקשת של %1 מהמעגל שיוצאת מנקודת ההתחלה בכיוון השעון בהסתברות %1, בלי תלות באחרות, ולכן כולן נופלות בה בהסתברות %2. כאן N = %3: %4 לכל נקודה.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>כאן: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>כאן: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>קשת קצרה מחצי המעגל לא משאירה מקום לנקודת התחלה שנייה: המאורעות זרים זה לזה ומצטברים, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>קשת קצרה מחצי המעגל לא משאירה מקום לנקודת התחלה שנייה: המאורעות זרים זה לזה ומצטברים, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>קשת ארוכה מחצי המעגל יכולה להתחיל בשתי נקודות של אותו ניסוי: המאורעות חופפים, ו-N·a^(N-1) סופר ניסויים כאלה יותר מפעם אחת. התשובה המדויקת היא סכום ההכלה וההפרדה, %1. למטה כל הצלחה נספרת פעם אחת, לנקודה שאחרי הרווח הגדול ביותר.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>שיטה %1 שוברת את צעד 1: היא לא לוקחת אחת מהנקודות כנקודת התחלה אלא מקום קבוע, ראש המעגל (0), וממנו היא קוראת בכיוון השעון עד 1 בלי לחצות אותו אף פעם. לכן היא רואה נקודת התחלה רק כשחצי המעגל שלה לא חוצה את הראש, כל אחת בהסתברות %2 במקום 1/%3, והאומדן שלה מתייצב על %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>שיטה %1 שוברת את צעד 1: היא לא לוקחת אחת מהנקודות כנקודת התחלה אלא מקום קבוע, ראש המעגל (0), וממנו היא קוראת בכיוון השעון עד 1 בלי לחצות אותו אף פעם. לכן היא רואה נקודת התחלה רק כשחצי המעגל שלה לא חוצה את הראש, כל אחת בהסתברות %2 במקום %3, והאומדן שלה מתייצב על %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>כל הצלחה נספרת פעם אחת, לנקודה שפותחת את הקשת שמכילה את האחרות: סכום המספרים הוא מספר ההצלחות, וכל חלק קרוב ל-%1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>ההצלחות של השיטה הזו מתחילות תמיד בנקודה הקטנה ביותר, הראשונה אחרי הראש: כל אחת נספרת פעם אחת, לנקודה הזו, ולכן סכום המספרים הוא מספר ההצלחות שלה; כל חלק קרוב ל-%1, לא ל-1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>ההצלחות של השיטה הזו מתחילות תמיד בנקודה הקטנה ביותר, הראשונה אחרי הראש: כל אחת נספרת פעם אחת, לנקודה הזו, ולכן סכום המספרים הוא מספר ההצלחות שלה; כל חלק קרוב ל-%1, לא ל-%2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

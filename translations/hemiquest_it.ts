@@ -981,14 +981,14 @@
         <translation>Ogni punto cade da un dato lato con probabilità 1/2, quindi tutti vi cadono con probabilità (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Qui N = %1: (1/2)^%2 = 1/%3 per ogni punto.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Qui N = %1: %2 per ogni punto.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Ogni altro punto cade nell’arco di %1 che parte dall’inizio in senso orario con probabilità %1, indipendentemente dagli altri, quindi tutti vi cadono con probabilità (%1)^(N-1). Qui N = %2: (%1)^%3 = %4 per ogni punto.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Ogni altro punto cade nell’arco di %1 che parte dall’inizio in senso orario con probabilità %1, indipendentemente dagli altri, quindi tutti vi cadono con probabilità %2. Qui N = %3: %4 per ogni punto.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>Lo stesso vale per la semicirconferenza di ciascuno degli N punti, e in ciascuna prova al più una di esse può essere una soluzione, quindi la probabilità che ci siano una o più semicirconferenze soluzione è N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Qui: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Qui: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Un arco più corto di metà circonferenza non lascia spazio a un secondo inizio: gli eventi si escludono a vicenda e si sommano, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arco più corto di metà circonferenza non lascia spazio a un secondo inizio: gli eventi si escludono a vicenda e si sommano, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Un arco più lungo di metà circonferenza può iniziare in due punti della stessa prova: gli eventi si sovrappongono, e N·a^(N-1) conta queste prove più di una volta. La risposta esatta è la somma di inclusione-esclusione, %1. Qui sotto ogni successo conta una volta, per il punto dopo il divario più ampio.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Il metodo %1 viola il passo 1: non prende come inizio uno dei punti, ma un posto fisso, la cima della circonferenza (0), da cui legge in senso orario fino a 1 senza mai attraversarla. Così vede un inizio solo quando la sua semicirconferenza non attraversa la cima, ciascuno con probabilità %2 invece di 1/%3, e la sua stima si assesta su %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Il metodo %1 viola il passo 1: non prende come inizio uno dei punti, ma un posto fisso, la cima della circonferenza (0), da cui legge in senso orario fino a 1 senza mai attraversarla. Così vede un inizio solo quando la sua semicirconferenza non attraversa la cima, ciascuno con probabilità %2 invece di %3, e la sua stima si assesta su %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Ogni successo conta una volta, per il punto che inizia l’arco che contiene gli altri: i conteggi sommati danno i successi, e ogni quota è vicina a %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>I successi di questo metodo iniziano tutti nel punto più piccolo, il primo dopo la cima: ognuno conta una volta, per quel punto, quindi i conteggi sommati danno i suoi successi; ogni quota è vicina a %1, non a 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>I successi di questo metodo iniziano tutti nel punto più piccolo, il primo dopo la cima: ognuno conta una volta, per quel punto, quindi i conteggi sommati danno i suoi successi; ogni quota è vicina a %1, non a %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -979,14 +979,14 @@
         <translation>各点が指定した側にある確率は1/2なので、すべてがそうなる確率は(1/2)^(N-1)である。</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>ここではN = %1：各点について(1/2)^%2 = 1/%3。</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>ここではN = %1：各点について%2。</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>他の各点が始点から時計回りの円周の%1の長さの弧上にある確率は%1で、他の点とは独立なので、すべてがそうなる確率は(%1)^(N-1)である。ここではN = %2：各点について(%1)^%3 = %4。</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>他の各点が始点から時計回りの円周の%1の長さの弧上にある確率は%1で、他の点とは独立なので、すべてがそうなる確率は%2である。ここではN = %3：各点について%4。</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -998,14 +998,14 @@
         <translation>N個の点のそれぞれの半円についても同じことが成り立ち、2つ以上の半円が同時に解になることはないので、解となる半円が1つ以上ある確率はN/2^(N-1)である。</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>ここでは：%1 × 1/%2 = %3。</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>ここでは：%1。</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>円周の半分より短い弧には2つ目の始点の余地がない：事象は互いに排反なので足し合わせられる。%1 × %2 = %3。</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>円周の半分より短い弧には2つ目の始点の余地がない：事象は互いに排反なので足し合わせられる。%1。</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1013,9 +1013,9 @@
         <translation>円周の半分より長い弧は、同じ試行の2つの点から始まりうる：事象が重なり、N·a^(N-1)はそのような試行を2回以上数える。正確な答えは包除原理による和、%1である。下では各成功を1回だけ、最も広い隙間の次の点について数える。</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>方法%1はステップ1を破る：点の1つを始点とせず、固定した場所、つまり円の一番上（0）を始点とし、そこから時計回りに1まで、一番上を越えずに読む。そのため、始点の半円が一番上を越えないときにしか始点を見つけられず、各始点の確率は1/%3ではなく%2となり、推定値は%4に落ち着く。</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>方法%1はステップ1を破る：点の1つを始点とせず、固定した場所、つまり円の一番上（0）を始点とし、そこから時計回りに1まで、一番上を越えずに読む。そのため、始点の半円が一番上を越えないときにしか始点を見つけられず、各始点の確率は%3ではなく%2となり、推定値は%4に落ち着く。</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1037,9 +1037,9 @@
         <translation>各成功は、他の点を含む弧を始める点について1回だけ数える：数の合計は成功の数に等しく、各割合は%1に近い。</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>この方法の成功はいつも最小の点、つまり一番上の次の点から始まる：各成功をその点について1回だけ数えるので、数の合計はこの方法の成功の数に等しい。各割合は1/%2ではなく%1に近い。</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>この方法の成功はいつも最小の点、つまり一番上の次の点から始まる：各成功をその点について1回だけ数えるので、数の合計はこの方法の成功の数に等しい。各割合は%2ではなく%1に近い。</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -981,14 +981,14 @@
         <translation>Elk punt valt met kans 1/2 aan een bepaalde kant, dus alle punten samen met kans (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Hier N = %1: (1/2)^%2 = 1/%3 voor elk punt.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Hier N = %1: %2 voor elk punt.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Elk ander punt valt met kans %1 in de boog van %1 met de klok mee vanaf het beginpunt, onafhankelijk van de andere, dus alle samen met kans (%1)^(N-1). Hier N = %2: (%1)^%3 = %4 voor elk punt.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Elk ander punt valt met kans %1 in de boog van %1 met de klok mee vanaf het beginpunt, onafhankelijk van de andere, dus alle samen met kans %2. Hier N = %3: %4 voor elk punt.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>Hetzelfde geldt voor de halve cirkel van elk van de N punten, en er kan steeds maar één ervan een oplossing zijn, dus de kans dat minstens één halve cirkel een oplossing is, is N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Hier: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Hier: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Een boog korter dan de halve cirkel laat geen ruimte voor een tweede beginpunt: de gebeurtenissen sluiten elkaar uit en tellen op, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Een boog korter dan de halve cirkel laat geen ruimte voor een tweede beginpunt: de gebeurtenissen sluiten elkaar uit en tellen op, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Een boog langer dan de halve cirkel kan in dezelfde proef bij twee punten beginnen: de gebeurtenissen overlappen, en N·a^(N-1) telt zulke proeven meer dan eens. Het exacte antwoord is de som volgens inclusie en exclusie, %1. Hieronder telt elk succes één keer, voor het punt na het grootste gat.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Methode %1 breekt stap 1: ze neemt niet een van de punten als beginpunt, maar een vaste plek, de top van de cirkel (0), vanwaar ze met de klok mee tot 1 leest zonder die ooit te passeren. Zo ziet ze een beginpunt alleen als de halve cirkel ervan niet over de top gaat, elk met kans %2 in plaats van 1/%3, en haar schatting komt uit op %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Methode %1 breekt stap 1: ze neemt niet een van de punten als beginpunt, maar een vaste plek, de top van de cirkel (0), vanwaar ze met de klok mee tot 1 leest zonder die ooit te passeren. Zo ziet ze een beginpunt alleen als de halve cirkel ervan niet over de top gaat, elk met kans %2 in plaats van %3, en haar schatting komt uit op %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Elk succes telt één keer, voor het punt dat de boog met de andere begint: de aantallen tellen op tot de successen, en elk aandeel ligt bij %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>De successen van deze methode beginnen allemaal bij het kleinste punt, het eerste na de top: elk telt één keer, voor dat punt, dus de aantallen tellen op tot haar successen; elk aandeel ligt bij %1, niet bij 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>De successen van deze methode beginnen allemaal bij het kleinste punt, het eerste na de top: elk telt één keer, voor dat punt, dus de aantallen tellen op tot haar successen; elk aandeel ligt bij %1, niet bij %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

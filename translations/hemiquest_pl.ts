@@ -983,14 +983,14 @@
         <translation>Każdy punkt trafia na daną stronę z prawdopodobieństwem 1/2, więc wszystkie razem – z prawdopodobieństwem (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Tu N = %1: (1/2)^%2 = 1/%3 dla każdego punktu.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Tu N = %1: %2 dla każdego punktu.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Każdy inny punkt trafia na łuk %1 biegnący od początku zgodnie z ruchem wskazówek zegara z prawdopodobieństwem %1, niezależnie od pozostałych, więc wszystkie razem – z prawdopodobieństwem (%1)^(N-1). Tu N = %2: (%1)^%3 = %4 dla każdego punktu.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Każdy inny punkt trafia na łuk %1 biegnący od początku zgodnie z ruchem wskazówek zegara z prawdopodobieństwem %1, niezależnie od pozostałych, więc wszystkie razem – z prawdopodobieństwem %2. Tu N = %3: %4 dla każdego punktu.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1002,14 +1002,14 @@
         <translation>To samo dotyczy półokręgu każdego z N punktów, a rozwiązaniem może być naraz tylko jeden z nich, więc prawdopodobieństwo, że co najmniej jeden półokrąg jest rozwiązaniem, wynosi N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Tu: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Tu: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Łuk krótszy niż pół okręgu nie zostawia miejsca na drugi początek: zdarzenia wykluczają się wzajemnie i sumują, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Łuk krótszy niż pół okręgu nie zostawia miejsca na drugi początek: zdarzenia wykluczają się wzajemnie i sumują, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1017,9 +1017,9 @@
         <translation>Łuk dłuższy niż pół okręgu może zaczynać się w dwóch punktach tej samej próby: zdarzenia zachodzą na siebie, a N·a^(N-1) liczy takie próby więcej niż raz. Dokładna odpowiedź to suma z zasady włączeń i wyłączeń, %1. Poniżej każdy sukces liczy się raz, dla punktu po największej przerwie.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Metoda %1 łamie krok 1: za początek nie bierze jednego z punktów, lecz stałe miejsce, szczyt okręgu (0), od którego czyta zgodnie z ruchem wskazówek zegara do 1, nigdy go nie przekraczając. Widzi więc początek tylko wtedy, gdy jego półokrąg nie przechodzi przez szczyt, każdy z prawdopodobieństwem %2 zamiast 1/%3, a jej oszacowanie ustala się na %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Metoda %1 łamie krok 1: za początek nie bierze jednego z punktów, lecz stałe miejsce, szczyt okręgu (0), od którego czyta zgodnie z ruchem wskazówek zegara do 1, nigdy go nie przekraczając. Widzi więc początek tylko wtedy, gdy jego półokrąg nie przechodzi przez szczyt, każdy z prawdopodobieństwem %2 zamiast %3, a jej oszacowanie ustala się na %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1041,9 +1041,9 @@
         <translation>Każdy sukces liczy się raz, dla punktu, który zaczyna łuk zawierający pozostałe: liczby sumują się do liczby sukcesów, a każdy udział jest bliski %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Sukcesy tej metody zaczynają się zawsze w najmniejszym punkcie, pierwszym za szczytem: każdy liczy się raz, dla tego punktu, więc liczby sumują się do jej sukcesów; każdy udział jest bliski %1, a nie 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Sukcesy tej metody zaczynają się zawsze w najmniejszym punkcie, pierwszym za szczytem: każdy liczy się raz, dla tego punktu, więc liczby sumują się do jej sukcesów; każdy udział jest bliski %1, a nie %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

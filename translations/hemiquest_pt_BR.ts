@@ -981,14 +981,14 @@
         <translation>Cada ponto cai em um dado lado com probabilidade 1/2, então todos caem nele com probabilidade (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Aqui N = %1: (1/2)^%2 = 1/%3 para cada ponto.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Aqui N = %1: %2 para cada ponto.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Cada um dos outros pontos cai no arco de %1 que parte do início no sentido horário com probabilidade %1, independentemente dos demais, então todos caem nele com probabilidade (%1)^(N-1). Aqui N = %2: (%1)^%3 = %4 para cada ponto.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Cada um dos outros pontos cai no arco de %1 que parte do início no sentido horário com probabilidade %1, independentemente dos demais, então todos caem nele com probabilidade %2. Aqui N = %3: %4 para cada ponto.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1000,14 +1000,14 @@
         <translation>O mesmo vale para a semicircunferência de cada um dos N pontos, e, em cada ensaio, no máximo uma delas pode ser solução; então a probabilidade de haver uma ou mais semicircunferências-solução é N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Aqui: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Aqui: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Um arco menor que meia circunferência não deixa lugar para um segundo início: os eventos se excluem mutuamente e se somam, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Um arco menor que meia circunferência não deixa lugar para um segundo início: os eventos se excluem mutuamente e se somam, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1015,9 +1015,9 @@
         <translation>Um arco maior que meia circunferência pode começar em dois pontos do mesmo ensaio: os eventos se sobrepõem, e N·a^(N-1) conta esses ensaios mais de uma vez. A resposta exata é a soma de inclusão-exclusão, %1. Abaixo, cada sucesso conta uma vez, para o ponto depois da maior lacuna.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>O método %1 quebra o passo 1: não toma um dos pontos como início, mas um lugar fixo, o topo da circunferência (0), a partir do qual lê no sentido horário até 1 sem nunca atravessá-lo. Assim, só vê um início quando a semicircunferência dele não atravessa o topo, cada um com probabilidade %2 em vez de 1/%3, e sua estimativa se estabiliza em %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>O método %1 quebra o passo 1: não toma um dos pontos como início, mas um lugar fixo, o topo da circunferência (0), a partir do qual lê no sentido horário até 1 sem nunca atravessá-lo. Assim, só vê um início quando a semicircunferência dele não atravessa o topo, cada um com probabilidade %2 em vez de %3, e sua estimativa se estabiliza em %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1039,9 +1039,9 @@
         <translation>Cada sucesso conta uma vez, para o ponto que inicia o arco que contém os outros: as contagens somam os sucessos, e cada fração fica perto de %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Os sucessos deste método começam todos no menor ponto, o primeiro depois do topo: cada um conta uma vez, para esse ponto, então as contagens somam seus sucessos; cada fração fica perto de %1, não de 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Os sucessos deste método começam todos no menor ponto, o primeiro depois do topo: cada um conta uma vez, para esse ponto, então as contagens somam seus sucessos; cada fração fica perto de %1, não de %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -979,14 +979,14 @@
         <translation>Her nokta belirli bir tarafa 1/2 olasılıkla düşer; dolayısıyla hepsi birden (1/2)^(N-1) olasılıkla düşer.</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Burada N = %1: her nokta için (1/2)^%2 = 1/%3.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Burada N = %1: her nokta için %2.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Diğer her nokta, başlangıçtan saat yönünde uzanan %1 yayına, ötekilerden bağımsız olarak %1 olasılıkla düşer; dolayısıyla hepsi birden (%1)^(N-1) olasılıkla düşer. Burada N = %2: her nokta için (%1)^%3 = %4.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Diğer her nokta, başlangıçtan saat yönünde uzanan %1 yayına, ötekilerden bağımsız olarak %1 olasılıkla düşer; dolayısıyla hepsi birden %2 olasılıkla düşer. Burada N = %3: her nokta için %4.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -998,14 +998,14 @@
         <translation>Aynı şey N noktanın her birinin yarım çemberi için de geçerlidir ve aynı anda bunlardan yalnızca biri çözüm olabilir; bu yüzden bir ya da daha fazla çözüm yarım çemberi bulunma olasılığı N/2^(N-1) olur.</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Burada: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Burada: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Çemberin yarısından kısa bir yay ikinci bir başlangıca yer bırakmaz: olaylar birbirini dışlar ve toplanır, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Çemberin yarısından kısa bir yay ikinci bir başlangıca yer bırakmaz: olaylar birbirini dışlar ve toplanır, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1013,9 +1013,9 @@
         <translation>Çemberin yarısından uzun bir yay aynı denemede iki noktada başlayabilir: olaylar örtüşür ve N·a^(N-1) bu denemeleri birden çok kez sayar. Kesin cevap içerme-dışarma toplamıdır: %1. Aşağıda her başarı bir kez, en geniş boşluktan sonraki nokta için sayılır.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Yöntem %1 1. adımı bozar: başlangıç olarak noktalardan birini değil, sabit bir yeri, çemberin tepesini (0) alır ve oradan saat yönünde 1’e kadar, tepeyi hiç geçmeden okur. Bu yüzden bir başlangıcı yalnızca yarım çemberi tepeyi geçmediğinde görür; her birini 1/%3 yerine %2 olasılıkla, ve tahmini %4 değerine oturur.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Yöntem %1 1. adımı bozar: başlangıç olarak noktalardan birini değil, sabit bir yeri, çemberin tepesini (0) alır ve oradan saat yönünde 1’e kadar, tepeyi hiç geçmeden okur. Bu yüzden bir başlangıcı yalnızca yarım çemberi tepeyi geçmediğinde görür; her birini %3 yerine %2 olasılıkla, ve tahmini %4 değerine oturur.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1037,9 +1037,9 @@
         <translation>Her başarı bir kez, diğerlerini içeren yayı başlatan nokta için sayılır: sayıların toplamı başarılara eşittir ve her pay %1 civarındadır.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Bu yöntemin başarıları hep en küçük noktada, tepeden sonraki ilk noktada başlar: her biri bir kez, o nokta için sayılır; bu yüzden sayıların toplamı yöntemin başarılarına eşittir; her pay 1/%2 değil, %1 civarındadır.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Bu yöntemin başarıları hep en küçük noktada, tepeden sonraki ilk noktada başlar: her biri bir kez, o nokta için sayılır; bu yüzden sayıların toplamı yöntemin başarılarına eşittir; her pay %2 değil, %1 civarındadır.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

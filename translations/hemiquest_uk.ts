@@ -983,14 +983,14 @@
         <translation>Кожна точка потрапляє на заданий бік з імовірністю 1/2, тож усі вони — з імовірністю (1/2)^(N-1).</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>Тут N = %1: (1/2)^%2 = 1/%3 для кожної точки.</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Тут N = %1: %2 для кожної точки.</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>Кожна інша точка потрапляє на дугу %1, що йде від початку за годинниковою стрілкою, з імовірністю %1 незалежно від інших, тож усі вони — з імовірністю (%1)^(N-1). Тут N = %2: (%1)^%3 = %4 для кожної точки.</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Кожна інша точка потрапляє на дугу %1, що йде від початку за годинниковою стрілкою, з імовірністю %1 незалежно від інших, тож усі вони — з імовірністю %2. Тут N = %3: %4 для кожної точки.</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -1002,14 +1002,14 @@
         <translation>Те саме справджується для півкола кожної з N точок, і водночас розв’язком може бути лише одне з них, тому ймовірність того, що є хоча б одне півколо-розв’язок, дорівнює N/2^(N-1).</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>Тут: %1 × 1/%2 = %3.</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Тут: %1.</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>Дуга, коротша за половину кола, не лишає місця для другого початку: події виключають одна одну й додаються, %1 × %2 = %3.</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Дуга, коротша за половину кола, не лишає місця для другого початку: події виключають одна одну й додаються, %1.</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1017,9 +1017,9 @@
         <translation>Дуга, довша за половину кола, може починатися у двох точках того самого випробування: події перетинаються, і N·a^(N-1) лічить такі випробування більше ніж раз. Точна відповідь — сума за формулою включень і виключень, %1. Нижче кожен успіх лічиться один раз, для точки після найбільшого проміжку.</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>Метод %1 порушує крок 1: за початок він бере не одну з точок, а стале місце, верх кола (0), звідки читає за годинниковою стрілкою до 1, ніколи його не перетинаючи. Тож він бачить початок лише тоді, коли його півколо не перетинає верх, кожен з імовірністю %2 замість 1/%3, і його оцінка встановлюється на %4.</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Метод %1 порушує крок 1: за початок він бере не одну з точок, а стале місце, верх кола (0), звідки читає за годинниковою стрілкою до 1, ніколи його не перетинаючи. Тож він бачить початок лише тоді, коли його півколо не перетинає верх, кожен з імовірністю %2 замість %3, і його оцінка встановлюється на %4.</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1041,9 +1041,9 @@
         <translation>Кожен успіх лічиться один раз, для точки, що починає дугу з усіма іншими: числа в сумі дають успіхи, і кожна частка близька до %1.</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>Успіхи цього методу завжди починаються в найменшій точці, першій після верху: кожен лічиться один раз, для цієї точки, тож числа в сумі дають його успіхи; кожна частка близька до %1, а не до 1/%2.</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Успіхи цього методу завжди починаються в найменшій точці, першій після верху: кожен лічиться один раз, для цієї точки, тож числа в сумі дають його успіхи; кожна частка близька до %1, а не до %2.</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -979,14 +979,14 @@
         <translation>每个点落在指定一侧的概率为 1/2，所以它们全部落在这一侧的概率为 (1/2)^(N-1)。</translation>
     </message>
     <message>
-        <source>Here N = %1: (1/2)^%2 = 1/%3 for each point.</source>
-        <extracomment>%1 the points, %2 one less, %3 2 to the power %2.</extracomment>
-        <translation>这里 N = %1：每个点的概率为 (1/2)^%2 = 1/%3。</translation>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>这里 N = %1：每个点的概率为 %2。</translation>
     </message>
     <message>
-        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability (%1)^(N-1). Here N = %2: (%1)^%3 = %4 for each point.</source>
-        <extracomment>%1 the arc, %2 the points, %3 one less, %4 the arc to the power %3.</extracomment>
-        <translation>其余每个点落在从起点按顺时针方向的 %1 弧上的概率为 %1，且与其他点无关，所以它们全部落在上面的概率为 (%1)^(N-1)。这里 N = %2：每个点的概率为 (%1)^%3 = %4。</translation>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>其余每个点落在从起点按顺时针方向的 %1 弧上的概率为 %1，且与其他点无关，所以它们全部落在上面的概率为 %2。这里 N = %3：每个点的概率为 %4。</translation>
     </message>
     <message>
         <source>3. Why the events add up</source>
@@ -998,14 +998,14 @@
         <translation>对 N 个点中每一个点的半圆都是如此，而且任何时候至多只有一个半圆是解，因此存在一个或多个解半圆的概率为 N/2^(N-1)。</translation>
     </message>
     <message>
-        <source>Here: %1 × 1/%2 = %3.</source>
-        <extracomment>%1 the points, %2 2 to the power N-1, %3 the answer as a decimal.</extracomment>
-        <translation>这里：%1 × 1/%2 = %3。</translation>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>这里：%1。</translation>
     </message>
     <message>
-        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1 × %2 = %3.</source>
-        <extracomment>An arc below a half. %1 the points, %2 each start&apos;s probability, %3 the answer.</extracomment>
-        <translation>比半个圆周短的弧容不下第二个起点：这些事件互斥，可以相加，%1 × %2 = %3。</translation>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>比半个圆周短的弧容不下第二个起点：这些事件互斥，可以相加，%1。</translation>
     </message>
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
@@ -1013,9 +1013,9 @@
         <translation>比半个圆周长的弧可以在同一次试验中从两个点开始：这些事件有重叠，N·a^(N-1) 会把这样的试验计算不止一次。准确答案是容斥原理给出的和，%1。下面每次成功只计一次，记在最大间隔之后的那个点上。</translation>
     </message>
     <message>
-        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of 1/%3, and its estimate settles at %4.</source>
-        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 2 to the power N-1, %4 where its estimate settles.</extracomment>
-        <translation>方法 %1 破坏了第 1 步：它不是取某个点作为起点，而是取一个固定位置，即圆的顶端 (0)，从那里按顺时针方向读到 1，从不越过顶端。所以只有当起点的半圆不越过顶端时，它才能看到这个起点，每个起点的概率是 %2 而不是 1/%3，它的估计值稳定在 %4。</translation>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>方法 %1 破坏了第 1 步：它不是取某个点作为起点，而是取一个固定位置，即圆的顶端 (0)，从那里按顺时针方向读到 1，从不越过顶端。所以只有当起点的半圆不越过顶端时，它才能看到这个起点，每个起点的概率是 %2 而不是 %3，它的估计值稳定在 %4。</translation>
     </message>
     <message>
         <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
@@ -1037,9 +1037,9 @@
         <translation>每次成功只计一次，记在开始包含其余各点的弧的那个点上：各计数之和等于成功次数，每个占比都接近 %1。</translation>
     </message>
     <message>
-        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not 1/%2.</source>
-        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 2 to the power N-1.</extracomment>
-        <translation>这个方法的成功总是从最小的点开始，即顶端之后的第一个点：每次成功只计一次，记在这个点上，所以各计数之和等于它的成功次数；每个占比接近 %1，而不是 1/%2。</translation>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>这个方法的成功总是从最小的点开始，即顶端之后的第一个点：每次成功只计一次，记在这个点上，所以各计数之和等于它的成功次数；每个占比接近 %1，而不是 %2。</translation>
     </message>
     <message>
         <source>Counting the starts of the trials so far: %1 of %2.</source>

@@ -33,7 +33,9 @@ const HemiquestWatchProof = (() => {
   // title, its general sentences, what it says of this trial and whether
   // it is lit; the first also with its state ("start", "none", "missed"
   // where a bad method fails a set that lies in a half turn) and, for a
-  // bad method, the step it breaks.
+  // bad method, the step it breaks. A formula worked out for the run is one
+  // value of its text, so that a text written right to left keeps it whole,
+  // left to right.
   function stepsOf(run, trial, p, separator, wrong) {
     const n = run.points, half = run.semicircle, a = run.arcText, power = 2 ** (n - 1);
     const success = Boolean(trial && trial.success);
@@ -49,14 +51,18 @@ const HemiquestWatchProof = (() => {
       start.state = 'none';
       start.here = half ? p.startNone : fill(p.startNoneArc, a);
     }
-    if (wrong) start.broken = fill(p.badBreaks, run.method, fixed(shareOf(run, true), 4, separator), power, run.limitText);
+    if (wrong) {
+      start.broken = fill(p.badBreaks, run.method, fixed(shareOf(run, true), 4, separator), `1/${power}`, run.limitText);
+    }
     const each = run.arcValue ** (n - 1);
     const chance = { key: 'chance', title: half ? p.stepChance : p.stepChanceArc, why: half ? p.stepChanceWhy : '',
-                     here: half ? fill(p.chanceHere, n, n - 1, power) :
-                       fill(p.chanceArc, a, n, n - 1, fixed(each, 4, separator)), lit: success };
-    let sum = fill(p.sumHere, n, power, fixed(n / power, 4, separator));
+                     here: half ? fill(p.chanceHere, n, `(1/2)^${n - 1} = 1/${power}`) :
+                       fill(p.chanceArc, a, `(${a})^(N-1)`, n, `(${a})^${n - 1} = ${fixed(each, 4, separator)}`),
+                     lit: success };
+    let sum = fill(p.sumHere, `${n} × 1/${power} = ${fixed(n / power, 4, separator)}`);
     if (!half) {
-      sum = run.arcValue < 0.5 ? fill(p.sumArcShort, n, fixed(each, 4, separator), fixed(n * each, 4, separator)) :
+      sum = run.arcValue < 0.5 ?
+        fill(p.sumArcShort, `${n} × ${fixed(each, 4, separator)} = ${fixed(n * each, 4, separator)}`) :
         fill(p.sumArcLong, run.answerText);
     }
     const add = { key: 'sum', title: p.stepSum, why: half ? p.stepSumWhy : '', here: sum, lit: success };
@@ -76,7 +82,7 @@ const HemiquestWatchProof = (() => {
                  fixed(expected, 4, separator)),
     }));
     const sum = counts.reduce((s, c) => s + c, 0);
-    const note = wrong ? fill(p.startsBad, fixed(expected, 4, separator), 2 ** (run.points - 1)) :
+    const note = wrong ? fill(p.startsBad, fixed(expected, 4, separator), `1/${2 ** (run.points - 1)}`) :
       fill(p.startsGood, fixed(expected, 4, separator));
     const catching = starts && starts.behind > 0 ? fill(p.startsCatching, starts.trials, trials) : '';
     return { items, note, sum, total: texts.counted(p.startsSum, sum), catching };

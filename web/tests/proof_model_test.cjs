@@ -58,7 +58,8 @@ test('a bad method breaks the first step and misses the starts across the top', 
 
 test('an arc below a half adds N a^(N-1); above a half the events overlap', () => {
   const short = P.stepsOf(start(3, 4, '1/3'), null, p, '.', false);
-  assert.equal(short[2].here, p.sumArcShort.replace('%1', '4').replace('%2', '0.0370').replace('%3', '0.1481'));
+  assert.equal(short[2].here, p.sumArcShort.replace('%1', '4 × 0.0370 = 0.1481'));
+  assert.ok(short[1].here.endsWith('Here N = 4: (1/3)^3 = 0.0370 for each point.'), short[1].here);
   const long = start(4, 4, '2/3');
   assert.ok(P.stepsOf(long, null, p, '.', false)[2].here.includes(long.answerText));
   assert.equal(P.shareOf(long, false), long.answer / 4);
