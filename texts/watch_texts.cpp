@@ -182,22 +182,24 @@ constexpr int kListedCounts = 200;
 
 }  // namespace
 
+CountedText CountedForms(const char* context, const char* key, const char* english, const char* englishOne) {
+  CountedText t{key, {}, {}};
+  for (int n = 0; n < kListedCounts; ++n) {
+    QString form = translations::NumerusForm(context, english, n);
+    if (form.isEmpty()) form = QString::fromUtf8(n == 1 ? englishOne : english);
+    qsizetype i = t.forms.indexOf(form);
+    if (i < 0) {
+      i = t.forms.size();
+      t.forms << form;
+    }
+    t.pick += QChar(static_cast<char16_t>(u'0' + i));
+  }
+  return t;
+}
+
 std::vector<CountedText> WatchCountedTexts() {
   std::vector<CountedText> texts;
-  for (const Counted& c : kCounted) {
-    CountedText t{c.key, {}, {}};
-    for (int n = 0; n < kListedCounts; ++n) {
-      QString form = translations::NumerusForm("hq::watch", c.english, n);
-      if (form.isEmpty()) form = QString::fromUtf8(n == 1 ? c.englishOne : c.english);
-      qsizetype i = t.forms.indexOf(form);
-      if (i < 0) {
-        i = t.forms.size();
-        t.forms << form;
-      }
-      t.pick += QChar(static_cast<char16_t>(u'0' + i));
-    }
-    texts.push_back(std::move(t));
-  }
+  for (const Counted& c : kCounted) texts.push_back(CountedForms("hq::watch", c.key, c.english, c.englishOne));
   return texts;
 }
 

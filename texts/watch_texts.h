@@ -25,5 +25,8 @@ struct CountedText {
   QString pick;
 };
 std::vector<CountedText> WatchCountedTexts();
+// The forms of one such text of translation context `context`; English has
+// `englishOne` for a count of 1 and `english` for any other.
+CountedText CountedForms(const char* context, const char* key, const char* english, const char* englishOne);
 
 }  // namespace hq::texts

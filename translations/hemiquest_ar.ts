@@ -949,6 +949,157 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>البرهان خطوة خطوة</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>الحجة على هذه المحاولة</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. أيّ نقطة تبدأ نصف الدائرة الذي يحوي النقاط الأخرى</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. أيّ نقطة تبدأ القوس الذي طوله %1 من الدائرة ويحوي النقاط الأخرى</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>خذ N من النقاط العشوائية، وأدِر إحداها إلى 0 درجة بطرح قيمتها من القيم N جميعها. يكون نصف دائرة هذه النقطة الأولى حلًّا عندما تقع النقاط N-1 الأخرى جميعها في الجانب نفسه من القطر الممتد من 0 إلى طرفه الآخر عند 180 درجة: الجانب الواقع منها باتجاه عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>هذه المحاولة: النقطة %1. كل نقطة أخرى تقع في نصف الدائرة الممتد من النقطة %1 باتجاه عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>هذه المحاولة: النقطة %1. كل نقطة أخرى تقع في القوس الذي طوله %2 من الدائرة والممتد من النقطة %1 باتجاه عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>هذه المحاولة: لا نقطة. ليس هناك نقطة تقع النقاط الأخرى جميعها في نصف الدائرة الممتد منها باتجاه عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>هذه المحاولة: لا نقطة. ليس هناك نقطة تقع النقاط الأخرى جميعها في القوس الذي طوله %1 من الدائرة والممتد منها باتجاه عقارب الساعة.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. لماذا احتمال كل بداية من البدايات N هو 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. لماذا احتمال كل بداية من البدايات N هو a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>وتقع كل نقطة في جانب معيّن باحتمال 1/2، فتقع جميعها فيه باحتمال (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>هنا N = %1: %2 لكل نقطة.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>تقع كل نقطة أخرى في القوس الذي طوله %1 من الدائرة والممتد من البداية باتجاه عقارب الساعة باحتمال %1، مستقلةً عن غيرها، فتقع جميعها فيه باحتمال %2. هنا N = %3: %4 لكل نقطة.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. لماذا تُجمع الأحداث</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>هنا: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>القوس الأقصر من نصف الدائرة لا يترك مكانًا لبداية ثانية: الأحداث متنافية فتُجمع، %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>القوس الأطول من نصف الدائرة قد يبدأ من نقطتين في المحاولة نفسها: الأحداث متداخلة، و N·a^(N-1) يعدّ هذه المحاولات أكثر من مرة. الجواب الدقيق هو مجموع مبدأ الاحتواء والاستبعاد، %1. وفيما يلي يُعدّ كل نجاح مرة واحدة، للنقطة التي تلي أوسع فجوة.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>الطريقة %1 تخالف الخطوة 1: لا تأخذ إحدى النقاط بدايةً بل موضعًا ثابتًا، أعلى الدائرة (0)، تقرأ منه باتجاه عقارب الساعة حتى 1 دون أن تعبره أبدًا. لذا لا ترى بدايةً إلا إذا لم يعبر نصف دائرتها الأعلى، كل بداية باحتمال %2 بدلًا من %3، ويستقر تقديرها عند %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>هذه المحاولة: النقطة %1 تبدأ نصف دائرة يحوي النقاط الأخرى، لكن نصف الدائرة هذا يعبر الأعلى، لذا لا تراه الطريقة %2.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>النجاحات حسب بدايتها</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>النقطة %1: %2، بنسبة %3 (قريبة من %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>يُعدّ كل نجاح مرة واحدة، للنقطة التي تبدأ القوس الحاوي للنقاط الأخرى: مجموع الأعداد يساوي النجاحات، وكل نسبة قريبة من %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>نجاحات هذه الطريقة تبدأ كلها عند أصغر نقطة، أول نقطة بعد الأعلى: يُعدّ كل نجاح مرة واحدة لتلك النقطة، فمجموع الأعداد يساوي نجاحاتها؛ وكل نسبة قريبة من %1 لا من %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>جارٍ عدّ بدايات المحاولات حتى الآن: %1 من %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>محاولة واحدة</numerusform>
+            <numerusform>محاولتان</numerusform>
+            <numerusform>%n محاولات</numerusform>
+            <numerusform>%n محاولة</numerusform>
+            <numerusform>%n محاولة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>المجموع: %n نجاح، العدد أعلاه.</numerusform>
+            <numerusform>المجموع: نجاح واحد، العدد أعلاه.</numerusform>
+            <numerusform>المجموع: نجاحان، العدد أعلاه.</numerusform>
+            <numerusform>المجموع: %n نجاحات، العدد أعلاه.</numerusform>
+            <numerusform>المجموع: %n نجاحًا، العدد أعلاه.</numerusform>
+            <numerusform>المجموع: %n نجاح، العدد أعلاه.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

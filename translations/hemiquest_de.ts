@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>Der Beweis, Schritt für Schritt</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Das Argument, an diesem Versuch</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Welcher Punkt beginnt den Halbkreis, der die anderen enthält</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Welcher Punkt beginnt den Bogen von %1, der die anderen enthält</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Man nimmt N zufällige Punkte und dreht einen von ihnen auf 0 Grad, indem man seinen Wert von allen N Werten abzieht. Der Halbkreis dieses ersten Punkts ist eine Lösung, wenn die übrigen N-1 Punkte alle auf dieselbe Seite des Durchmessers von 0 bis 180 Grad fallen: auf die Seite, die von ihm aus im Uhrzeigersinn liegt.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Dieser Versuch: Punkt %1. Jeder andere Punkt liegt im Halbkreis, der im Uhrzeigersinn von Punkt %1 ausgeht.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Dieser Versuch: Punkt %1. Jeder andere Punkt liegt im Bogen von %2, der im Uhrzeigersinn von Punkt %1 ausgeht.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Dieser Versuch: keiner. Bei keinem Punkt liegen alle anderen im Halbkreis im Uhrzeigersinn von ihm aus.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Dieser Versuch: keiner. Bei keinem Punkt liegen alle anderen im Bogen von %1 im Uhrzeigersinn von ihm aus.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Warum jeder der N Anfänge die Wahrscheinlichkeit 1/2^(N-1) hat</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Warum jeder der N Anfänge die Wahrscheinlichkeit a^(N-1) hat</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Jeder Punkt fällt mit der Wahrscheinlichkeit 1/2 auf eine bestimmte Seite, alle zusammen also mit der Wahrscheinlichkeit (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Hier N = %1: %2 für jeden Punkt.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Jeder andere Punkt fällt mit der Wahrscheinlichkeit %1 in den Bogen von %1 im Uhrzeigersinn ab dem Anfang, unabhängig von den anderen, alle zusammen also mit der Wahrscheinlichkeit %2. Hier N = %3: %4 für jeden Punkt.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Warum sich die Ereignisse addieren</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Dasselbe gilt für den Halbkreis jedes der N Punkte, und es kann immer nur einer von ihnen eine Lösung sein; daher ist die Wahrscheinlichkeit für einen oder mehrere Lösungshalbkreise N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Hier: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Ein Bogen, kürzer als der halbe Kreis, lässt keinen Platz für einen zweiten Anfang: Die Ereignisse schließen einander aus und addieren sich, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Ein Bogen, länger als der halbe Kreis, kann im selben Versuch an zwei Punkten beginnen: Die Ereignisse überschneiden sich, und N·a^(N-1) zählt solche Versuche mehrfach. Die genaue Antwort ist die Summe nach dem Ein- und Ausschlussprinzip, %1. Unten zählt jeder Treffer einmal, für den Punkt nach der größten Lücke.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Methode %1 verletzt Schritt 1: Sie nimmt nicht einen der Punkte als Anfang, sondern eine feste Stelle, den obersten Punkt des Kreises (0), von der aus sie im Uhrzeigersinn bis 1 liest, ohne sie je zu überschreiten. So sieht sie einen Anfang nur, wenn sein Halbkreis nicht über die Spitze reicht, jeden mit der Wahrscheinlichkeit %2 statt %3, und ihre Schätzung pendelt sich bei %4 ein.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Dieser Versuch: Punkt %1 beginnt einen Halbkreis, der die anderen enthält, doch dieser Halbkreis reicht über die Spitze, also sieht Methode %2 ihn nicht.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Treffer nach ihrem Anfang</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Punkt %1: %2, ein Anteil von %3 (nahe %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Jeder Treffer zählt einmal, für den Punkt, der den Bogen mit den anderen beginnt: Die Zahlen ergeben zusammen die Treffer, und jeder Anteil liegt nahe %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Die Treffer dieser Methode beginnen alle beim kleinsten Punkt, dem ersten nach der Spitze: Jeder zählt einmal, für diesen Punkt, also ergeben die Zahlen zusammen ihre Treffer; jeder Anteil liegt nahe %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Die Anfänge der bisherigen Versuche werden gezählt: %1 von %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n Versuch</numerusform>
+            <numerusform>%n Versuche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Zusammen: %n Treffer, die Zahl oben.</numerusform>
+            <numerusform>Zusammen: %n Treffer, die Zahl oben.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

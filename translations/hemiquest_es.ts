@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>La demostración, paso a paso</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>El razonamiento, en este ensayo</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Qué punto inicia la semicircunferencia que contiene a los demás</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Qué punto inicia el arco de %1 que contiene a los demás</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Se toman N puntos aleatorios y se gira uno de ellos hasta 0 grados restando su valor a los N valores. La semicircunferencia de ese primer punto es una solución cuando los otros N-1 puntos caen todos del mismo lado del diámetro que va de 0 a 180 grados: el lado que queda en el sentido de las agujas del reloj a partir de ese punto.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Este ensayo: el punto %1. Todos los demás puntos están en la semicircunferencia que parte del punto %1 en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Este ensayo: el punto %1. Todos los demás puntos están en el arco de %2 que parte del punto %1 en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Este ensayo: ninguno. Ningún punto tiene a todos los demás en la semicircunferencia que parte de él en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Este ensayo: ninguno. Ningún punto tiene a todos los demás en el arco de %1 que parte de él en el sentido de las agujas del reloj.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Por qué cada uno de los N inicios tiene probabilidad 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Por qué cada uno de los N inicios tiene probabilidad a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Cada punto cae de un lado dado con probabilidad 1/2, así que todos lo hacen con probabilidad (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Aquí N = %1: %2 para cada punto.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Cada uno de los demás puntos cae en el arco de %1 que parte del inicio en el sentido de las agujas del reloj con probabilidad %1, independientemente de los otros, así que todos lo hacen con probabilidad %2. Aquí N = %3: %4 para cada punto.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Por qué los sucesos se suman</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Lo mismo vale para la semicircunferencia de cada uno de los N puntos, y solo una de ellas puede ser solución a la vez, así que la probabilidad de que haya una o más semicircunferencias solución es N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Aquí: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arco más corto que media circunferencia no deja sitio para un segundo inicio: los sucesos se excluyen entre sí y se suman, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Un arco más largo que media circunferencia puede empezar en dos puntos del mismo ensayo: los sucesos se solapan y N·a^(N-1) cuenta esos ensayos más de una vez. La respuesta exacta es la suma de inclusión-exclusión, %1. Abajo, cada éxito cuenta una vez, para el punto que sigue al mayor hueco.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>El método %1 rompe el paso 1: no toma como inicio uno de los puntos, sino un lugar fijo, la parte superior de la circunferencia (0), desde donde lee en el sentido de las agujas del reloj hasta 1 sin cruzarla nunca. Así solo ve un inicio cuando su semicircunferencia no cruza la parte superior, cada uno con probabilidad %2 en lugar de %3, y su estimación se estabiliza en %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Este ensayo: el punto %1 inicia una semicircunferencia que contiene a los demás, pero esa semicircunferencia cruza la parte superior, así que el método %2 no la ve.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Los éxitos según su inicio</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Punto %1: %2, una proporción de %3 (cerca de %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Cada éxito cuenta una vez, para el punto que inicia el arco que contiene a los demás: los recuentos suman los éxitos y cada proporción está cerca de %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Los éxitos de este método empiezan todos en el punto menor, el primero después de la parte superior: cada uno cuenta una vez, para ese punto, así que los recuentos suman sus éxitos; cada proporción está cerca de %1, no de %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Contando los inicios de los ensayos hechos hasta ahora: %1 de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n ensayo</numerusform>
+            <numerusform>%n ensayos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>En total: %n éxito, el recuento de arriba.</numerusform>
+            <numerusform>En total: %n éxitos, el recuento de arriba.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>La démonstration, pas à pas</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Le raisonnement, sur cet essai</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Quel point commence le demi-cercle qui contient les autres</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Quel point commence l’arc de %1 qui contient les autres</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Prendre N points aléatoires et en faire tourner un jusqu’à 0 degré en soustrayant sa valeur de chacune des N valeurs. Le demi-cercle de ce premier point est une solution lorsque les N-1 autres points tombent tous du même côté du diamètre qui va de 0 à 180 degrés : le côté situé dans le sens des aiguilles d’une montre à partir de ce point.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Cet essai : le point %1. Tous les autres points se trouvent dans le demi-cercle qui part du point %1 dans le sens des aiguilles d’une montre.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Cet essai : le point %1. Tous les autres points se trouvent dans l’arc de %2 qui part du point %1 dans le sens des aiguilles d’une montre.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Cet essai : aucun. Aucun point n’a tous les autres dans le demi-cercle qui part de lui dans le sens des aiguilles d’une montre.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Cet essai : aucun. Aucun point n’a tous les autres dans l’arc de %1 qui part de lui dans le sens des aiguilles d’une montre.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Pourquoi chacun des N débuts a la probabilité 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Pourquoi chacun des N débuts a la probabilité a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Chaque point tombe d’un côté donné avec la probabilité 1/2, donc tous le font avec la probabilité (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Ici N = %1 : %2 pour chaque point.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Chacun des autres points tombe dans l’arc de %1 qui part du début dans le sens des aiguilles d’une montre avec la probabilité %1, indépendamment des autres, donc tous le font avec la probabilité %2. Ici N = %3 : %4 pour chaque point.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Pourquoi les événements s’additionnent</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Il en va de même pour le demi-cercle de chacun des N points, et un seul d’entre eux peut être une solution à la fois ; la probabilité d’avoir un ou plusieurs demi-cercles solutions est donc N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Ici : %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arc plus court que la moitié du cercle ne laisse pas de place à un second début : les événements s’excluent mutuellement et s’additionnent, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Un arc plus long que la moitié du cercle peut commencer en deux points d’un même essai : les événements se chevauchent, et N·a^(N-1) compte ces essais plusieurs fois. La réponse exacte est la somme donnée par le principe d’inclusion-exclusion, %1. Ci-dessous, chaque succès compte une fois, pour le point qui suit le plus grand écart.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>La méthode %1 enfreint l’étape 1 : elle ne prend pas l’un des points comme début, mais un endroit fixe, le haut du cercle (0), à partir duquel elle lit dans le sens des aiguilles d’une montre jusqu’à 1 sans jamais le franchir. Elle ne voit donc un début que si son demi-cercle ne passe pas par le haut, chacun avec la probabilité %2 au lieu de %3, et son estimation se stabilise à %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Cet essai : le point %1 commence un demi-cercle qui contient les autres, mais ce demi-cercle passe par le haut, donc la méthode %2 ne le voit pas.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Les succès selon leur début</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Point %1 : %2, soit une part de %3 (proche de %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Chaque succès compte une fois, pour le point qui commence l’arc contenant les autres : les nombres ont pour somme les succès, et chaque part est proche de %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Les succès de cette méthode commencent tous au plus petit point, le premier après le haut : chacun compte une fois, pour ce point, donc les nombres ont pour somme ses succès ; chaque part est proche de %1, et non de %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Décompte des débuts des essais déjà faits : %1 sur %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n essai</numerusform>
+            <numerusform>%n essais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Au total : %n succès, le compte ci-dessus.</numerusform>
+            <numerusform>Au total : %n succès, le compte ci-dessus.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>ההוכחה, צעד אחר צעד</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>הטיעון, בניסוי הזה</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. איזו נקודה פותחת את חצי המעגל שמכיל את האחרות</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. איזו נקודה פותחת את הקשת של %1 מהמעגל שמכילה את האחרות</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>לוקחים N נקודות אקראיות ומסובבים אחת מהן ל-0 מעלות על ידי החסרת הערך שלה מכל N הערכים. חצי המעגל של הנקודה הראשונה הזו הוא פתרון כאשר N-1 הנקודות האחרות נופלות כולן באותו צד של הקוטר מ-0 עד קצהו השני ב-180 מעלות: הצד שנמצא ממנה בכיוון השעון.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>הניסוי הזה: נקודה %1. כל נקודה אחרת נמצאת בחצי המעגל שיוצא מנקודה %1 בכיוון השעון.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>הניסוי הזה: נקודה %1. כל נקודה אחרת נמצאת בקשת של %2 מהמעגל שיוצאת מנקודה %1 בכיוון השעון.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>הניסוי הזה: אין. אין נקודה שכל האחרות נמצאות בחצי המעגל שיוצא ממנה בכיוון השעון.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>הניסוי הזה: אין. אין נקודה שכל האחרות נמצאות בקשת של %1 מהמעגל שיוצאת ממנה בכיוון השעון.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>כל נקודה נופלת בצד מסוים בהסתברות 1/2, ולכן כולן נופלות בו בהסתברות (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>כאן N = %1: %2 לכל נקודה.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>כל נקודה אחרת נופלת בקשת של %1 מהמעגל שיוצאת מנקודת ההתחלה בכיוון השעון בהסתברות %1, בלי תלות באחרות, ולכן כולן נופלות בה בהסתברות %2. כאן N = %3: %4 לכל נקודה.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. מדוע המאורעות מצטברים</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>כאן: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>קשת קצרה מחצי המעגל לא משאירה מקום לנקודת התחלה שנייה: המאורעות זרים זה לזה ומצטברים, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>קשת ארוכה מחצי המעגל יכולה להתחיל בשתי נקודות של אותו ניסוי: המאורעות חופפים, ו-N·a^(N-1) סופר ניסויים כאלה יותר מפעם אחת. התשובה המדויקת היא סכום ההכלה וההפרדה, %1. למטה כל הצלחה נספרת פעם אחת, לנקודה שאחרי הרווח הגדול ביותר.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>שיטה %1 שוברת את צעד 1: היא לא לוקחת אחת מהנקודות כנקודת התחלה אלא מקום קבוע, ראש המעגל (0), וממנו היא קוראת בכיוון השעון עד 1 בלי לחצות אותו אף פעם. לכן היא רואה נקודת התחלה רק כשחצי המעגל שלה לא חוצה את הראש, כל אחת בהסתברות %2 במקום %3, והאומדן שלה מתייצב על %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>הניסוי הזה: נקודה %1 פותחת חצי מעגל שמכיל את האחרות, אבל חצי המעגל הזה חוצה את הראש, ולכן שיטה %2 לא רואה אותו.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>ההצלחות לפי נקודת ההתחלה</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>נקודה %1: %2, חלק של %3 (קרוב ל-%4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>כל הצלחה נספרת פעם אחת, לנקודה שפותחת את הקשת שמכילה את האחרות: סכום המספרים הוא מספר ההצלחות, וכל חלק קרוב ל-%1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>ההצלחות של השיטה הזו מתחילות תמיד בנקודה הקטנה ביותר, הראשונה אחרי הראש: כל אחת נספרת פעם אחת, לנקודה הזו, ולכן סכום המספרים הוא מספר ההצלחות שלה; כל חלק קרוב ל-%1, לא ל-%2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>סופרים את נקודות ההתחלה של הניסויים עד כה: %1 מתוך %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>ניסוי אחד</numerusform>
+            <numerusform>%n ניסויים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>ביחד: הצלחה אחת, המספר שלמעלה.</numerusform>
+            <numerusform>ביחד: %n הצלחות, המספר שלמעלה.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>La dimostrazione, passo per passo</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Il ragionamento, su questa prova</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Quale punto inizia la semicirconferenza che contiene gli altri</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Quale punto inizia l’arco di %1 che contiene gli altri</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Si prendono N punti casuali e se ne ruota uno fino a 0 gradi, sottraendo il suo valore da tutti gli N valori. La semicirconferenza di questo primo punto è una soluzione quando gli altri N-1 punti cadono tutti dallo stesso lato del diametro che va da 0 a 180 gradi: il lato che si trova in senso orario a partire dal punto.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Questa prova: il punto %1. Ogni altro punto sta nella semicirconferenza che parte dal punto %1 in senso orario.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Questa prova: il punto %1. Ogni altro punto sta nell’arco di %2 che parte dal punto %1 in senso orario.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Questa prova: nessuno. Nessun punto ha tutti gli altri nella semicirconferenza che parte da esso in senso orario.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Questa prova: nessuno. Nessun punto ha tutti gli altri nell’arco di %1 che parte da esso in senso orario.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Perché ciascuno degli N inizi ha probabilità 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Perché ciascuno degli N inizi ha probabilità a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Ogni punto cade da un dato lato con probabilità 1/2, quindi tutti vi cadono con probabilità (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Qui N = %1: %2 per ogni punto.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Ogni altro punto cade nell’arco di %1 che parte dall’inizio in senso orario con probabilità %1, indipendentemente dagli altri, quindi tutti vi cadono con probabilità %2. Qui N = %3: %4 per ogni punto.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Perché gli eventi si sommano</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Lo stesso vale per la semicirconferenza di ciascuno degli N punti, e in ciascuna prova al più una di esse può essere una soluzione, quindi la probabilità che ci siano una o più semicirconferenze soluzione è N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Qui: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Un arco più corto di metà circonferenza non lascia spazio a un secondo inizio: gli eventi si escludono a vicenda e si sommano, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Un arco più lungo di metà circonferenza può iniziare in due punti della stessa prova: gli eventi si sovrappongono, e N·a^(N-1) conta queste prove più di una volta. La risposta esatta è la somma di inclusione-esclusione, %1. Qui sotto ogni successo conta una volta, per il punto dopo il divario più ampio.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Il metodo %1 viola il passo 1: non prende come inizio uno dei punti, ma un posto fisso, la cima della circonferenza (0), da cui legge in senso orario fino a 1 senza mai attraversarla. Così vede un inizio solo quando la sua semicirconferenza non attraversa la cima, ciascuno con probabilità %2 invece di %3, e la sua stima si assesta su %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Questa prova: il punto %1 inizia una semicirconferenza che contiene gli altri, ma quella semicirconferenza attraversa la cima, quindi il metodo %2 non la vede.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>I successi secondo il loro inizio</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Punto %1: %2, una quota di %3 (vicina a %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Ogni successo conta una volta, per il punto che inizia l’arco che contiene gli altri: i conteggi sommati danno i successi, e ogni quota è vicina a %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>I successi di questo metodo iniziano tutti nel punto più piccolo, il primo dopo la cima: ognuno conta una volta, per quel punto, quindi i conteggi sommati danno i suoi successi; ogni quota è vicina a %1, non a %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Conteggio degli inizi delle prove già fatte: %1 su %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n prova</numerusform>
+            <numerusform>%n prove</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>In tutto: %n successo, il conteggio sopra.</numerusform>
+            <numerusform>In tutto: %n successi, il conteggio sopra.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

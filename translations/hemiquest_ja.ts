@@ -939,6 +939,147 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>証明を順を追って</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>この試行での論証</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. 他の点を含む半円を始める点はどれか</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. 他の点を含む円周の%1の長さの弧を始める点はどれか</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>無作為にN個の点をとり、N個すべての値からそのうち1つの点の値を引いて、その点を0度まで回転させる。他のN-1個の点がすべて、0度から180度の端までを結ぶ直線の同じ側、つまりその点から時計回りの側にあるとき、この最初の点の半円は解である。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>この試行：点%1。他のすべての点は、点%1から時計回りの半円上にある。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>この試行：点%1。他のすべての点は、点%1から時計回りの円周の%2の長さの弧上にある。</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>この試行：なし。そこから時計回りの半円上に他のすべての点がある点はない。</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>この試行：なし。そこから時計回りの円周の%1の長さの弧上に他のすべての点がある点はない。</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. N個の始点のそれぞれの確率がなぜ1/2^(N-1)なのか</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. N個の始点のそれぞれの確率がなぜa^(N-1)なのか</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>各点が指定した側にある確率は1/2なので、すべてがそうなる確率は(1/2)^(N-1)である。</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>ここではN = %1：各点について%2。</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>他の各点が始点から時計回りの円周の%1の長さの弧上にある確率は%1で、他の点とは独立なので、すべてがそうなる確率は%2である。ここではN = %3：各点について%4。</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. なぜ事象を足し合わせてよいのか</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>N個の点のそれぞれの半円についても同じことが成り立ち、2つ以上の半円が同時に解になることはないので、解となる半円が1つ以上ある確率はN/2^(N-1)である。</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>ここでは：%1。</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>円周の半分より短い弧には2つ目の始点の余地がない：事象は互いに排反なので足し合わせられる。%1。</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>円周の半分より長い弧は、同じ試行の2つの点から始まりうる：事象が重なり、N·a^(N-1)はそのような試行を2回以上数える。正確な答えは包除原理による和、%1である。下では各成功を1回だけ、最も広い隙間の次の点について数える。</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>方法%1はステップ1を破る：点の1つを始点とせず、固定した場所、つまり円の一番上（0）を始点とし、そこから時計回りに1まで、一番上を越えずに読む。そのため、始点の半円が一番上を越えないときにしか始点を見つけられず、各始点の確率は%3ではなく%2となり、推定値は%4に落ち着く。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>この試行：点%1は他の点を含む半円を始めるが、その半円は一番上を越えるので、方法%2はそれを見つけない。</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>始点ごとの成功</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>点%1：%2、割合%3（%4に近い）</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>各成功は、他の点を含む弧を始める点について1回だけ数える：数の合計は成功の数に等しく、各割合は%1に近い。</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>この方法の成功はいつも最小の点、つまり一番上の次の点から始まる：各成功をその点について1回だけ数えるので、数の合計はこの方法の成功の数に等しい。各割合は%2ではなく%1に近い。</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>これまでの試行の始点を数えている：%2回のうち%1回。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n回の試行</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>合計：成功%n回、上の数と同じ。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

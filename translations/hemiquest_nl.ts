@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>Het bewijs, stap voor stap</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>De redenering, bij deze proef</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Welk punt begint de halve cirkel die de andere bevat</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Welk punt begint de boog van %1 die de andere bevat</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Neem N willekeurige punten en draai er één naar 0 graden door de waarde ervan van alle N waarden af te trekken. De halve cirkel van dat eerste punt is een oplossing als de andere N-1 punten allemaal aan dezelfde kant van de middellijn van 0 naar 180 graden vallen: de kant met de klok mee vanaf dat punt.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Deze proef: punt %1. Elk ander punt ligt in de halve cirkel die met de klok mee vanaf punt %1 loopt.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Deze proef: punt %1. Elk ander punt ligt in de boog van %2 die met de klok mee vanaf punt %1 loopt.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Deze proef: geen. Bij geen enkel punt liggen alle andere in de halve cirkel met de klok mee vanaf dat punt.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Deze proef: geen. Bij geen enkel punt liggen alle andere in de boog van %1 met de klok mee vanaf dat punt.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Waarom elk van de N beginpunten kans 1/2^(N-1) heeft</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Waarom elk van de N beginpunten kans a^(N-1) heeft</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Elk punt valt met kans 1/2 aan een bepaalde kant, dus alle punten samen met kans (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Hier N = %1: %2 voor elk punt.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Elk ander punt valt met kans %1 in de boog van %1 met de klok mee vanaf het beginpunt, onafhankelijk van de andere, dus alle samen met kans %2. Hier N = %3: %4 voor elk punt.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Waarom de gebeurtenissen optellen</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Hetzelfde geldt voor de halve cirkel van elk van de N punten, en er kan steeds maar één ervan een oplossing zijn, dus de kans dat minstens één halve cirkel een oplossing is, is N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Hier: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Een boog korter dan de halve cirkel laat geen ruimte voor een tweede beginpunt: de gebeurtenissen sluiten elkaar uit en tellen op, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Een boog langer dan de halve cirkel kan in dezelfde proef bij twee punten beginnen: de gebeurtenissen overlappen, en N·a^(N-1) telt zulke proeven meer dan eens. Het exacte antwoord is de som volgens inclusie en exclusie, %1. Hieronder telt elk succes één keer, voor het punt na het grootste gat.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Methode %1 breekt stap 1: ze neemt niet een van de punten als beginpunt, maar een vaste plek, de top van de cirkel (0), vanwaar ze met de klok mee tot 1 leest zonder die ooit te passeren. Zo ziet ze een beginpunt alleen als de halve cirkel ervan niet over de top gaat, elk met kans %2 in plaats van %3, en haar schatting komt uit op %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Deze proef: punt %1 begint een halve cirkel die de andere bevat, maar die halve cirkel gaat over de top, dus methode %2 ziet hem niet.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Successen naar hun beginpunt</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Punt %1: %2, een aandeel van %3 (bijna %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Elk succes telt één keer, voor het punt dat de boog met de andere begint: de aantallen tellen op tot de successen, en elk aandeel ligt bij %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>De successen van deze methode beginnen allemaal bij het kleinste punt, het eerste na de top: elk telt één keer, voor dat punt, dus de aantallen tellen op tot haar successen; elk aandeel ligt bij %1, niet bij %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>De beginpunten van de proeven tot nu toe worden geteld: %1 van %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n proef</numerusform>
+            <numerusform>%n proeven</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Samen: %n succes, de telling hierboven.</numerusform>
+            <numerusform>Samen: %n successen, de telling hierboven.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

@@ -943,6 +943,151 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>Dowód, krok po kroku</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Rozumowanie, na tej próbie</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Który punkt zaczyna półokrąg zawierający pozostałe</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Który punkt zaczyna łuk %1 zawierający pozostałe</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Weź N losowych punktów i obróć jeden z nich do 0 stopni, odejmując jego wartość od wszystkich N wartości. Półokrąg tego pierwszego punktu jest rozwiązaniem, gdy pozostałe N-1 punktów leży po tej samej stronie średnicy od 0 do 180 stopni: po stronie położonej od niego zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Ta próba: punkt %1. Każdy inny punkt leży na półokręgu biegnącym od punktu %1 zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Ta próba: punkt %1. Każdy inny punkt leży na łuku %2 biegnącym od punktu %1 zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Ta próba: żaden. Dla żadnego punktu pozostałe nie leżą wszystkie na półokręgu biegnącym od niego zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Ta próba: żaden. Dla żadnego punktu pozostałe nie leżą wszystkie na łuku %1 biegnącym od niego zgodnie z ruchem wskazówek zegara.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Dlaczego każdy z N początków ma prawdopodobieństwo 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Dlaczego każdy z N początków ma prawdopodobieństwo a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Każdy punkt trafia na daną stronę z prawdopodobieństwem 1/2, więc wszystkie razem – z prawdopodobieństwem (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Tu N = %1: %2 dla każdego punktu.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Każdy inny punkt trafia na łuk %1 biegnący od początku zgodnie z ruchem wskazówek zegara z prawdopodobieństwem %1, niezależnie od pozostałych, więc wszystkie razem – z prawdopodobieństwem %2. Tu N = %3: %4 dla każdego punktu.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Dlaczego zdarzenia się sumują</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>To samo dotyczy półokręgu każdego z N punktów, a rozwiązaniem może być naraz tylko jeden z nich, więc prawdopodobieństwo, że co najmniej jeden półokrąg jest rozwiązaniem, wynosi N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Tu: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Łuk krótszy niż pół okręgu nie zostawia miejsca na drugi początek: zdarzenia wykluczają się wzajemnie i sumują, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Łuk dłuższy niż pół okręgu może zaczynać się w dwóch punktach tej samej próby: zdarzenia zachodzą na siebie, a N·a^(N-1) liczy takie próby więcej niż raz. Dokładna odpowiedź to suma z zasady włączeń i wyłączeń, %1. Poniżej każdy sukces liczy się raz, dla punktu po największej przerwie.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Metoda %1 łamie krok 1: za początek nie bierze jednego z punktów, lecz stałe miejsce, szczyt okręgu (0), od którego czyta zgodnie z ruchem wskazówek zegara do 1, nigdy go nie przekraczając. Widzi więc początek tylko wtedy, gdy jego półokrąg nie przechodzi przez szczyt, każdy z prawdopodobieństwem %2 zamiast %3, a jej oszacowanie ustala się na %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Ta próba: punkt %1 zaczyna półokrąg zawierający pozostałe, ale ten półokrąg przechodzi przez szczyt, więc metoda %2 go nie widzi.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Sukcesy według początku</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Punkt %1: %2, udział %3 (blisko %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Każdy sukces liczy się raz, dla punktu, który zaczyna łuk zawierający pozostałe: liczby sumują się do liczby sukcesów, a każdy udział jest bliski %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Sukcesy tej metody zaczynają się zawsze w najmniejszym punkcie, pierwszym za szczytem: każdy liczy się raz, dla tego punktu, więc liczby sumują się do jej sukcesów; każdy udział jest bliski %1, a nie %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Liczenie początków dotychczasowych prób: %1 z %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n próba</numerusform>
+            <numerusform>%n próby</numerusform>
+            <numerusform>%n prób</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Razem: %n sukces, liczba powyżej.</numerusform>
+            <numerusform>Razem: %n sukcesy, liczba powyżej.</numerusform>
+            <numerusform>Razem: %n sukcesów, liczba powyżej.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

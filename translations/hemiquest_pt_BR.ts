@@ -941,6 +941,149 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>A demonstração, passo a passo</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>O raciocínio, neste ensaio</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Qual ponto inicia a semicircunferência que contém os outros</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Qual ponto inicia o arco de %1 que contém os outros</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Tomam-se N pontos aleatórios e gira-se um deles até 0°, subtraindo seu valor de todos os N valores. A semicircunferência desse primeiro ponto é uma solução quando os outros N-1 pontos caem todos do mesmo lado do diâmetro que vai de 0° a 180°: o lado que fica no sentido horário a partir dele.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Este ensaio: o ponto %1. Todos os outros pontos estão na semicircunferência que parte do ponto %1 no sentido horário.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Este ensaio: o ponto %1. Todos os outros pontos estão no arco de %2 que parte do ponto %1 no sentido horário.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Este ensaio: nenhum. Nenhum ponto tem todos os outros na semicircunferência que parte dele no sentido horário.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Este ensaio: nenhum. Nenhum ponto tem todos os outros no arco de %1 que parte dele no sentido horário.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Por que cada um dos N inícios tem probabilidade 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Por que cada um dos N inícios tem probabilidade a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Cada ponto cai em um dado lado com probabilidade 1/2, então todos caem nele com probabilidade (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Aqui N = %1: %2 para cada ponto.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Cada um dos outros pontos cai no arco de %1 que parte do início no sentido horário com probabilidade %1, independentemente dos demais, então todos caem nele com probabilidade %2. Aqui N = %3: %4 para cada ponto.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Por que os eventos se somam</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>O mesmo vale para a semicircunferência de cada um dos N pontos, e, em cada ensaio, no máximo uma delas pode ser solução; então a probabilidade de haver uma ou mais semicircunferências-solução é N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Aqui: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Um arco menor que meia circunferência não deixa lugar para um segundo início: os eventos se excluem mutuamente e se somam, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Um arco maior que meia circunferência pode começar em dois pontos do mesmo ensaio: os eventos se sobrepõem, e N·a^(N-1) conta esses ensaios mais de uma vez. A resposta exata é a soma de inclusão-exclusão, %1. Abaixo, cada sucesso conta uma vez, para o ponto depois da maior lacuna.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>O método %1 quebra o passo 1: não toma um dos pontos como início, mas um lugar fixo, o topo da circunferência (0), a partir do qual lê no sentido horário até 1 sem nunca atravessá-lo. Assim, só vê um início quando a semicircunferência dele não atravessa o topo, cada um com probabilidade %2 em vez de %3, e sua estimativa se estabiliza em %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Este ensaio: o ponto %1 inicia uma semicircunferência que contém os outros, mas essa semicircunferência atravessa o topo, então o método %2 não a vê.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Os sucessos pelo seu início</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Ponto %1: %2, uma fração de %3 (perto de %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Cada sucesso conta uma vez, para o ponto que inicia o arco que contém os outros: as contagens somam os sucessos, e cada fração fica perto de %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Os sucessos deste método começam todos no menor ponto, o primeiro depois do topo: cada um conta uma vez, para esse ponto, então as contagens somam seus sucessos; cada fração fica perto de %1, não de %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Contando os inícios dos ensaios feitos até agora: %1 de %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>ensaios: %n</numerusform>
+            <numerusform>ensaios: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>No total: %n sucesso, a contagem acima.</numerusform>
+            <numerusform>No total: %n sucessos, a contagem acima.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

@@ -939,6 +939,147 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>Kanıt, adım adım</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Bu denemede akıl yürütme</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Diğerlerini içeren yarım çemberi hangi nokta başlatır</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Diğerlerini içeren %1 yayını hangi nokta başlatır</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>N rastgele nokta alın ve birinin değerini tüm N değerden çıkararak o noktayı 0 dereceye döndürün. Bu ilk noktanın yarım çemberi, diğer N-1 noktanın hepsi 0’dan 180 derecedeki ucuna uzanan doğrunun aynı tarafına, yani ondan saat yönündeki tarafa düştüğünde bir çözümdür.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Bu deneme: %1. nokta. Diğer her nokta, %1. noktadan saat yönünde uzanan yarım çemberin içinde.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Bu deneme: %1. nokta. Diğer her nokta, %1. noktadan saat yönünde uzanan %2 yayının içinde.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Bu deneme: hiçbiri. Hiçbir noktadan saat yönünde uzanan yarım çember diğerlerinin hepsini içermiyor.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Bu deneme: hiçbiri. Hiçbir noktadan saat yönünde uzanan %1 yayı diğerlerinin hepsini içermiyor.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. N başlangıcın her biri neden 1/2^(N-1) olasılığa sahip</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. N başlangıcın her biri neden a^(N-1) olasılığa sahip</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Her nokta belirli bir tarafa 1/2 olasılıkla düşer; dolayısıyla hepsi birden (1/2)^(N-1) olasılıkla düşer.</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Burada N = %1: her nokta için %2.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Diğer her nokta, başlangıçtan saat yönünde uzanan %1 yayına, ötekilerden bağımsız olarak %1 olasılıkla düşer; dolayısıyla hepsi birden %2 olasılıkla düşer. Burada N = %3: her nokta için %4.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Olaylar neden toplanır</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Aynı şey N noktanın her birinin yarım çemberi için de geçerlidir ve aynı anda bunlardan yalnızca biri çözüm olabilir; bu yüzden bir ya da daha fazla çözüm yarım çemberi bulunma olasılığı N/2^(N-1) olur.</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Burada: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Çemberin yarısından kısa bir yay ikinci bir başlangıca yer bırakmaz: olaylar birbirini dışlar ve toplanır, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Çemberin yarısından uzun bir yay aynı denemede iki noktada başlayabilir: olaylar örtüşür ve N·a^(N-1) bu denemeleri birden çok kez sayar. Kesin cevap içerme-dışarma toplamıdır: %1. Aşağıda her başarı bir kez, en geniş boşluktan sonraki nokta için sayılır.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Yöntem %1 1. adımı bozar: başlangıç olarak noktalardan birini değil, sabit bir yeri, çemberin tepesini (0) alır ve oradan saat yönünde 1’e kadar, tepeyi hiç geçmeden okur. Bu yüzden bir başlangıcı yalnızca yarım çemberi tepeyi geçmediğinde görür; her birini %3 yerine %2 olasılıkla, ve tahmini %4 değerine oturur.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Bu deneme: %1. nokta diğerlerini içeren bir yarım çember başlatıyor, ama bu yarım çember tepeyi geçiyor; bu yüzden Yöntem %2 onu görmüyor.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Başarılar, başlangıçlarına göre</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Nokta %1: %2, %3 pay (%4 civarı)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Her başarı bir kez, diğerlerini içeren yayı başlatan nokta için sayılır: sayıların toplamı başarılara eşittir ve her pay %1 civarındadır.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Bu yöntemin başarıları hep en küçük noktada, tepeden sonraki ilk noktada başlar: her biri bir kez, o nokta için sayılır; bu yüzden sayıların toplamı yöntemin başarılarına eşittir; her pay %2 değil, %1 civarındadır.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Şimdiye kadarki denemelerin başlangıçları sayılıyor: %2 denemeden %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n deneme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Toplam: %n başarı, yukarıdaki sayım.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

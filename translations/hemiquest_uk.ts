@@ -943,6 +943,151 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>Доведення, крок за кроком</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>Міркування на цьому випробуванні</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. Яка точка починає півколо, що містить інші</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. Яка точка починає дугу %1, що містить інші</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>Візьмемо N випадкових точок і повернемо одну з них на 0 градусів, віднявши її значення від усіх N значень. Півколо цієї першої точки є розв’язком, якщо решта N-1 точок лежать по один бік від прямої, що йде від 0 до її кінця на 180 градусах, — з того боку, що за годинниковою стрілкою від неї.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>Це випробування: точка %1. Кожна інша точка лежить на півколі, що йде від точки %1 за годинниковою стрілкою.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>Це випробування: точка %1. Кожна інша точка лежить на дузі %2, що йде від точки %1 за годинниковою стрілкою.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>Це випробування: жодна. У жодної точки не всі інші лежать на півколі, що йде від неї за годинниковою стрілкою.</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>Це випробування: жодна. У жодної точки не всі інші лежать на дузі %1, що йде від неї за годинниковою стрілкою.</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. Чому кожен із N початків має ймовірність 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. Чому кожен із N початків має ймовірність a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>Кожна точка потрапляє на заданий бік з імовірністю 1/2, тож усі вони — з імовірністю (1/2)^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>Тут N = %1: %2 для кожної точки.</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>Кожна інша точка потрапляє на дугу %1, що йде від початку за годинниковою стрілкою, з імовірністю %1 незалежно від інших, тож усі вони — з імовірністю %2. Тут N = %3: %4 для кожної точки.</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. Чому події додаються</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>Те саме справджується для півкола кожної з N точок, і водночас розв’язком може бути лише одне з них, тому ймовірність того, що є хоча б одне півколо-розв’язок, дорівнює N/2^(N-1).</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>Тут: %1.</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>Дуга, коротша за половину кола, не лишає місця для другого початку: події виключають одна одну й додаються, %1.</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>Дуга, довша за половину кола, може починатися у двох точках того самого випробування: події перетинаються, і N·a^(N-1) лічить такі випробування більше ніж раз. Точна відповідь — сума за формулою включень і виключень, %1. Нижче кожен успіх лічиться один раз, для точки після найбільшого проміжку.</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>Метод %1 порушує крок 1: за початок він бере не одну з точок, а стале місце, верх кола (0), звідки читає за годинниковою стрілкою до 1, ніколи його не перетинаючи. Тож він бачить початок лише тоді, коли його півколо не перетинає верх, кожен з імовірністю %2 замість %3, і його оцінка встановлюється на %4.</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>Це випробування: точка %1 починає півколо, що містить інші, але це півколо перетинає верх, тож метод %2 його не бачить.</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>Успіхи за їхнім початком</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>Точка %1: %2, частка %3 (близько %4)</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>Кожен успіх лічиться один раз, для точки, що починає дугу з усіма іншими: числа в сумі дають успіхи, і кожна частка близька до %1.</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>Успіхи цього методу завжди починаються в найменшій точці, першій після верху: кожен лічиться один раз, для цієї точки, тож числа в сумі дають його успіхи; кожна частка близька до %1, а не до %2.</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>Лічимо початки дотеперішніх випробувань: %1 з %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n випробування</numerusform>
+            <numerusform>%n випробування</numerusform>
+            <numerusform>%n випробувань</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>Разом: %n успіх, як у лічильнику вище.</numerusform>
+            <numerusform>Разом: %n успіхи, як у лічильнику вище.</numerusform>
+            <numerusform>Разом: %n успіхів, як у лічильнику вище.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

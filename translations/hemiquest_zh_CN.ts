@@ -939,6 +939,147 @@
     </message>
 </context>
 <context>
+    <name>hq::proof</name>
+    <message>
+        <source>The proof, step by step</source>
+        <extracomment>The button that shows and hides the proof beside the circle.</extracomment>
+        <translation>证明，一步一步</translation>
+    </message>
+    <message>
+        <source>The argument, on this trial</source>
+        <translation>本次试验上的论证</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the half turn that holds the others</source>
+        <translation>1. 哪个点开始包含其余各点的半圆</translation>
+    </message>
+    <message>
+        <source>1. Which point starts the arc of %1 that holds the others</source>
+        <extracomment>For an arc other than a half. %1 the arc, such as 1/3.</extracomment>
+        <translation>1. 哪个点开始包含其余各点的 %1 弧</translation>
+    </message>
+    <message>
+        <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
+        <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
+        <translation>取 N 个随机点，把所有 N 个值都减去其中一个点的值，从而将该点旋转到 0 度。如果其余 N-1 个点全部落在从 0 度到另一端 180 度的那条直线的同一侧，即从该点起按顺时针方向的那一侧，那么这第一个点的半圆就是一个解。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, as drawn beside it (1 for the first drawn).</extracomment>
+        <translation>本次试验：点 %1。其余每个点都位于从点 %1 起按顺时针方向的半圆上。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1. Every other point lies within the arc of %2 clockwise from point %1.</source>
+        <extracomment>%1 the point&apos;s number, %2 the arc.</extracomment>
+        <translation>本次试验：点 %1。其余每个点都位于从点 %1 起按顺时针方向的 %2 弧上。</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the half turn clockwise from it.</source>
+        <translation>本次试验：没有。没有哪个点，其余各点全都位于从它起按顺时针方向的半圆上。</translation>
+    </message>
+    <message>
+        <source>This trial: none. No point has all the others within the arc of %1 clockwise from it.</source>
+        <extracomment>%1 the arc.</extracomment>
+        <translation>本次试验：没有。没有哪个点，其余各点全都位于从它起按顺时针方向的 %1 弧上。</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
+        <translation>2. 为什么 N 个起点中每一个的概率都是 1/2^(N-1)</translation>
+    </message>
+    <message>
+        <source>2. Why each of the N starts has probability a^(N-1)</source>
+        <extracomment>For an arc a other than a half.</extracomment>
+        <translation>2. 为什么 N 个起点中每一个的概率都是 a^(N-1)</translation>
+    </message>
+    <message>
+        <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
+        <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
+        <translation>每个点落在指定一侧的概率为 1/2，所以它们全部落在这一侧的概率为 (1/2)^(N-1)。</translation>
+    </message>
+    <message>
+        <source>Here N = %1: %2 for each point.</source>
+        <extracomment>%1 the points, %2 the chance worked out, such as &quot;(1/2)^3 = 1/8&quot; (written left to right in every language).</extracomment>
+        <translation>这里 N = %1：每个点的概率为 %2。</translation>
+    </message>
+    <message>
+        <source>Each other point falls within the arc of %1 clockwise from the start with probability %1, independently of the others, so all of them do with probability %2. Here N = %3: %4 for each point.</source>
+        <extracomment>%1 the arc, %2 its power N-1 such as &quot;(1/3)^(N-1)&quot;, %3 the points, %4 the chance worked out such as &quot;(1/3)^3 = 0.0370&quot; (formulas are written left to right in every language).</extracomment>
+        <translation>其余每个点落在从起点按顺时针方向的 %1 弧上的概率为 %1，且与其他点无关，所以它们全部落在上面的概率为 %2。这里 N = %3：每个点的概率为 %4。</translation>
+    </message>
+    <message>
+        <source>3. Why the events add up</source>
+        <translation>3. 为什么这些事件可以相加</translation>
+    </message>
+    <message>
+        <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
+        <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
+        <translation>对 N 个点中每一个点的半圆都是如此，而且任何时候至多只有一个半圆是解，因此存在一个或多个解半圆的概率为 N/2^(N-1)。</translation>
+    </message>
+    <message>
+        <source>Here: %1.</source>
+        <extracomment>%1 the sum worked out, such as &quot;4 × 1/8 = 0.5000&quot;.</extracomment>
+        <translation>这里：%1。</translation>
+    </message>
+    <message>
+        <source>An arc shorter than half the circle leaves no room for a second start: the events exclude each other and add up, %1.</source>
+        <extracomment>An arc below a half. %1 the sum worked out, such as &quot;4 × 0.0370 = 0.1481&quot;.</extracomment>
+        <translation>比半个圆周短的弧容不下第二个起点：这些事件互斥，可以相加，%1。</translation>
+    </message>
+    <message>
+        <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
+        <extracomment>An arc above a half. %1 the exact answer.</extracomment>
+        <translation>比半个圆周长的弧可以在同一次试验中从两个点开始：这些事件有重叠，N·a^(N-1) 会把这样的试验计算不止一次。准确答案是容斥原理给出的和，%1。下面每次成功只计一次，记在最大间隔之后的那个点上。</translation>
+    </message>
+    <message>
+        <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
+        <extracomment>Methods 1 and 2. %1 the method&apos;s number, %2 each start&apos;s probability as this method sees it, %3 the right one such as 1/4, %4 where its estimate settles.</extracomment>
+        <translation>方法 %1 破坏了第 1 步：它不是取某个点作为起点，而是取一个固定位置，即圆的顶端 (0)，从那里按顺时针方向读到 1，从不越过顶端。所以只有当起点的半圆不越过顶端时，它才能看到这个起点，每个起点的概率是 %2 而不是 %3，它的估计值稳定在 %4。</translation>
+    </message>
+    <message>
+        <source>This trial: point %1 starts a half turn that holds the others, but that half turn crosses the top, so Method %2 does not see it.</source>
+        <extracomment>A bad method&apos;s failure where the points do lie in a half turn. %1 the point that starts it, %2 the method&apos;s number.</extracomment>
+        <translation>本次试验：点 %1 开始一个包含其余各点的半圆，但这个半圆越过了顶端，所以方法 %2 看不到它。</translation>
+    </message>
+    <message>
+        <source>Successes by their start</source>
+        <translation>按起点统计的成功次数</translation>
+    </message>
+    <message>
+        <source>Point %1: %2, a share of %3 (near %4)</source>
+        <extracomment>One point&apos;s count. %1 the point&apos;s number, %2 its trials (startsTrials), %3 their share of all trials, %4 the share expected.</extracomment>
+        <translation>点 %1：%2，占比 %3（接近 %4）</translation>
+    </message>
+    <message>
+        <source>Each success counts once, for the point that starts the arc holding the others: the counts add up to the successes, and each share is near %1.</source>
+        <extracomment>%1 the share each point&apos;s count is near.</extracomment>
+        <translation>每次成功只计一次，记在开始包含其余各点的弧的那个点上：各计数之和等于成功次数，每个占比都接近 %1。</translation>
+    </message>
+    <message>
+        <source>This method&apos;s successes all start at the smallest point, the first after the top: each counts once, for that point, so the counts add up to its successes; each share is near %1, not %2.</source>
+        <extracomment>Methods 1 and 2. %1 the share each count is near, %2 the right one such as 1/4.</extracomment>
+        <translation>这个方法的成功总是从最小的点开始，即顶端之后的第一个点：每次成功只计一次，记在这个点上，所以各计数之和等于它的成功次数；每个占比接近 %1，而不是 %2。</translation>
+    </message>
+    <message>
+        <source>Counting the starts of the trials so far: %1 of %2.</source>
+        <extracomment>While the trials before the proof was shown are counted again. %1 the trials counted, %2 all of them.</extracomment>
+        <translation>正在统计已有试验的起点：%2 次中的 %1 次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials</source>
+        <extracomment>A point&apos;s count (startsItem&apos;s %2).</extracomment>
+        <translation>
+            <numerusform>%n 次试验</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Together: %n successes, the count above.</source>
+        <extracomment>Under the counts: their sum, the success count of the run.</extracomment>
+        <translation>
+            <numerusform>合计：成功 %n 次，即上面的计数。</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::sound</name>
     <message>
         <source>Sound</source>

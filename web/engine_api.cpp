@@ -23,6 +23,7 @@
 #include "simulation/experiment.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
+#include "simulation/start_tally.h"
 #include "simulation/trial_reason.h"
 #include "simulation/trial_stream.h"
 
@@ -99,6 +100,11 @@ struct WatchRun {
   explicit WatchRun(const hq::StreamPlan& plan) : stream(plan) {}
   hq::TrialStream stream;
   std::vector<std::uint64_t> reached;  // successes at the checkpoints passed
+  // While the proof is shown: the successes by their start, for the trials
+  // after `startsFrom` as they come and for those before, counted again
+  // (up to `caught`) a piece at a time.
+  std::optional<hq::StartTally> starts;
+  std::uint64_t startsFrom = 0, caught = 0;
 };
 
 std::unique_ptr<WatchRun>& Watched() {
@@ -118,11 +124,36 @@ void Record(WatchRun& w) {
     w.reached.push_back(w.stream.Successes());
 }
 
+// The starts counted so far, and for how many of the trials (all of them
+// once the trials before the proof was shown are counted again).
+std::string StartsJson(const WatchRun& w) {
+  if (!w.starts) return "null";
+  std::string out = "{\"counts\":[";
+  const std::vector<std::uint64_t>& counts = w.starts->Starts();
+  for (std::size_t i = 0; i < counts.size(); ++i) out += (i ? "," : "") + std::to_string(counts[i]);
+  return out + "],\"trials\":" + std::to_string(w.caught + w.stream.Trials() - w.startsFrom) +
+         ",\"behind\":" + std::to_string(w.startsFrom - w.caught) + "}";
+}
+
 // What the view's count shows, the estimate in the language's separator.
 std::string CountJson(const WatchRun& w, std::string_view separator) {
   const std::uint64_t t = w.stream.Trials(), s = w.stream.Successes();
   return "{\"successes\":" + std::to_string(s) + ",\"trials\":" + std::to_string(t) +
-         ",\"estimate\":" + JsonString(t ? hq::EstimateText(s, t, separator) : "") + "}";
+         ",\"estimate\":" + JsonString(t ? hq::EstimateText(s, t, separator) : "") + ",\"starts\":" + StartsJson(w) +
+         "}";
+}
+
+// A trial drawn one by one, to its start while the proof is shown.
+hq::Trial NextTrial(WatchRun& w) {
+  hq::Trial t = w.stream.Next();
+  if (w.starts) w.starts->Add(t);
+  return t;
+}
+
+// The point that starts the arc holding the others, in drawing order; -1
+// for a failure.
+std::string StartJson(const std::vector<double>& drawn, bool success) {
+  return std::to_string(success ? hq::StartOf(drawn.data(), static_cast<int>(drawn.size())) : -1);
 }
 
 // What the verdict rests on, as the method decides it (ReasonOf), for the
@@ -148,10 +179,12 @@ std::string TrialJson(const hq::StreamPlan& plan, const hq::Trial& t) {
   out += "],\"shown\":[";
   for (std::size_t i = 0; i < t.shown.size(); ++i) out += (i ? "," : "") + JsonNumber(t.shown[i]);
   out += "],\"success\":" + std::string(t.success ? "true" : "false") + ",\"line\":" + JsonString(t.line) +
-         ",\"reason\":" + ReasonJson(plan.method, t, plan.arc);
-  if (plan.method <= 2)
-    out += std::string(",\"compare\":{\"success\":") + (RightVerdict(t) ? "true" : "false") +
-           ",\"reason\":" + ReasonJson(3, t, plan.arc) + "}";
+         ",\"reason\":" + ReasonJson(plan.method, t, plan.arc) + ",\"start\":" + StartJson(t.drawn, t.success);
+  if (plan.method <= 2) {
+    const bool right = RightVerdict(t);
+    out += std::string(",\"compare\":{\"success\":") + (right ? "true" : "false") +
+           ",\"reason\":" + ReasonJson(3, t, plan.arc) + ",\"start\":" + StartJson(t.drawn, right) + "}";
+  }
   return out + "}";
 }
 
@@ -191,7 +224,7 @@ std::string WatchStepJson(int count, std::string_view separator) {
   WatchRun& w = *Watched();
   std::string out = "{\"trials\":[";
   for (int i = 0; i < count; ++i) {
-    out += (i ? "," : "") + TrialJson(w.stream.Plan(), w.stream.Next());
+    out += (i ? "," : "") + TrialJson(w.stream.Plan(), NextTrial(w));
     Record(w);
   }
   return out + "],\"count\":" + CountJson(w, separator) + "}";
@@ -207,7 +240,7 @@ std::string WatchSeekJson(int limit, std::string_view separator) {
   bool found = false;
   hq::Trial t;
   for (int i = 0; i < limit && !found; ++i) {
-    t = w.stream.Next();
+    t = NextTrial(w);
     Record(w);
     verdicts += t.success ? '1' : '0';
     found = t.success != RightVerdict(t);
@@ -228,7 +261,9 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
   while (count > 0) {
     std::uint64_t piece = count;
     if (w.reached.size() < all.size()) piece = std::min(piece, all[w.reached.size()] - w.stream.Trials());
+    const std::uint64_t done = w.stream.Trials();
     w.stream.Count(piece);
+    if (w.starts) w.starts->Count(done, piece);
     count -= piece;
     Record(w);
   }
@@ -239,6 +274,26 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
   out.pop_back();
   return out + ",\"passed\":[" + passed +
          "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+}
+
+// The proof shown (the starts counted from now on, and those of the
+// trials before counted again, at most `limit` more of them a call) or
+// hidden (none counted): the starts so far.
+std::string WatchStartsJson(bool on, std::uint64_t limit) {
+  WatchRun& w = *Watched();
+  if (!on) {
+    w.starts.reset();
+    return StartsJson(w);
+  }
+  if (!w.starts) {
+    w.starts.emplace(w.stream.Plan());
+    w.startsFrom = w.stream.Trials();
+    w.caught = 0;
+  }
+  const std::uint64_t piece = std::min(limit, w.startsFrom - w.caught);
+  w.starts->Count(w.caught, piece);
+  w.caught += piece;
+  return StartsJson(w);
 }
 
 // The run so far in converge's columns: a row per checkpoint below the
@@ -361,6 +416,20 @@ const char* hq_watch_seek(int limit, const char* separatorText) {
     if (!Watched() || limit < 1 || limit > 100000 || !ReadSeparator(separatorText, separator))
       return Returned(Error("no run, or not a count"));
     return Returned(WatchSeekJson(limit, separator));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// The proof shown (`on` 1) or hidden: while it is shown, the count of each
+// trial's start, the trials before it was shown counted again, at most
+// `limit` of them a call. Returns {"counts": [...], "trials", "behind"}:
+// the trials they cover so far and those still to count again; or null.
+const char* hq_watch_starts(int on, const char* limitText) {
+  std::uint64_t limit = 0;
+  try {
+    if (!Watched() || !ReadUnsigned(limitText, limit)) return Returned(Error("no run, or not a count"));
+    return Returned(WatchStartsJson(on != 0, limit));
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
   }

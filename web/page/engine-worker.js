@@ -26,6 +26,7 @@ HemiquestEngine().ready.then((m) => {
   const watchNext = m.cwrap('hq_watch_next', 'string', ['string', 'number', 'string']);
   const watchSeek = m.cwrap('hq_watch_seek', 'string', ['number', 'string']);
   const csv = m.cwrap('hq_watch_csv', 'string', []);
+  const watchStarts = m.cwrap('hq_watch_starts', 'string', ['number', 'string']);
   const fraction = m.cwrap('hq_fraction', 'string', ['string']);
   let separator = '.';
   let playing = null;  // the watch view's fast run under way: { target, done, id }
@@ -75,6 +76,12 @@ HemiquestEngine().ready.then((m) => {
     pause: () => {
       playing = null;
       return {};
+    },
+    // The proof shown or hidden: the starts so far, the trials before it
+    // was shown counted again, `limit` more of them an answer.
+    starts: (q) => {
+      const result = JSON.parse(watchStarts(q.on ? 1 : 0, String(q.limit)));
+      return { result, error: result ? result.error : undefined };
     },
     csv: () => ({ text: csv() }),
     fraction: (q) => ({ value: JSON.parse(fraction(q.text)) }),

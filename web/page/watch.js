@@ -145,6 +145,9 @@
       this.sound = new HemiquestWatchSound.WatchSound(t.sound);
       this.v = buildView(t, this.w, this.sound);
       this.engine = HemiquestEngineClient.engine(t.maxText);
+      // The argument beside the circle and the successes by their start.
+      this.proof = new HemiquestWatchProof.Proof(this, t.proof);
+      this.proof.mount(this.v);
       this.run = {
         method: address.method || 3, points: address.points || facts().points.first, arcText: '1/2', arcValue: 0.5,
         semicircle: true, band: [], seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0,
@@ -245,7 +248,7 @@
     draw() {
       const { run, v, w, t } = this;
       run.dirty = false;
-      const why = run.last ? M.reasonOf(run.last, run, t.decimalSeparator, w) : null;
+      const why = run.last ? this.proof.numbered(M.reasonOf(run.last, run, t.decimalSeparator, w), run.last) : null;
       this.showTrial(why);
       const c = D.colours(v.view);
       // The chart's own units: as wide as it is on a narrow screen (its
@@ -257,6 +260,7 @@
       v.chart.setAttribute('viewBox', `0 0 ${width} ${height}`);
       D.svgOf(M.chartShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong, height, width), v.chart);
       this.showCount();
+      this.proof.draw(c);
     }
 
     frame(now) {
@@ -443,6 +447,7 @@
         this.showQuestion();
         this.showMethods();
         this.touch();
+        this.proof.restarted();
         v.view.dataset.state = 'idle';
       });
     }

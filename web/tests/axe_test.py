@@ -115,6 +115,16 @@ def check(driver, address, axe):
         cases += 1
         failures += report(f'window view with the {overlay}, {scheme}, en, {width} px', violations(driver, axe),
                            TOLERATED[width])
+    # The watch view with the proof shown on a trial, a bad method's.
+    for scheme, width in itertools.product(SCHEMES, SCREENS):
+        emulate(driver, width, scheme)
+        open_view(driver, address, 'watch', '?lang=en&seed=7&method=2')
+        driver.find_element(By.ID, 'WatchProof').click()
+        driver.find_element(By.ID, 'WatchStep').click()
+        WebDriverWait(driver, 10).until(lambda d: d.find_element(By.ID, 'Watch').get_attribute('data-trials') == '1')
+        cases += 1
+        failures += report(f'watch view with the proof, {scheme}, en, {width} px', violations(driver, axe),
+                           TOLERATED[width])
     return cases, failures
 
 

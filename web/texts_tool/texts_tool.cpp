@@ -42,6 +42,7 @@
 #include "texts/messages.h"
 #include "texts/page_texts.h"
 #include "texts/sound_texts.h"
+#include "texts/proof_texts.h"
 #include "texts/texts.h"
 #include "texts/watch_texts.h"
 #include "translations/language.h"
@@ -106,6 +107,16 @@ QJsonObject SoundTexts() {
   QJsonObject sound;
   for (const auto& [key, text] : hq::texts::SoundTexts()) sound.insert(QLatin1String(key), text);
   return sound;
+}
+
+// The texts of the proof beside the watch view's circle, by their keys.
+QJsonObject ProofTexts() {
+  QJsonObject proof;
+  for (const auto& [key, text] : hq::texts::ProofTexts()) proof.insert(QLatin1String(key), text);
+  for (const hq::texts::CountedText& c : hq::texts::ProofCountedTexts())
+    proof.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
+                                                   {QStringLiteral("pick"), c.pick}});
+  return proof;
 }
 
 // The About box's title and paragraphs (F1), as every edition says them.
@@ -219,6 +230,7 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
       {QStringLiteral("watch"), WatchTexts()},
       {QStringLiteral("sound"), SoundTexts()},
+      {QStringLiteral("proof"), ProofTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
       {QStringLiteral("guide"), GuideTexts()},

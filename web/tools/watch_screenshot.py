@@ -6,11 +6,12 @@ of some trials and the answer shown, as a class at a projector sees it.
 
 watch_screenshot.py PAGE_FOLDER OUT.png [--size 1920x1080] [--dark]
     [--query 'method=2&points=3&seed=7'] [--trials 40] [--disagree]
-    [--guess 0.5] [--answer]
+    [--guess 0.5] [--answer] [--proof]
 
 --trials steps the run that many trials at full speed (up to 100 one by
 one); --disagree then steps on to the next trial where Method 3 decides
-otherwise (Methods 1 and 2).
+otherwise (Methods 1 and 2). --proof shows the proof beside the circle
+before the run, and waits for its counts of the starts.
 """
 import argparse
 import pathlib
@@ -38,6 +39,7 @@ def main():
     parser.add_argument('--disagree', action='store_true')
     parser.add_argument('--guess', default='')
     parser.add_argument('--answer', action='store_true')
+    parser.add_argument('--proof', action='store_true')
     args = parser.parse_args()
     width, height = (int(x) for x in args.size.split('x'))
     with tempfile.TemporaryDirectory() as profile:
@@ -52,6 +54,8 @@ def main():
             WebDriverWait(driver, 30).until(lambda d: view(d, 'state') == 'idle')
             if args.guess:
                 driver.find_element(By.ID, 'WatchPredict').send_keys(args.guess)
+            if args.proof:
+                driver.find_element(By.ID, 'WatchProof').click()
             if args.trials:
                 Select(driver.find_element(By.ID, 'WatchSpeed')).select_by_index(4)
                 driver.execute_script('const f = document.getElementById("WatchTarget"); f.value = arguments[0];'
@@ -67,6 +71,8 @@ def main():
                 WebDriverWait(driver, 30).until(lambda d: view(d, 'trials') != before)
             if args.answer:
                 driver.find_element(By.ID, 'WatchAnswer').click()
+            if args.proof:
+                WebDriverWait(driver, 60).until(lambda d: view(d, 'starts-behind') == '0')
             driver.execute_async_script('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))')
             driver.execute_script('document.activeElement.blur()')
             driver.save_screenshot(args.out)
