@@ -4,5 +4,5 @@
 # (web/CMakeLists.txt) both include this file.
 set(HQ_SIMULATION_SOURCES random_source.cpp strategies.cpp run.cpp experiment.cpp work_plan.cpp lanes.cpp
   lanes_hwy.cpp arc.cpp arc_count.cpp convergence.cpp trial_stream.cpp trial_reason.cpp thread_pool.cpp
-  hemisphere.cpp)
+  hemisphere.cpp sphere_stream.cpp)
 list(TRANSFORM HQ_SIMULATION_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
