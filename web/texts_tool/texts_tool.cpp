@@ -41,6 +41,7 @@
 #include "texts/guide_texts.h"
 #include "texts/messages.h"
 #include "texts/page_texts.h"
+#include "texts/sphere_texts.h"
 #include "texts/texts.h"
 #include "texts/watch_texts.h"
 #include "translations/language.h"
@@ -98,6 +99,16 @@ QJsonObject WatchTexts() {
     watch.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
                                                    {QStringLiteral("pick"), c.pick}});
   return watch;
+}
+
+// The watch view's texts on the sphere, by their keys, as WatchTexts.
+QJsonObject SphereTexts() {
+  QJsonObject sphere;
+  for (const auto& [key, text] : hq::texts::SphereTexts()) sphere.insert(QLatin1String(key), text);
+  for (const hq::texts::CountedText& c : hq::texts::SphereCountedTexts())
+    sphere.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
+                                                    {QStringLiteral("pick"), c.pick}});
+  return sphere;
 }
 
 // The About box's title and paragraphs (F1), as every edition says them.
@@ -210,6 +221,7 @@ QJsonObject SpokenTexts(const QString& language) {
       // as the diagram reads, and no other text of the page is longer.
       {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
       {QStringLiteral("watch"), WatchTexts()},
+      {QStringLiteral("sphere"), SphereTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
       {QStringLiteral("guide"), GuideTexts()},
