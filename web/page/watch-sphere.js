@@ -23,7 +23,8 @@ const HemiquestWatchSphere = (() => {
   // ---- The turn: a rotation matrix, rows of three; the points' own
   // coordinates (x, y, z) map to the viewer's (right, up, towards the eye).
 
-  const multiply = (A, B) => A.map((row) => [0, 1, 2].map((j) => row[0] * B[0][j] + row[1] * B[1][j] + row[2] * B[2][j]));
+  const multiply = (A, B) => A.map((row) => [0, 1, 2].map((j) => row[0] * B[0][j] + row[1] * B[1][j] +
+                                                                 row[2] * B[2][j]));
   const apply = (R, p) => R.map((row) => row[0] * p[0] + row[1] * p[1] + row[2] * p[2]);
   // About the viewer's vertical axis (a drag or an arrow to the side) and
   // its horizontal one (up and down).

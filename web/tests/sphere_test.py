@@ -89,7 +89,8 @@ def check_address(driver, address):
         shown = driver.execute_script(
             'const v = (id) => document.getElementById(id);'
             'return {dimension: v("WatchDimension").value, methods: [...v("WatchMethod").options]'
-            '.filter((o) => !o.disabled).map((o) => o.value), arc: v("WatchArc").disabled, method: v("WatchMethod").value,'
+            '.filter((o) => !o.disabled).map((o) => o.value), arc: v("WatchArc").disabled,'
+            ' method: v("WatchMethod").value,'
             ' note: !v("WatchNotice").hidden, only: !v("WatchMethod").parentElement.parentElement'
             '.querySelector(".watch-note:last-child").hidden, focusable: v("WatchCircle").tabIndex,'
             ' question: v("WatchQuestion").textContent, name: v("WatchCircle").getAttribute("aria-label")};')
