@@ -71,9 +71,9 @@ bool NormalTo(const double* P, const int* S, int d, double* normal) {
   return true;
 }
 
-// Whether every point lies on one side of the hyperplane with normal w,
-// either side, ties (kTie) counting as inside.
-bool OnOneSide(const double* P, int n, int d, const double* w) {
+// Which side of the hyperplane with normal w holds every point: +1 the
+// side w points to, -1 the other, 0 neither; ties (kTie) count as inside.
+int SideOfAll(const double* P, int n, int d, const double* w) {
   double w2 = 0;
   for (int k = 0; k < d; ++k) w2 += w[k] * w[k];
   const double tie = kTie * std::sqrt(w2);
@@ -84,7 +84,80 @@ bool OnOneSide(const double* P, int n, int d, const double* w) {
     above = above && dot >= -tie;
     below = below && dot <= tie;
   }
-  return above || below;
+  return above ? 1 : below ? -1 : 0;
+}
+
+bool OnOneSide(const double* P, int n, int d, const double* w) { return SideOfAll(P, n, d, w) != 0; }
+
+// For n <= d points: the normal w in their span with w . p = 1 for each
+// (their Gram matrix solved by elimination with partial pivoting), so that
+// every point lies strictly inside the hemisphere. False when the points
+// are linearly dependent.
+bool EqualProducts(const double* P, int n, int d, double* w) {
+  double g[kMaxDimension][kMaxDimension + 1];
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) {
+      g[i][j] = 0;
+      for (int k = 0; k < d; ++k) g[i][j] += P[i * d + k] * P[j * d + k];
+    }
+    g[i][n] = 1;
+  }
+  for (int k = 0; k < n; ++k) {
+    int row = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(g[i][k]) > std::fabs(g[row][k])) row = i;
+    if (std::fabs(g[row][k]) < 1e-9) return false;
+    for (int j = 0; j <= n; ++j) std::swap(g[row][j], g[k][j]);
+    for (int i = k + 1; i < n; ++i) {
+      const double f = g[i][k] / g[k][k];
+      for (int j = k; j <= n; ++j) g[i][j] -= f * g[k][j];
+    }
+  }
+  double c[kMaxDimension];
+  for (int i = n - 1; i >= 0; --i) {
+    double s = g[i][n];
+    for (int j = i + 1; j < n; ++j) s -= g[i][j] * c[j];
+    c[i] = s / g[i][i];
+  }
+  for (int k = 0; k < d; ++k) {
+    w[k] = 0;
+    for (int i = 0; i < n; ++i) w[k] += c[i] * P[i * d + k];
+  }
+  return true;
+}
+
+// For dependent points (n <= d, out of general position): an axis with the
+// points' span taken out, orthogonal to every point, so that all lie on
+// the boundary. Some axis keeps at least 1/d of its length squared.
+void OrthogonalToAll(const double* P, int n, int d, double* w) {
+  double basis[kMaxDimension][kMaxDimension];
+  int rank = 0;
+  for (int i = 0; i < n; ++i) {  // the points' span, orthonormal
+    double* b = basis[rank];
+    for (int k = 0; k < d; ++k) b[k] = P[i * d + k];
+    for (int r = 0; r < rank; ++r) {
+      double dot = 0;
+      for (int k = 0; k < d; ++k) dot += b[k] * basis[r][k];
+      for (int k = 0; k < d; ++k) b[k] -= dot * basis[r][k];
+    }
+    double length2 = 0;
+    for (int k = 0; k < d; ++k) length2 += b[k] * b[k];
+    if (length2 < 1e-18) continue;
+    for (int k = 0; k < d; ++k) b[k] /= std::sqrt(length2);
+    ++rank;
+  }
+  double best = -1;
+  for (int axis = 0; axis < d; ++axis) {
+    double v[kMaxDimension] = {}, length2 = 0;
+    v[axis] = 1;
+    for (int r = 0; r < rank; ++r)
+      for (int k = 0; k < d; ++k) v[k] -= basis[r][axis] * basis[r][k];
+    for (int k = 0; k < d; ++k) length2 += v[k] * v[k];
+    if (length2 > best) {
+      best = length2;
+      for (int k = 0; k < d; ++k) w[k] = v[k];
+    }
+  }
 }
 
 void CheckPoints(int dimension, int points) {
@@ -132,6 +205,34 @@ bool HalfSpaceTest(const double* P, int n, int d) {
     ++S[k];
     for (int j = k + 1; j < m; ++j) S[j] = S[j - 1] + 1;
   }
+}
+
+bool HalfSpaceNormal(const double* P, int n, int d, double* normal) {
+  if (n <= d) {
+    if (!EqualProducts(P, n, d, normal)) OrthogonalToAll(P, n, d, normal);
+  } else {
+    // HalfSpaceTest's candidates in its order: the first that holds every
+    // point, turned to face them.
+    const int m = d - 1;
+    int S[kMaxDimension];
+    for (int k = 0; k < m; ++k) S[k] = k;
+    for (;;) {
+      int side = 0;
+      if (NormalTo(P, S, d, normal) && (side = SideOfAll(P, n, d, normal)) != 0) {
+        for (int k = 0; k < d; ++k) normal[k] *= side;
+        break;
+      }
+      int k = m - 1;
+      while (k >= 0 && S[k] == n - m + k) --k;
+      if (k < 0) return false;
+      ++S[k];
+      for (int j = k + 1; j < m; ++j) S[j] = S[j - 1] + 1;
+    }
+  }
+  double length2 = 0;
+  for (int k = 0; k < d; ++k) length2 += normal[k] * normal[k];
+  for (int k = 0; k < d; ++k) normal[k] /= std::sqrt(length2);
+  return true;
 }
 
 void DrawDirection(PcgRandom& rng, int d, double* u) {

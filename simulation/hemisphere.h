@@ -40,6 +40,14 @@ void CheckDimension(int method, int dimension, bool otherArc, bool samples);
 // Decided exactly for points in general position (see hemisphere.cpp for
 // the ties).
 bool HalfSpaceTest(const double* P, int n, int d);
+// HalfSpaceTest's verdict with the hemisphere it found, for a view that
+// shows it: on a success `normal` (d values) is a unit vector with
+// normal . p >= 0 for every point p, up to the test's tie. For n <= d
+// points in general position every product is positive and equal; for
+// more, the first of HalfSpaceTest's candidates that holds every point,
+// so the hemisphere's boundary passes through d - 1 of them. On a failure
+// `normal` holds nothing of use.
+bool HalfSpaceNormal(const double* P, int n, int d, double* normal);
 
 // A direction uniform on the sphere in d dimensions: d values from `rng`
 // mapped onto the cube [-1, 1)^d, until they fall inside the unit ball and

@@ -1112,6 +1112,65 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Dimensionen</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2: der Kreis</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3: die Sphäre</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>Auf der Sphäre läuft nur Methode 3, und nur für eine Halbsphäre (der Bogen bleibt 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Zum Drehen die Sphäre ziehen oder auf ihr die Pfeiltasten drücken.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>Die Punkte auf der Sphäre (zum Drehen ziehen oder die Pfeiltasten drücken)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Treffer: Die schattierte Halbsphäre enthält jeden Punkt; ihr Rand ist der eingezeichnete Großkreis.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Kein Treffer: Der Mittelpunkt der Sphäre liegt im Tetraeder der vier Punkte (seine Kanten eingezeichnet), also lässt jede Halbsphäre einen Punkt aus.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Kein Treffer: Der Mittelpunkt der Sphäre liegt in der konvexen Hülle der Punkte (ihre Kanten eingezeichnet), also lässt jede Halbsphäre einen Punkt aus.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · auf der Sphäre · %3 · Startwert %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>%n Punkt wird zufällig auf eine Sphäre gesetzt. Wie wahrscheinlich liegt er auf einer Halbsphäre?</numerusform>
+            <numerusform>%n Punkte werden zufällig auf eine Sphäre gesetzt. Wie wahrscheinlich liegen alle auf einer Halbsphäre?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

@@ -1112,6 +1112,65 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Dimensiones</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2: la circunferencia</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3: la esfera</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>En la esfera solo funciona el método 3, y solo para un hemisferio (el arco se queda en 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Arrastra la esfera, o pulsa las flechas sobre ella, para girarla.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>Los puntos en la esfera (arrástrala, o usa las flechas, para girarla)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Éxito: el hemisferio sombreado contiene todos los puntos; su borde es el círculo máximo dibujado.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Fallo: el centro de la esfera está dentro del tetraedro de los cuatro puntos (con sus aristas dibujadas), así que todo hemisferio deja fuera algún punto.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Fallo: el centro de la esfera está dentro de la envolvente convexa de los puntos (con sus aristas dibujadas), así que todo hemisferio deja fuera algún punto.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · en la esfera · %3 · semilla %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>Se coloca %n punto al azar en una esfera. ¿Qué probabilidad hay de que esté en un hemisferio?</numerusform>
+            <numerusform>Se colocan %n puntos al azar en una esfera. ¿Qué probabilidad hay de que todos estén en un mismo hemisferio?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

@@ -1112,6 +1112,65 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2&#xa0;: le cercle</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3&#xa0;: la sphère</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>Sur la sphère, seule la méthode 3 s’applique, et seulement pour un hémisphère (l’arc reste 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Faites glisser la sphère, ou appuyez sur les flèches du clavier quand elle a le focus, pour la tourner.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>Les points sur la sphère (faites-la glisser, ou utilisez les flèches, pour la tourner)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Succès&#xa0;: l’hémisphère ombré contient tous les points&#xa0;; son bord est le grand cercle tracé.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Échec&#xa0;: le centre de la sphère est à l’intérieur du tétraèdre des quatre points (ses arêtes sont tracées), donc tout hémisphère laisse un point dehors.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Échec&#xa0;: le centre de la sphère est à l’intérieur de l’enveloppe convexe des points (ses arêtes sont tracées), donc tout hémisphère laisse un point dehors.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · sur la sphère · %3 · graine %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>%n point est placé au hasard sur une sphère. Quelle est la probabilité qu’il soit dans un hémisphère&#xa0;?</numerusform>
+            <numerusform>%n points sont placés au hasard sur une sphère. Quelle est la probabilité qu’ils soient tous dans un même hémisphère&#xa0;?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>Three points are placed randomly on the circumference of a circle.</source>

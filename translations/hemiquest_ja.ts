@@ -1108,6 +1108,64 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>次元</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2：円</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3：球面</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>球面では方法3だけが動き、判定するのは半球面だけです（弧は1/2のままです）。</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>球面をドラッグするか、球面を選んで矢印キーを押すと回転します。</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>球面上の点（ドラッグまたは矢印キーで回転）</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>成功：網かけした半球面にすべての点が入っています。その境界が描かれた大円です。</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>失敗：球の中心が4点を頂点とする四面体の内部にあります（辺を表示）。どの半球面もどれかの点を取りこぼします。</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>失敗：球の中心が点の凸包の内部にあります（辺を表示）。どの半球面もどれかの点を取りこぼします。</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · 球面上 · %3 · シード %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>球面上に無作為に%n個の点をとります。すべての点が1つの半球面上にある確率はいくらでしょうか？</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

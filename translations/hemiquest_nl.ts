@@ -1112,6 +1112,65 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Dimensies</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2: de cirkel</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3: de bol</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>Op de bol werkt alleen methode 3, en alleen voor een halve bol (de boog blijft 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Sleep de bol, of druk op de pijltjestoetsen terwijl hij geselecteerd is, om hem te draaien.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>De punten op de bol (sleep hem, of gebruik de pijltjestoetsen, om hem te draaien)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Succes: de gearceerde halve bol bevat alle punten; de rand ervan is de getekende grote cirkel.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Mislukking: het middelpunt van de bol ligt binnen het viervlak van de vier punten (ribben getekend), dus elke halve bol laat een punt buiten.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Mislukking: het middelpunt van de bol ligt binnen het convexe omhulsel van de punten (ribben getekend), dus elke halve bol laat een punt buiten.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · op de bol · %3 · startwaarde %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>%n punt wordt willekeurig op een bol geplaatst. Hoe groot is de kans dat het binnen één halve bol ligt?</numerusform>
+            <numerusform>%n punten worden willekeurig op een bol geplaatst. Hoe groot is de kans dat ze allemaal binnen één halve bol liggen?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

@@ -1116,6 +1116,66 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Wymiary</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2: okrąg</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3: sfera</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>Na sferze działa tylko metoda 3 i tylko dla półsfery (łuk pozostaje 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Aby obrócić sferę, przeciągnij ją albo naciśnij na niej klawisze strzałek.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>Punkty na sferze (przeciągnij ją albo użyj strzałek, aby ją obrócić)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Sukces: zacieniowana półsfera zawiera wszystkie punkty; jej brzegiem jest narysowany okrąg wielki.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Porażka: środek sfery leży wewnątrz czworościanu o wierzchołkach w czterech punktach (krawędzie narysowane), więc każda półsfera pomija jakiś punkt.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Porażka: środek sfery leży wewnątrz otoczki wypukłej punktów (krawędzie narysowane), więc każda półsfera pomija jakiś punkt.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · na sferze · %3 · ziarno %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>Na sferze umieszczono losowo %n punkt. Jakie jest prawdopodobieństwo, że leży on na jednej półsferze?</numerusform>
+            <numerusform>Na sferze umieszczono losowo %n punkty. Jakie jest prawdopodobieństwo, że wszystkie leżą na jednej półsferze?</numerusform>
+            <numerusform>Na sferze umieszczono losowo %n punktów. Jakie jest prawdopodobieństwo, że wszystkie leżą na jednej półsferze?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

@@ -1116,6 +1116,66 @@
     </message>
 </context>
 <context>
+    <name>hq::sphere</name>
+    <message>
+        <source>Dimensions</source>
+        <extracomment>The choice of where the points lie: on the circle (2 dimensions) or on the sphere (3).</extracomment>
+        <translation>Виміри</translation>
+    </message>
+    <message>
+        <source>2: the circle</source>
+        <translation>2: коло</translation>
+    </message>
+    <message>
+        <source>3: the sphere</source>
+        <translation>3: сфера</translation>
+    </message>
+    <message>
+        <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
+        <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
+        <translation>На сфері працює лише метод 3, і лише для півсфери (дуга лишається 1/2).</translation>
+    </message>
+    <message>
+        <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
+        <extracomment>Under the sphere: how to turn it.</extracomment>
+        <translation>Щоб повернути сферу, перетягніть її або натисніть на ній клавіші зі стрілками.</translation>
+    </message>
+    <message>
+        <source>The points on the sphere (drag it, or use the arrow keys, to turn it)</source>
+        <extracomment>The picture&apos;s name for a screen reader, before the trial&apos;s verdict and reason.</extracomment>
+        <translation>Точки на сфері (перетягніть її або скористайтеся стрілками, щоб повернути)</translation>
+    </message>
+    <message>
+        <source>Success: the shaded hemisphere holds every point; its edge is the great circle drawn.</source>
+        <extracomment>Under the sphere after a success.</extracomment>
+        <translation>Успіх: заштрихована півсфера містить усі точки; її межа — накреслене велике коло.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the tetrahedron of the four points (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of four points.</extracomment>
+        <translation>Невдача: центр сфери лежить усередині тетраедра з вершинами в чотирьох точках (ребра накреслено), тож кожна півсфера пропускає якусь точку.</translation>
+    </message>
+    <message>
+        <source>Failure: the centre of the sphere lies inside the solid the points span (its edges drawn), so every hemisphere leaves a point out.</source>
+        <extracomment>After a failure of five points or more.</extracomment>
+        <translation>Невдача: центр сфери лежить усередині опуклої оболонки точок (ребра накреслено), тож кожна півсфера пропускає якусь точку.</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · on the sphere · %3 · seed %4</source>
+        <extracomment>A saved chart&apos;s caption on the sphere. %1 the method&apos;s button caption, %2 the points, %3 the trials, %4 the seed.</extracomment>
+        <translation>%1 · %2 · на сфері · %3 · зерно %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points are placed at random on a sphere. How likely is it that all of them lie within one hemisphere?</source>
+        <extracomment>The question on the sphere.</extracomment>
+        <translation>
+            <numerusform>%n точку випадково розміщують на сфері. Яка ймовірність того, що вона лежить на одній півсфері?</numerusform>
+            <numerusform>%n точки випадково розміщують на сфері. Яка ймовірність того, що всі вони лежать на одній півсфері?</numerusform>
+            <numerusform>%n точок випадково розміщують на сфері. Яка ймовірність того, що всі вони лежать на одній півсфері?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>hq::texts</name>
     <message>
         <source>%1 successes in %2 trials (Probability: %3 )</source>

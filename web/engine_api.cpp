@@ -2,6 +2,7 @@
 // The engine as the page calls it: C functions that take numbers and
 // return JSON text, so that the page needs no binding library.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,9 +22,11 @@
 #include "simulation/arc.h"
 #include "simulation/convergence.h"
 #include "simulation/experiment.h"
+#include "simulation/hemisphere.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
 #include "simulation/start_tally.h"
+#include "simulation/sphere_stream.h"
 #include "simulation/trial_reason.h"
 #include "simulation/trial_stream.h"
 
@@ -312,6 +315,102 @@ std::string WatchCsv() {
   return hq::report::FormatCsv(rows);
 }
 
+// The watch view on the sphere: its trials one at a time or counted, as
+// `hemiquest run --dimension 3` draws them, and the count at converge's
+// checkpoints.
+struct SphereRun {
+  explicit SphereRun(const hq::SpherePlan& plan) : stream(plan) {}
+  hq::SphereStream stream;
+  std::vector<std::uint64_t> reached;
+};
+
+std::unique_ptr<SphereRun>& Sphered() {
+  static std::unique_ptr<SphereRun> run;
+  return run;
+}
+
+void Record(SphereRun& w) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  if (w.reached.size() < all.size() && all[w.reached.size()] == w.stream.Trials())
+    w.reached.push_back(w.stream.Successes());
+}
+
+std::string CountJson(const SphereRun& w, std::string_view separator) {
+  const std::uint64_t t = w.stream.Trials(), s = w.stream.Successes();
+  return "{\"successes\":" + std::to_string(s) + ",\"trials\":" + std::to_string(t) +
+         ",\"estimate\":" + JsonString(t ? hq::EstimateText(s, t, separator) : "") + "}";
+}
+
+// A trial on the sphere: its points, its verdict, and why: a success's
+// hemisphere by its unit normal, a failure's hull by its edges.
+std::string SphereTrialJson(const hq::SphereTrial& t) {
+  const auto vector = [](const std::array<double, 3>& v) {
+    return "[" + JsonNumber(v[0]) + "," + JsonNumber(v[1]) + "," + JsonNumber(v[2]) + "]";
+  };
+  std::string out = "{\"number\":" + std::to_string(t.number) + ",\"points\":[";
+  for (std::size_t i = 0; i < t.points.size(); ++i) out += (i ? "," : "") + vector(t.points[i]);
+  out += "],\"success\":" + std::string(t.success ? "true" : "false");
+  if (t.success) out += ",\"normal\":" + vector(t.normal);
+  out += ",\"edges\":[";
+  for (std::size_t i = 0; i < t.hullEdges.size(); ++i)
+    out += (i ? ",[" : "[") + std::to_string(t.hullEdges[i].first) + "," + std::to_string(t.hullEdges[i].second) + "]";
+  return out + "]}";
+}
+
+std::string SphereStartJson(int points, const char* seedText, std::string_view separator) {
+  hq::SpherePlan plan;
+  plan.points = points;
+  if (!ReadUnsigned(seedText, plan.seed)) return Error("not a number");
+  Sphered() = std::make_unique<SphereRun>(plan);
+  const double answer = hq::HemisphereAnswer(3, points);
+  return "{\"dimension\":3,\"arc\":\"1/2\",\"arcValue\":0.5,\"semicircle\":true,\"answer\":" + JsonNumber(answer) +
+         ",\"answerText\":" + JsonString(hq::FormatFixed(answer, 4, separator)) + ",\"limit\":" + JsonNumber(answer) +
+         ",\"limitText\":" + JsonString(hq::FormatFixed(answer, 4, separator)) + ",\"band\":" + BandJson(answer) +
+         ",\"count\":" + CountJson(*Sphered(), separator) + "}";
+}
+
+// As WatchStepJson and WatchCountJson, on the sphere.
+std::string SphereNextJson(std::uint64_t count, bool fast, std::string_view separator) {
+  SphereRun& w = *Sphered();
+  if (!fast) {
+    std::string out = "{\"trials\":[";
+    for (std::uint64_t i = 0; i < count; ++i) {
+      out += (i ? "," : "") + SphereTrialJson(w.stream.Next());
+      Record(w);
+    }
+    return out + "],\"count\":" + CountJson(w, separator) + "}";
+  }
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  const std::size_t before = w.reached.size();
+  while (count > 0) {
+    std::uint64_t piece = count;
+    if (w.reached.size() < all.size()) piece = std::min(piece, all[w.reached.size()] - w.stream.Trials());
+    w.stream.Count(piece);
+    count -= piece;
+    Record(w);
+  }
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed +
+         "],\"last\":" + (w.stream.Trials() ? SphereTrialJson(w.stream.Last()) : "null") + "}";
+}
+
+// converge's rows with --dimension 3, its column last.
+std::string SphereCsv() {
+  const SphereRun& w = *Sphered();
+  const hq::SpherePlan& p = w.stream.Plan();
+  std::vector<hq::report::TableRow> rows;
+  const std::uint64_t t = w.stream.Trials();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  for (std::size_t i = 0; i < w.reached.size() && all[i] < t; ++i)
+    rows.push_back(hq::report::MakeRow(3, p.points, all[i], w.reached[i], p.seed, std::nullopt, 3));
+  if (t > 0) rows.push_back(hq::report::MakeRow(3, p.points, t, w.stream.Successes(), p.seed, std::nullopt, 3));
+  return hq::report::FormatCsv(rows);
+}
+
 // A number in (0, 1] as a fraction ("3/4") or a decimal with a point, by
 // the arcs' rule: its value, or null.
 std::string FractionJson(const char* text) {
@@ -380,14 +479,27 @@ int hq_window_trials(int method) {
 // The watch view. Starts a run of method M with N points from seed S for an
 // arc ("1/3", "0.25"; "1/2" the semicircle): its trials are those of
 // `hemiquest run --method M --points N --seed S` in order. Returns the
-// arc, the answer and the method's limit (texts with `separator`).
-const char* hq_watch_start(int method, int points, const char* seed, const char* arc, const char* separatorText) {
+// arc, the answer and the method's limit (texts with `separator`). In
+// `dimension` 3, on the sphere, Method 3 and the semicircle's question
+// alone, the trials of `hemiquest run --dimension 3`, each with its
+// hemisphere or its hull.
+const char* hq_watch_start(int method, int points, const char* seed, const char* arc, const char* separatorText,
+                           int dimension) {
   std::string_view separator;
   try {
-    return Returned(!ReadSeparator(separatorText, separator) ? Error("no decimal separator")
-                                                             : WatchStartJson(method, points, seed, arc, separator));
+    Watched().reset();
+    Sphered().reset();
+    if (!ReadSeparator(separatorText, separator)) return Returned(Error("no decimal separator"));
+    if (dimension == 3) {
+      const std::optional<hq::Arc> a = hq::ParseArc(arc ? arc : "");
+      hq::CheckDimension(method, dimension, !a || !a->IsSemicircle(), false);
+      return Returned(SphereStartJson(points, seed, separator));
+    }
+    if (dimension != 2) return Returned(Error("the watch view shows the circle or the sphere"));
+    return Returned(WatchStartJson(method, points, seed, arc, separator));
   } catch (const std::exception& e) {
     Watched().reset();
+    Sphered().reset();
     return Returned(Error(e.what()));
   }
 }
@@ -399,9 +511,10 @@ const char* hq_watch_next(const char* countText, int fast, const char* separator
   std::uint64_t count = 0;
   std::string_view separator;
   try {
-    if (!Watched() || !ReadUnsigned(countText, count) || !ReadSeparator(separatorText, separator) ||
+    if ((!Watched() && !Sphered()) || !ReadUnsigned(countText, count) || !ReadSeparator(separatorText, separator) ||
         (!fast && count > 10000))
       return Returned(Error("no run, or not a count"));
+    if (Sphered()) return Returned(SphereNextJson(count, fast, separator));
     return Returned(fast ? WatchCountJson(count, separator) : WatchStepJson(static_cast<int>(count), separator));
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
@@ -436,7 +549,7 @@ const char* hq_watch_starts(int on, const char* limitText) {
 }
 
 // The run so far as CSV in converge's columns.
-const char* hq_watch_csv() { return Returned(Watched() ? WatchCsv() : ""); }
+const char* hq_watch_csv() { return Returned(Sphered() ? SphereCsv() : Watched() ? WatchCsv() : ""); }
 
 // A fraction or decimal in (0, 1], read by the arcs' rule: {"value", "text"}
 // or null.

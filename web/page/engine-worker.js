@@ -22,7 +22,7 @@ HemiquestEngine().ready.then((m) => {
   const draw = m.cwrap('hq_draw', 'number', ['string', 'number', 'number', 'number']);
   const pixels = m.cwrap('hq_pixels', 'number', []);
   const describe = m.cwrap('hq_describe', 'string', ['string', 'number']);
-  const watchStart = m.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string']);
+  const watchStart = m.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string', 'number']);
   const watchNext = m.cwrap('hq_watch_next', 'string', ['string', 'number', 'string']);
   const watchSeek = m.cwrap('hq_watch_seek', 'string', ['number', 'string']);
   const csv = m.cwrap('hq_watch_csv', 'string', []);
@@ -62,7 +62,7 @@ HemiquestEngine().ready.then((m) => {
     start: (q) => {
       playing = null;
       separator = q.separator;
-      const info = JSON.parse(watchStart(q.method, q.points, q.seed, q.arc, q.separator));
+      const info = JSON.parse(watchStart(q.method, q.points, q.seed, q.arc, q.separator, q.dimension ?? 2));
       return { info, error: info.error };
     },
     step: (q) => {

@@ -143,6 +143,8 @@ const HemiquestTexts = (() => {
     const method = whole('method', 1, BigInt(facts.methods.length), 2);
     const seed = whole('seed', 0, 2n ** 64n - 1n, 20);
     const target = whole('target', 1, BigInt(kMaxTarget), 9);
+    // The watch view's circle (2, the default) or sphere (3).
+    const dim = whole('dim', 2, 3n, 1);
     let speed = null;
     if (query.get('speed') !== null) {
       speed = kSpeedNames.indexOf(query.get('speed'));
@@ -152,14 +154,15 @@ const HemiquestTexts = (() => {
       }
     }
     return { points: points === null ? null : Number(points), method: method === null ? null : Number(method),
-             seed, arc: query.get('arc'), speed, target: target === null ? null : Number(target),
+             seed, arc: query.get('arc'), dim: dim === null ? null : Number(dim), speed,
+             target: target === null ? null : Number(target),
              embed: query.get('embed') === '1', refused };
   }
 
   // The address of what is on screen, to share: the page's own (`page`, a
   // URL), the language and each setting given (`settings`: points, seed,
-  // and in the watch view method, arc, speed's index and target), in that
-  // order, and #watch for the watch view. Opened, it shows the same
+  // and in the watch view method, arc, dim (3 for the sphere), speed's
+  // index and target), in that order, and #watch for the watch view. Opened, it shows the same
   // settings, and the same seed gives the same trials and presses.
   function shareAddress(page, language, settings, watch) {
     const url = new URL(page);
@@ -167,7 +170,7 @@ const HemiquestTexts = (() => {
     url.hash = watch ? '#watch' : '';
     const query = url.searchParams;
     query.set('lang', language);
-    for (const name of ['points', 'seed', 'method', 'arc', 'speed', 'target', 'embed']) {
+    for (const name of ['points', 'seed', 'method', 'arc', 'dim', 'speed', 'target', 'embed']) {
       const value = settings[name];
       if (value === null || value === undefined || value === false) continue;
       query.set(name, name === 'speed' ? kSpeedNames[value] : name === 'embed' ? '1' : String(value));

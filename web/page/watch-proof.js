@@ -101,6 +101,7 @@ const HemiquestWatchProof = (() => {
       this.view = view;
       this.p = p;
       this.on = false;
+      this.offered = true;
       this.toggle = element('button', { id: 'WatchProof', type: 'button', textContent: p.toggle });
       this.toggle.setAttribute('aria-pressed', 'false');
       this.toggle.setAttribute('aria-controls', 'WatchProofSteps');
@@ -125,6 +126,15 @@ const HemiquestWatchProof = (() => {
     mount(v) {
       v.answer.after(this.toggle);
       v.chart.before(this.panel);
+    }
+
+    // The proof is the circle's: on the sphere neither its button nor its
+    // steps are shown, and the engine counts no starts.
+    offer(offered) {
+      if (offered === this.offered) return;
+      this.offered = offered;
+      this.toggle.hidden = !offered;
+      if (!offered && this.on) this.show(false);
     }
 
     show(on) {

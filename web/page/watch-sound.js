@@ -37,8 +37,13 @@ const HemiquestWatchSound = (() => {
 
   // The measure a trial's pitch follows: the engine's reason holds it for
   // Methods 1 to 3; Method 4's counts the points it tried, so its pitch
-  // follows the points' widest gap, as Method 3's does.
-  const measureOf = (trial, method) => (method === 4 ? widestGap(trial.drawn) : trial.reason.measure);
+  // follows the points' widest gap, as Method 3's does. A trial on the
+  // sphere has no gap to measure: its verdict alone is heard, at the middle
+  // of the range.
+  const measureOf = (trial, method) => {
+    if (!trial.reason) return 0.5;
+    return method === 4 ? widestGap(trial.drawn) : trial.reason.measure;
+  };
 
   function kept() {
     try {
@@ -82,10 +87,10 @@ const HemiquestWatchSound = (() => {
       for (const kind of ['pointerdown', 'pointerup', 'keydown']) document.addEventListener(kind, gesture, { capture: true });
     }
 
-    // What the tones mean, for the method's measure.
-    describe(method) {
+    // What the tones mean, for the method's measure (none on the sphere).
+    describe(method, onSphere = false) {
       const measure = method === 1 ? this.texts.pairs : method === 2 ? this.texts.spread : this.texts.gaps;
-      this.about.textContent = `${measure} ${this.texts.verdicts}`;
+      this.about.textContent = onSphere ? this.texts.verdicts : `${measure} ${this.texts.verdicts}`;
     }
 
     show() {

@@ -13,7 +13,7 @@
 'use strict';
 
 (() => {
-  const M = HemiquestWatchModel, D = HemiquestWatchDraw;
+  const M = HemiquestWatchModel, D = HemiquestWatchDraw, S = HemiquestWatchSphere;
   const { kSpeeds, kFirstSpeed, kChart, kCaption, fill } = M;
   const { shown, counted } = HemiquestTexts;
   const kSpeaking = 1;  // the fastest speed whose verdicts are said
@@ -62,7 +62,7 @@
                               ariaValuemax: String(high), value: String(value), spellcheck: false, ...props });
   }
 
-  function controls(t, w) {
+  function controls(t, w, s = t.sphere) {
     const speed = element('select', { id: 'WatchSpeed' }, kSpeeds.map((s, i) => element('option', {
       value: String(i), text: s === 1 ? w.onePerSecond : s ? fill(w.perSecond, s) : w.fullSpeed })));
     speed.value = String(kFirstSpeed);
@@ -71,6 +71,11 @@
       method: element('select', { id: 'WatchMethod' }, facts().methods.map((m) => element('option', {
         value: String(m.number), text: t.captions[kMethodButtons[m.number - 1]] }))),
       semicircleOnly: element('span', { className: 'watch-note', text: w.semicircleOnly, hidden: true }),
+      // The circle or the sphere; on the sphere Method 3 and the hemisphere alone.
+      dimension: element('select', { id: 'WatchDimension' }, [element('option', { value: '2', text: s.circle }),
+                                                               element('option', { value: '3', text: s.sphere })]),
+      methodThreeOnly: element('span', { className: 'watch-note', text: s.methodThreeOnly, hidden: true }),
+      turn: element('p', { id: 'WatchTurn', className: 'watch-note', text: s.turn, hidden: true }),
       points: spinField('WatchPoints', p.min, p.max, p.first, { size: 4 }),
       arc: element('input', { id: 'WatchArc', type: 'text', dir: 'ltr', value: '1/2', inputMode: 'decimal', size: 6,
                               spellcheck: false }),
@@ -117,10 +122,11 @@
     v.view.append(
       v.paperProbe,
       v.head,
-      element('div', { className: 'watch-stage' }, [v.circle, v.verdict, v.why, v.compare, v.say]),
+      element('div', { className: 'watch-stage' }, [v.circle, v.turn, v.verdict, v.why, v.compare, v.say]),
       element('div', { className: 'watch-side' }, [
         element('div', { className: 'watch-settings' }, [
-          row([labelled('WatchMethod', w.method, v.method), v.semicircleOnly]),
+          row([labelled('WatchDimension', t.sphere.dimension, v.dimension)]),
+          row([labelled('WatchMethod', w.method, v.method), v.semicircleOnly, v.methodThreeOnly]),
           row([labelled('WatchPoints', w.points, v.points), labelled('WatchArc', w.arc, v.arc)]),
           row([labelled('WatchPredict', w.predict, v.predict)])]),
         element('div', { className: 'watch-run' }, [
@@ -153,10 +159,11 @@
         semicircle: true, band: [], seed: address.seed, playSeed: null, answer: 0, answerText: '', limit: 0,
         limitText: '', count: { successes: 0, trials: 0, estimate: '' }, series: [], guess: null, revealed: false,
         last: null, playing: false, speed: address.speed ?? kFirstSpeed, target: address.target ?? kDefaultTarget,
-        dirty: true, started: 0,
+        dirty: true, started: 0, dimension: address.dim || 2,
         pending: false, generation: 0, frameAt: 0,
       };
       this.frameAsked = false;
+      this.sphere = S.turner(this.v.circle, () => this.run.dimension === 3, () => this.touch());
       this.v.speed.value = String(this.run.speed);
       this.v.target.value = String(this.run.target);
       this.sound.describe(this.run.method);
@@ -204,7 +211,8 @@
 
     showQuestion() {
       const { run, w } = this;
-      const question = run.semicircle ? w.questionHalf : run.arcText === '1' ? w.questionWhole : w.questionArc;
+      const question = run.dimension === 3 ? this.t.sphere.question
+        : run.semicircle ? w.questionHalf : run.arcText === '1' ? w.questionWhole : w.questionArc;
       this.v.question.textContent = fill(counted(question, run.points), run.arcText);
     }
 
@@ -221,14 +229,17 @@
     // them drawn from the same trial on the same frame.
     showTrial(why) {
       const { run, v, w } = this;
-      D.drawCircle(v.circle, run.last, why, D.colours(v.view));
+      const onSphere = run.dimension === 3;
+      if (onSphere) S.drawSphere(v.circle, run.last, this.sphere.rotation(), D.colours(v.view));
+      else D.drawCircle(v.circle, run.last, why, D.colours(v.view));
+      const named = (text) => (onSphere ? [this.t.sphere.picture, text].filter(Boolean).join('. ') : text);
       v.circle.dataset.number = run.last ? String(run.last.number) : '';
       if (!why) {
         v.verdict.textContent = '';
         delete v.verdict.dataset.verdict;
         v.why.textContent = w.ready;
         v.compare.hidden = true;
-        v.circle.setAttribute('aria-label', w.title);
+        v.circle.setAttribute('aria-label', named(onSphere ? '' : w.title));
         return;
       }
       v.verdict.textContent = why.verdict.word;
@@ -239,16 +250,23 @@
         v.compare.textContent = why.compare.text;
         v.compare.dataset.agrees = String(why.compare.agrees);
       }
-      v.circle.dataset.drawn = run.last.drawn.join(' ');
-      v.circle.setAttribute('aria-label', [why.verdict.word, why.text, why.compare ? why.compare.text : '']
-        .filter(Boolean).join('. '));
+      v.circle.dataset.drawn = (onSphere ? run.last.points.flat() : run.last.drawn).join(' ');
+      // On the sphere, what the verdict rests on: the hemisphere's normal or the hull's edges.
+      if (onSphere) {
+        v.circle.dataset.normal = (run.last.normal ?? []).join(' ');
+        v.circle.dataset.edges = run.last.edges.map((e) => e.join('-')).join(' ');
+      }
+      v.circle.setAttribute('aria-label', named([why.verdict.word, why.text, why.compare ? why.compare.text : '']
+        .filter(Boolean).join('. ')));
     }
 
     // Everything drawn on the next frame, once.
     draw() {
       const { run, v, w, t } = this;
       run.dirty = false;
-      const why = run.last ? this.proof.numbered(M.reasonOf(run.last, run, t.decimalSeparator, w), run.last) : null;
+      const why = !run.last ? null
+        : run.dimension === 3 ? S.reasonOf(run.last, w, t.sphere)
+        : this.proof.numbered(M.reasonOf(run.last, run, t.decimalSeparator, w), run.last);
       this.showTrial(why);
       const c = D.colours(v.view);
       // The chart's own units: as wide as it is on a narrow screen (its
@@ -339,7 +357,7 @@
       run.count = r.count;
       if (!r.trials.length) return;
       run.last = r.trials[r.trials.length - 1];
-      v.circle.dataset.line = run.last.line;
+      v.circle.dataset.line = run.last.line ?? '';
       v.circle.dataset.success = String(run.last.success);
       this.sound.trials(r.trials, run.method, speed, run.count);
       if (!run.playing || kSpeeds[run.speed] === kSpeaking) {
@@ -426,8 +444,12 @@
       if (methodFacts(run.method).fixedPoints) run.points = methodFacts(run.method).fixedPoints;
       run.playSeed = run.seed === null ? freshSeed() : run.seed;
       v.view.dataset.seed = String(run.playSeed);
+      // On the sphere: Method 3's generalisation, for the hemisphere.
+      if (run.dimension === 3) Object.assign(run, { method: 3, arcText: '1/2', semicircle: true });
+      v.view.dataset.dimension = String(run.dimension);
       return this.engine.ask({ kind: 'start', method: run.method, points: run.points, seed: String(run.playSeed),
-                               arc: run.arcText, separator: this.t.decimalSeparator }).then((r) => {
+                               arc: run.arcText, separator: this.t.decimalSeparator,
+                               dimension: run.dimension }).then((r) => {
         const info = r.info;
         Object.assign(run, { arcText: info.arc, arcValue: info.arcValue, semicircle: info.semicircle,
                              answer: info.answer, answerText: info.answerText, band: info.band, limit: info.limit,
@@ -453,15 +475,25 @@
     }
 
     // Methods 1 and 2 judge the semicircle only: not offered for another arc.
+    // On the sphere Method 3 alone, and no arc but the half.
     showMethods() {
-      const run = this.run, v = this.v;
+      const run = this.run, v = this.v, onSphere = run.dimension === 3;
       for (const option of v.method.options) {
-        option.hidden = option.disabled = !run.semicircle && !methodFacts(Number(option.value)).takesArcs;
+        option.hidden = option.disabled = onSphere ? option.value !== '3'
+          : !run.semicircle && !methodFacts(Number(option.value)).takesArcs;
       }
       v.semicircleOnly.hidden = run.semicircle;
+      v.methodThreeOnly.hidden = v.turn.hidden = !onSphere;
+      v.arc.disabled = onSphere;
+      v.dimension.value = String(run.dimension);
+      // The sphere's picture takes the focus, for its arrow keys.
+      if (onSphere) v.circle.tabIndex = 0;
+      else v.circle.removeAttribute('tabindex');
+      v.circle.dataset.dimension = String(run.dimension);
       v.seek.hidden = !methodFacts(run.method).wrong;
       v.method.value = String(run.method);
-      this.sound.describe(run.method);
+      this.sound.describe(run.method, onSphere);
+      this.proof.offer(!onSphere);
       v.points.value = String(run.points);
       v.points.setAttribute('aria-valuenow', v.points.value);
       v.points.disabled = methodFacts(run.method).fixedPoints > 0;
@@ -488,18 +520,29 @@
       });
     }
 
+    // On the sphere an address's other method or arc cannot be: it says so,
+    // as the circle's does for Methods 1 and 2 with another arc.
+    fromAddressOnSphere() {
+      const run = this.run;
+      if (run.dimension === 3 && (run.method !== 3 || !run.semicircle))
+        this.refuseFromAddress('method', this.t.sphere.methodThreeOnly);
+    }
+
     // The chart as a file: light whatever the page's scheme, with a caption
     // line that names the run.
     exportRun(format) {
       const { run, w, t, v } = this;
-      const name = `hemiquest-watch-method${run.method}-${run.points}points-seed${run.playSeed}`;
+      const name = `hemiquest-watch-method${run.method}-${run.points}points${run.dimension === 3 ? '-sphere' : ''}` +
+                   `-seed${run.playSeed}`;
       if (format === 'csv') {
         this.engine.ask({ kind: 'csv' })
           .then((r) => D.download(`${name}.csv`, new Blob([r.text], { type: 'text/csv' })), (e) => this.failed(e));
         return;
       }
       const c = D.colours(v.paperProbe);
-      const caption = M.captionOf(run, w, t.captions[kMethodButtons[run.method - 1]]);
+      const methodCaption = t.captions[kMethodButtons[run.method - 1]];
+      const caption = run.dimension === 3 ? S.captionOf(run, w, t.sphere, methodCaption)
+                                          : M.captionOf(run, w, methodCaption);
       const shapes = M.exportShapes(run, w, t.decimalSeparator, c, methodFacts(run.method).wrong, caption);
       const width = kChart.width, height = kChart.height + kCaption.height;
       if (format === 'svg') {
@@ -557,6 +600,10 @@
         for (const name of names) this.showNotice(`address-${name}`, '');
         return this.restart();
       };
+      v.dimension.addEventListener('change', () => {
+        run.dimension = Number(v.dimension.value);
+        changed('dim', 'method', 'arc').catch((e) => this.failed(e));
+      });
       v.method.addEventListener('change', () => {
         run.method = Number(v.method.value);
         changed('method').catch((e) => this.failed(e));
@@ -603,8 +650,8 @@
     // the seed of its run.
     shareSettings() {
       const run = this.run;
-      return { points: run.points, seed: run.playSeed, method: run.method, arc: run.arcText, speed: run.speed,
-                target: run.target };
+      return { points: run.points, seed: run.playSeed, method: run.method, arc: run.arcText,
+               dim: run.dimension === 3 ? 3 : null, speed: run.speed, target: run.target };
     }
 
     // The focus goes where the user went: to the top of the view, from
@@ -640,6 +687,7 @@
       this.engine.onFailure((e) => this.failed(e));
       this.engine.ready
         .then(() => (arc === null ? null : this.setArc(arc, true)))
+        .then(() => this.fromAddressOnSphere())
         .then(() => this.restart())
         .catch((e) => this.failed(e));
     }

@@ -99,6 +99,14 @@ def check(driver, address, axe):
         cases += 1
         failures += report(f'{view} view, {scheme}, {language}, {width} px', violations(driver, axe),
                            TOLERATED[width])
+    # The watch view on the sphere, its picture focusable, in a language
+    # written each way.
+    for scheme, language, width in itertools.product(SCHEMES, ['en', 'ar'], SCREENS):
+        emulate(driver, width, scheme)
+        open_view(driver, address, 'watch', f'?lang={language}&dim=3')
+        cases += 1
+        failures += report(f'watch view on the sphere, {scheme}, {language}, {width} px', violations(driver, axe),
+                           TOLERATED[width])
     for overlay, scheme, width in itertools.product(OVERLAYS, SCHEMES, SCREENS):
         query, opener = OVERLAYS[overlay]
         emulate(driver, width, scheme)

@@ -290,11 +290,11 @@ def check_keyboard(driver, address):
     the end of the run says so."""
     failures = 0
     open_view(driver, address, seed=3, method=2)
-    order = tab_order(driver, 17)
-    wanted = ['WatchBack', 'ShareLink', 'ShareText', 'WatchMethod', 'WatchPoints', 'WatchArc', 'WatchPredict',
-              'WatchPlay', 'WatchStep', 'WatchNextDisagreement', 'WatchReset', 'WatchSpeed', 'WatchTarget',
-              'WatchSound', 'WatchAnswer', 'WatchProof', 'csv']
-    if order[:16] != wanted[:16] or 'csv' not in order:
+    order = tab_order(driver, 18)
+    wanted = ['WatchBack', 'ShareLink', 'ShareText', 'WatchDimension', 'WatchMethod', 'WatchPoints', 'WatchArc',
+              'WatchPredict', 'WatchPlay', 'WatchStep', 'WatchNextDisagreement', 'WatchReset', 'WatchSpeed',
+              'WatchTarget', 'WatchSound', 'WatchAnswer', 'WatchProof', 'csv']
+    if order[:17] != wanted[:17] or 'csv' not in order:
         failures += 1
         print(f'Tab order {order}')
     method = driver.find_element(By.ID, 'WatchMethod')

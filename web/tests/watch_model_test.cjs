@@ -22,9 +22,9 @@ const colours = { ink: 'ink', point: 'point', good: 'good', bad: 'bad', faint: '
 // The engine's watch run as the worker asks it: its start and its trials.
 let engine = null;
 function trials(method, points, arc, count, seed = '7') {
-  const start = engine.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string']);
+  const start = engine.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string', 'number']);
   const next = engine.cwrap('hq_watch_next', 'string', ['string', 'number', 'string']);
-  const info = JSON.parse(start(method, points, seed, arc, '.'));
+  const info = JSON.parse(start(method, points, seed, arc, '.', 2));
   const run = { method, points, arcText: info.arc, arcValue: info.arcValue, band: info.band, answer: info.answer,
                 answerText: info.answerText, limit: info.limit, limitText: info.limitText };
   return { run, list: JSON.parse(next(String(count), 0, '.')).trials };
@@ -173,7 +173,8 @@ test('a saved chart names its run in a caption under it', () => {
 });
 
 test('both views read the address by one rule, and write it back for a link', () => {
-  const none = { points: null, seed: null, method: null, arc: null, speed: null, target: null, embed: false };
+  const none = { points: null, seed: null, method: null, arc: null, dim: null, speed: null, target: null,
+                 embed: false };
   const cases = [
     ['points=7&seed=42&method=4&arc=1/3', { ...none, points: 7, seed: 42n, method: 4, arc: '1/3', refused: [] }],
     ['points=11&seed=-1&method=x', { ...none, refused: [['points', '11'], ['method', 'x'], ['seed', '-1']] }],
@@ -183,6 +184,10 @@ test('both views read the address by one rule, and write it back for a link', ()
     ['speed=full&target=100000000&embed=1', { ...none, speed: 4, target: 100000000, embed: true, refused: [] }],
     ['speed=1&target=1', { ...none, speed: 0, target: 1, refused: [] }],
     ['speed=5&target=100000001&embed=yes', { ...none, refused: [['target', '100000001'], ['speed', '5']] }],
+    ['dim=3&points=4', { ...none, dim: 3, points: 4, refused: [] }],
+    ['dim=2', { ...none, dim: 2, refused: [] }],
+    ['dim=4', { ...none, refused: [['dim', '4']] }],
+    ['dim=03', { ...none, refused: [['dim', '03']] }],
   ];
   for (const [query, expected] of cases)
     assert.deepEqual(HemiquestTexts.readAddress(new URLSearchParams(query), facts), expected, query);
@@ -195,6 +200,13 @@ test('both views read the address by one rule, and write it back for a link', ()
                      'arc=2%2F3&speed=1000&target=5000#watch');
   const back = HemiquestTexts.readAddress(new URL(link).searchParams, facts);
   assert.deepEqual({ ...back, refused: undefined }, { ...none, ...settings, refused: undefined });
+  // The sphere's link names its dimension, after the arc.
+  const sphere = { points: 4, seed: 9n, method: 3, arc: '1/2', dim: 3, speed: 1, target: 100 };
+  const sphereLink = HemiquestTexts.shareAddress('https://school.example/hq/', 'en', sphere, true);
+  assert.equal(sphereLink, 'https://school.example/hq/?lang=en&points=4&seed=9&method=3&arc=1%2F2&dim=3&speed=10&' +
+                           'target=100#watch');
+  assert.deepEqual({ ...HemiquestTexts.readAddress(new URL(sphereLink).searchParams, facts), refused: undefined },
+                   { ...none, ...sphere, refused: undefined });
   assert.equal(HemiquestTexts.shareAddress('file:///a/index.html#watch', 'en', { points: 3, seed: 0n }, false),
                'file:///a/index.html?lang=en&points=3&seed=0');
 });

@@ -43,6 +43,7 @@
 #include "texts/page_texts.h"
 #include "texts/sound_texts.h"
 #include "texts/proof_texts.h"
+#include "texts/sphere_texts.h"
 #include "texts/texts.h"
 #include "texts/watch_texts.h"
 #include "translations/language.h"
@@ -117,6 +118,16 @@ QJsonObject ProofTexts() {
     proof.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
                                                    {QStringLiteral("pick"), c.pick}});
   return proof;
+}
+
+// The watch view's texts on the sphere, by their keys, as WatchTexts.
+QJsonObject SphereTexts() {
+  QJsonObject sphere;
+  for (const auto& [key, text] : hq::texts::SphereTexts()) sphere.insert(QLatin1String(key), text);
+  for (const hq::texts::CountedText& c : hq::texts::SphereCountedTexts())
+    sphere.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
+                                                    {QStringLiteral("pick"), c.pick}});
+  return sphere;
 }
 
 // The About box's title and paragraphs (F1), as every edition says them.
@@ -231,6 +242,7 @@ QJsonObject SpokenTexts(const QString& language) {
       {QStringLiteral("watch"), WatchTexts()},
       {QStringLiteral("sound"), SoundTexts()},
       {QStringLiteral("proof"), ProofTexts()},
+      {QStringLiteral("sphere"), SphereTexts()},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
       {QStringLiteral("guide"), GuideTexts()},
