@@ -22,8 +22,8 @@ test.before(() => require(enginePath)().ready.then((m) => { engine = m; }));
 
 // A watch run with the starts counted: its settings as the view keeps them.
 function start(method, points, arc, seed = '7') {
-  const info = JSON.parse(engine.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string'])(
-    method, points, seed, arc, '.'));
+  const watchStart = engine.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string', 'number']);
+  const info = JSON.parse(watchStart(method, points, seed, arc, '.', 2));
   engine.cwrap('hq_watch_starts', 'string', ['number', 'string'])(1, '0');
   return { method, points, arcText: info.arc, arcValue: info.arcValue, semicircle: info.semicircle,
            answer: info.answer, answerText: info.answerText, limitText: info.limitText };
