@@ -21,7 +21,11 @@ const kSimdProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 
                                    0, 253, 15, 11]);
 const simd = self.hqEngineSimd !== false && WebAssembly.validate(kSimdProbe);
 const build = simd ? hqEngineWasm.simd : hqEngineWasm.plain;
-const wasmBinary = hqInflate(Uint8Array.from(atob(build.deflated), (c) => c.charCodeAt(0)), build.size);
+const wasmBinary = (() => {
+  const text = atob(build.deflated), deflated = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) deflated[i] = text.charCodeAt(i);
+  return hqInflate(deflated, build.size);
+})();
 
 HemiquestEngine({ wasmBinary }).ready.then((m) => {
   // The runs in Highway's lanes: without a 64-bit multiply to 128 bits, one

@@ -2,8 +2,9 @@
 // Raw DEFLATE data (RFC 1951) decoded into `size` bytes: the engine's two
 // builds travel compressed in the worker's text (engine-source.js), a
 // quarter of their size, and every browser that runs the page runs this,
-// where DecompressionStream came years after WebAssembly. Bit by bit, as
-// the format defines its codes: a few milliseconds for the engine.
+// where DecompressionStream came years after WebAssembly. Each code is
+// looked up by the next 15 bits of the stream: a few milliseconds for the
+// engine.
 'use strict';
 
 const hqInflate = (() => {
@@ -17,17 +18,26 @@ const hqInflate = (() => {
   // The order in which a block's code-length code lengths come.
   const kOrder = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
 
-  // A canonical Huffman code from its symbols' code lengths: how many codes
-  // of each length, and the symbols in code order.
+  // A canonical Huffman code from its symbols' code lengths, as a table of
+  // all that the stream's next bits may be, as many bits as the longest
+  // code has (the first bit the lowest): each entry the symbol of the code
+  // they start with, times 16, plus the code's length.
   function code(lengths) {
-    const counts = new Uint16Array(16), offsets = new Uint16Array(16);
+    const counts = new Uint16Array(16), next = new Uint16Array(16);
     for (const l of lengths) ++counts[l];
     counts[0] = 0;
-    for (let l = 1; l < 16; ++l) offsets[l] = offsets[l - 1] + counts[l - 1];
-    const symbols = new Uint16Array(lengths.length);
-    for (let s = 0; s < lengths.length; ++s)
-      if (lengths[s]) symbols[offsets[lengths[s]]++] = s;
-    return { counts, symbols };
+    for (let l = 1, c = 0; l < 16; ++l) next[l] = c = (c + counts[l - 1]) << 1;
+    let longest = 15;
+    while (longest > 1 && !counts[longest]) --longest;
+    const table = new Uint32Array(1 << longest);
+    for (let s = 0; s < lengths.length; ++s) {
+      const l = lengths[s];
+      if (!l) continue;
+      let c = next[l]++, reversed = 0;
+      for (let k = 0; k < l; ++k, c >>= 1) reversed = (reversed << 1) | (c & 1);
+      for (let j = reversed; j < table.length; j += 1 << l) table[j] = (s << 4) | l;
+    }
+    return table;
   }
 
   const fixed = (() => {
@@ -42,30 +52,29 @@ const hqInflate = (() => {
   return (input, size) => {
     const out = new Uint8Array(size);
     let at = 0, written = 0, buffer = 0, held = 0;
-    const bits = (n) => {
+    // Past the end the stream reads as zeros; the size checked at the end
+    // tells a stream cut short.
+    const fill = (n) => {
       while (held < n) {
-        if (at >= input.length) throw new Error('the compressed engine ends early');
-        buffer |= input[at++] << held;
+        buffer |= (at < input.length ? input[at] : 0) << held;
+        ++at;
         held += 8;
       }
+    };
+    const bits = (n) => {
+      fill(n);
       const value = buffer & ((1 << n) - 1);
       buffer >>>= n;
       held -= n;
       return value;
     };
-    // One symbol, its code read a bit at a time (codes start with their
-    // first bit, the stream's lowest).
-    const decode = ({ counts, symbols }) => {
-      let value = 0, first = 0, index = 0;
-      for (let l = 1; l < 16; ++l) {
-        value |= bits(1);
-        const count = counts[l];
-        if (value - first < count) return symbols[index + value - first];
-        index += count;
-        first = (first + count) << 1;
-        value <<= 1;
-      }
-      throw new Error('the compressed engine holds an unknown code');
+    const decode = (table) => {
+      fill(15);
+      const entry = table[buffer & (table.length - 1)];
+      if (!entry) throw new Error('the compressed engine holds an unknown code');
+      buffer >>>= entry & 15;
+      held -= entry & 15;
+      return entry >> 4;
     };
     const dynamic = () => {
       const literals = bits(5) + 257, distances = bits(5) + 1, lengthCodes = bits(4) + 4;
@@ -90,7 +99,8 @@ const hqInflate = (() => {
       last = bits(1);
       const type = bits(2);
       if (type === 0) {
-        buffer = held = 0;  // to the next byte
+        at -= held >> 3;  // to the next byte, giving back the whole ones read ahead
+        buffer = held = 0;
         const length = input[at] | (input[at + 1] << 8);
         at += 4;
         out.set(input.subarray(at, at + length), written);
@@ -114,7 +124,7 @@ const hqInflate = (() => {
         }
       }
     } while (!last);
-    if (written !== size) throw new Error('the compressed engine has another size');
+    if (written !== size || at - (held >> 3) > input.length) throw new Error('the compressed engine has another size');
     return out;
   };
 })();
