@@ -33,6 +33,9 @@
 #include "simulation/lanes.h"
 #include "simulation/lanes_dispatch.h"
 #include "simulation/lanes_exact.h"
+#if HWY_TARGET == HWY_WASM
+#include "simulation/lanes_wasm.h"
+#endif
 
 HWY_BEFORE_NAMESPACE();
 namespace hq::lanes {
@@ -59,10 +62,13 @@ using VI = hn::Vec<DI>;
 #else
 #define HQ_LANES_SVE 0
 #endif
-// 64-bit multiplies and unsigned 64-bit minima in one instruction.
-constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
-// x86 before AVX-512 compares 64-bit lanes as signed only.
-constexpr bool kSignedCompareOnly = HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3;
+// 64-bit multiplies in one instruction (and, but for WebAssembly's,
+// unsigned 64-bit minima).
+constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE || HWY_TARGET == HWY_WASM;
+// x86 before AVX-512 compares 64-bit lanes as signed only, as does
+// WebAssembly SIMD.
+constexpr bool kSignedCompareOnly =
+    HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3 || HWY_TARGET == HWY_WASM;
 
 // pcg64's multiplier, in halves and quarters.
 constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
@@ -73,6 +79,8 @@ constexpr std::int64_t kHalf = std::int64_t{1} << 52;  // one half turn in steps
 HWY_INLINE VU Mul32(VU a, VU b) {
 #if HWY_TARGET == HWY_SCALAR
   return hn::Set(DU(), (hn::GetLane(a) & 0xFFFFFFFFu) * (hn::GetLane(b) & 0xFFFFFFFFu));
+#elif HWY_TARGET == HWY_WASM
+  return wasm::Mul32(a, b);
 #else
   const D32 d32;
   return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
@@ -84,7 +92,11 @@ HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
   const DU du;
   if constexpr (kWideMultiply) {
     (void)aHigh32;
+#if HWY_TARGET == HWY_WASM
+    return wasm::MulLow(a, c);
+#else
     return hn::Mul(a, hn::Set(du, c));
+#endif
   } else {
     const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
     return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
@@ -94,6 +106,8 @@ HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
 HWY_INLINE VU RotateRight(VU x, VU r) {
 #if HQ_LANES_AVX3
   return VU{_mm512_rorv_epi64(x.raw, r.raw)};
+#elif HWY_TARGET == HWY_WASM
+  return wasm::RotateRight(x, r);
 #else
   const DU du;
   return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::And(hn::Sub(hn::Zero(du), r), hn::Set(du, 63))));
@@ -140,6 +154,22 @@ HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const st
 // The top 53 bits of an output, as a signed number.
 HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
+// Signed 64-bit extremes.
+HWY_INLINE VI Least(VI a, VI b) {
+#if HWY_TARGET == HWY_WASM
+  return wasm::Min(a, b);
+#else
+  return hn::Min(a, b);
+#endif
+}
+HWY_INLINE VI Most(VI a, VI b) {
+#if HWY_TARGET == HWY_WASM
+  return wasm::Max(a, b);
+#else
+  return hn::Max(a, b);
+#endif
+}
+
 // A trial's extremes of the outputs: where only signed compares exist,
 // the unsigned ones are kept as signed extremes of the outputs with the
 // top bit flipped.
@@ -160,15 +190,15 @@ HWY_INLINE void Extend(VU output, VI& least, VI& most, VI& maxLower, VI& minUppe
   const VI s = hn::BitCast(di, output);
   if constexpr (kSignedCompareOnly) {
     const VI flipped = hn::Xor(s, hn::Set(di, INT64_MIN));
-    least = hn::Min(least, flipped);
-    most = hn::Max(most, flipped);
+    least = Least(least, flipped);
+    most = Most(most, flipped);
   } else {
     least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
     most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
   }
   if constexpr (Method >= 3) {
-    maxLower = hn::Max(maxLower, s);
-    minUpper = hn::Min(minUpper, s);
+    maxLower = Most(maxLower, s);
+    minUpper = Least(minUpper, s);
   }
 }
 
@@ -363,14 +393,19 @@ void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 // two came out 5 to 15% faster than one despite its sixteen registers; on
 // AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
 // targets stay one, unmeasured (no such hardware here; where lanes do not
-// pay, the engine draws one stream at a time unless forced).
+// pay, the engine draws one stream at a time unless forced). WebAssembly
+// SIMD two as well: in V8 on x86 its 64-bit multiplies take several
+// instructions each, and two vectors came out 20% faster than one.
 #ifndef HQ_LANE_GROUPS_AVX3
 #define HQ_LANE_GROUPS_AVX3 2
 #endif
 #ifndef HQ_LANE_GROUPS_AVX2
 #define HQ_LANE_GROUPS_AVX2 2
 #endif
-constexpr int kGroups = HQ_LANES_AVX3 ? HQ_LANE_GROUPS_AVX3 : HWY_TARGET == HWY_AVX2 ? HQ_LANE_GROUPS_AVX2 : 1;
+constexpr int kGroups = HQ_LANES_AVX3            ? HQ_LANE_GROUPS_AVX3
+                        : HWY_TARGET == HWY_AVX2 ? HQ_LANE_GROUPS_AVX2
+                        : HWY_TARGET == HWY_WASM ? 2
+                                                 : 1;
 static_assert(kGroups == 1 || kGroups == 2);
 
 template <int Method, int N, bool kGiven>

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 """The page in headless Chromium against the desktop program: a window-sized
 run (10^6 trials, ten points, the first 100 listed) of Methods 3 and 4 as
-the page's worker times it, against the same run of the desktop's engine
-on one thread, one stream at a time and in its dispatched lanes, taken in
-turn so that a busy machine slows all alike; the time from navigation to a
+the page's worker times it, with the engine's SIMD build and, in a second
+browser, held to its fallback (self.hqEngineSimd = false before any script
+runs), against the same run of the desktop's engine on one thread, one
+stream at a time and in its dispatched lanes, taken in turn so that a busy
+machine slows all alike; the time from navigation to a
 page that takes a press, served and from its folder; and the bytes the
 page loads. Prints Markdown tables with the medians.
 
@@ -108,10 +110,12 @@ def main():
         desktop.stdin.flush()
         return float(desktop.stdout.readline().split()[0])
 
-    times = {(kind, m): [] for kind in ('page', 'one stream', 'lanes') for m in BUTTONS}
+    times = {(kind, m): [] for kind in ('page', 'fallback', 'one stream', 'lanes') for m in BUTTONS}
     ready = {'served': [], 'from the folder': []}
-    with tempfile.TemporaryDirectory() as profile:
+    with tempfile.TemporaryDirectory() as profile, tempfile.TemporaryDirectory() as held_profile:
         driver = browser.browser(profile)
+        held = browser.browser(held_profile)
+        held.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'self.hqEngineSimd = false;'})
         try:
             driver.set_window_size(1280, 800)
             for where in (address, folder):  # a first load of each, not counted
@@ -119,17 +123,22 @@ def main():
             for _ in range(rounds):
                 ready['served'].append(open_ready(driver, address))
                 ready['from the folder'].append(open_ready(driver, folder))
-            field = driver.find_element(By.ID, 'SpinEdit1')
-            field.clear()
-            field.send_keys('10')
-            press(driver, 3)  # the worker's first run, not counted
+            held.set_window_size(1280, 800)
+            open_ready(held, address)
+            for d in (driver, held):
+                field = d.find_element(By.ID, 'SpinEdit1')
+                field.clear()
+                field.send_keys('10')
+                press(d, 3)  # the worker's first run, not counted
             for _ in range(rounds):
                 for m in BUTTONS:
                     times[('one stream', m)].append(desktop_run(m, 0))
                     times[('page', m)].append(press(driver, m))
+                    times[('fallback', m)].append(press(held, m))
                     times[('lanes', m)].append(desktop_run(m, 1))
         finally:
             driver.quit()
+            held.quit()
             desktop.stdin.close()
             desktop.wait()
     served, stored = first_visit(address)
@@ -137,12 +146,15 @@ def main():
     print(f'load after: {load()}')
     median = {k: statistics.median(v) for k, v in times.items()}
     print(f'\nA window-sized run (10^6 trials, N = 10), one thread, median of {rounds} interleaved runs:\n')
-    print('| method | page (ms) | desktop, one stream (ms) | desktop, dispatched lanes (ms) '
-          '| page / one stream | page / lanes |')
-    print('|---|---|---|---|---|---|')
+    print('| method | page, SIMD (ms) | page, fallback (ms) | desktop, one stream (ms) '
+          '| desktop, dispatched lanes (ms) | SIMD / fallback | SIMD / one stream | SIMD / lanes '
+          '| fallback / lanes |')
+    print('|---|---|---|---|---|---|---|---|---|')
     for m in BUTTONS:
-        p, one, lanes = median[('page', m)], median[('one stream', m)], median[('lanes', m)]
-        print(f'| {m} | {p:.1f} | {one:.1f} | {lanes:.1f} | {p / one:.2f} | {p / lanes:.2f} |')
+        p, f = median[('page', m)], median[('fallback', m)]
+        one, lanes = median[('one stream', m)], median[('lanes', m)]
+        print(f'| {m} | {p:.1f} | {f:.1f} | {one:.1f} | {lanes:.1f} | {p / f:.2f} | {p / one:.2f} | {p / lanes:.2f} '
+              f'| {f / lanes:.2f} |')
     # Served or from the folder, a first visit loads the same files; served,
     # later visits come from the service worker's cache.
     print(f'\n| page | usable after (ms, median of {rounds} later visits) | bytes a first visit loads |')

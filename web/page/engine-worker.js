@@ -12,7 +12,22 @@
 
 const kChunkMs = 25;
 
-HemiquestEngine().ready.then((m) => {
+// The engine's build in WebAssembly SIMD where this browser validates a
+// module with a SIMD instruction (i8x16.splat) and the page has not held
+// it to the fallback (self.hqEngineSimd = false), else the fallback, the
+// same counts without SIMD instructions (a module holding any does not
+// validate without SIMD). Both are in hqEngineWasm, compressed.
+const kSimdProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 8, 1, 6, 0, 65,
+                                   0, 253, 15, 11]);
+const simd = self.hqEngineSimd !== false && WebAssembly.validate(kSimdProbe);
+const build = simd ? hqEngineWasm.simd : hqEngineWasm.plain;
+const wasmBinary = (() => {
+  const text = atob(build.deflated), deflated = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) deflated[i] = text.charCodeAt(i);
+  return hqInflate(deflated, build.size);
+})();
+
+HemiquestEngine({ wasmBinary }).ready.then((m) => {
   // The runs in Highway's lanes: without a 64-bit multiply to 128 bits, one
   // stream at a time costs WebAssembly more than the lanes' 32-bit partial
   // products (the results are the same either way).
@@ -98,5 +113,5 @@ HemiquestEngine().ready.then((m) => {
     const { transfer = [], ...answer } = answers[q.kind](q);
     self.postMessage({ ...answer, kind: 'reply', id: q.id }, transfer);
   };
-  self.postMessage({ kind: 'ready' });
+  self.postMessage({ kind: 'ready', simd });
 });

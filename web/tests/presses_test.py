@@ -8,7 +8,10 @@ A page opened with ?seed=S repeats a window started with --seed S press for
 press: its k-th press of a button shows the sample list and the message the
 window's k-th press shows (block k of the seed), whichever buttons came
 before. The window's presses come from hq_window_presses, which opens the
-real window offscreen and presses it.
+real window offscreen and presses it. Twice: with the engine's build that
+Chromium picks, its WebAssembly SIMD one, and held to the fallback without
+SIMD (self.hqEngineSimd = false before the page's scripts), each build
+asked of a worker made as the page makes it.
 """
 import os
 import pathlib
@@ -46,23 +49,39 @@ def page(driver, address, seed, method, points, presses):
     return shown
 
 
+# The build a worker made from the page's engine-source.js says it runs.
+SIMD_OF_WORKER = """
+const done = arguments[0];
+const worker = new Worker(URL.createObjectURL(new Blob([self.hqWorkerSource], { type: 'text/javascript' })));
+worker.onmessage = (e) => { if (e.data.kind === 'ready') { worker.terminate(); done(e.data.simd); } };
+"""
+
+
 def main():
     folder, tool = pathlib.Path(sys.argv[1]).resolve(), sys.argv[2]
     httpd = serve.server(str(folder))
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     failures = 0
-    with tempfile.TemporaryDirectory() as profile:
-        driver = browser.browser(profile)
-        try:
-            for case in CASES:
-                shown = page(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', *case)
-                if shown != window(tool, *case):
+    for held in (False, True):
+        with tempfile.TemporaryDirectory() as profile:
+            driver = browser.browser(profile)
+            if held:
+                driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': 'self.hqEngineSimd = false;'})
+            try:
+                for case in CASES:
+                    shown = page(driver, f'http://127.0.0.1:{httpd.server_address[1]}/index.html', *case)
+                    if shown != window(tool, *case):
+                        failures += 1
+                        print(f'seed {case[0]}, Method {case[1]}, {case[2]} points, press {case[3]}, '
+                              f'{"fallback" if held else "SIMD"}: the page differs')
+                simd = driver.execute_async_script(SIMD_OF_WORKER)
+                if simd == held:
                     failures += 1
-                    print(f'seed {case[0]}, Method {case[1]}, {case[2]} points, press {case[3]}: the page differs')
-        finally:
-            driver.quit()
+                    print(f'the worker runs the {"SIMD build" if simd else "fallback"}')
+            finally:
+                driver.quit()
     httpd.shutdown()
-    print(f'{len(CASES)} cases, {failures} failures')
+    print(f'{2 * len(CASES)} cases, {failures} failures')
     return 1 if failures else 0
 
 
