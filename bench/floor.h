@@ -18,8 +18,10 @@ bool FloorAvailable();
 std::uint64_t FloorCount(int n, std::uint64_t seed, std::int64_t trials);
 
 // The same in four lanes of 256-bit vectors with AVX2 (floor_avx2.cpp), for
-// processors without AVX-512; FloorCountAvx2 draws four streams.
+// processors without AVX-512 and for the engine's AVX2 kernels forced where
+// it has it; FloorCountAvx2 steps `groups` (1 or 2) vectors of four streams
+// side by side, 4 * groups streams, and returns the successes of them all.
 bool FloorAvx2Available();
-std::uint64_t FloorCountAvx2(int n, std::uint64_t seed, std::int64_t trials);
+std::uint64_t FloorCountAvx2(int n, std::uint64_t seed, std::int64_t trials, int groups);
 
 }  // namespace hq::bench

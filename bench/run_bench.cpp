@@ -97,21 +97,13 @@ void ArcArgs(benchmark::internal::Benchmark* b, bool everyCore) {
           b->Args({m, n, threads, p, q});
 }
 
-// points, threads: the floor's streams, as many to a piece of 2^16 trials a
-// stream as its vectors hold (eight with AVX-512, four with AVX2 alone);
-// each thread takes the next piece as it finishes one, so that a thread
-// slowed by other work does not hold up the end.
-void BM_Floor(benchmark::State& state) {
-  const bool wide = hq::bench::FloorAvailable();
-  if (!wide && !hq::bench::FloorAvx2Available()) {
-    state.SkipWithError("neither AVX-512 nor AVX2 here");
-    return;
-  }
-  const auto count = wide ? &hq::bench::FloorCount : &hq::bench::FloorCountAvx2;
-  const std::int64_t streams = wide ? 8 : 4;
-  const int n = static_cast<int>(state.range(0));
-  const auto threads = static_cast<unsigned>(state.range(1));
-  const std::int64_t trials = TrialsFor(state.range(1));
+// The floor's streams on `threads` threads, as many to a piece of 2^16
+// trials a stream as `count` draws at once; each thread takes the next
+// piece as it finishes one, so that a thread slowed by other work does not
+// hold up the end.
+template <class Count>
+void Floor(benchmark::State& state, int n, unsigned threads, std::int64_t streams, Count count) {
+  const std::int64_t trials = TrialsFor(threads);
   constexpr std::int64_t kPiece = std::int64_t{1} << 16;  // trials a stream
   const std::int64_t pieces = trials / streams / kPiece;
   std::uint64_t seed = 0;
@@ -130,7 +122,40 @@ void BM_Floor(benchmark::State& state) {
     seed += static_cast<std::uint64_t>(pieces);
   }
   state.SetItemsProcessed(trials * state.iterations());
+}
+
+// points, threads: the floor in the widest vectors, eight streams to a
+// vector of AVX-512 (four to one of AVX2 where AVX-512 is missing).
+void BM_Floor(benchmark::State& state) {
+  const bool wide = hq::bench::FloorAvailable();
+  if (!wide && !hq::bench::FloorAvx2Available()) {
+    state.SkipWithError("neither AVX-512 nor AVX2 here");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  const auto threads = static_cast<unsigned>(state.range(1));
+  if (wide)
+    Floor(state, n, threads, 8, &hq::bench::FloorCount);
+  else
+    Floor(state, n, threads, 4, [](int points, std::uint64_t seed, std::int64_t trials) {
+      return hq::bench::FloorCountAvx2(points, seed, trials, 1);
+    });
   state.SetLabel(wide ? "AVX-512" : "AVX2");
+}
+
+// points, threads, vectors a thread (1 or 2): the floor in AVX2, for the
+// engine's AVX2 kernels, dispatched where AVX2 is the best target and
+// forced (BM_Engine_AVX2) where AVX-512 is there too.
+void BM_FloorAvx2(benchmark::State& state) {
+  if (!hq::bench::FloorAvx2Available()) {
+    state.SkipWithError("no AVX2 here");
+    return;
+  }
+  const int groups = static_cast<int>(state.range(2));
+  Floor(state, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)), 4 * groups,
+        [groups](int points, std::uint64_t seed, std::int64_t trials) {
+          return hq::bench::FloorCountAvx2(points, seed, trials, groups);
+        });
 }
 
 // The core's clock: eight dependent additions of one cycle each a round,
@@ -185,6 +210,14 @@ BENCHMARK(BM_Floor)
     ->Args({10, 1})
     ->Args({3, Cores()})
     ->Args({10, Cores()})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorAvx2)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int n : {3, 10})
+        for (int threads : {1, Cores()})
+          for (int groups : {1, 2}) b->Args({n, threads, groups});
+    })
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineOneStream)->Apply(GoodMethodsOnOneCore)->UseRealTime()->Unit(benchmark::kMillisecond);
