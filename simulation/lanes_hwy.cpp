@@ -61,8 +61,16 @@ using VI = hn::Vec<DI>;
 #endif
 // 64-bit multiplies and unsigned 64-bit minima in one instruction.
 constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
-// x86 before AVX-512 compares 64-bit lanes as signed only.
-constexpr bool kSignedCompareOnly = HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3;
+// Vectors whose 64-bit lanes are pairs of 32-bit lanes too: all but the
+// scalar fallback's single lane.
+#undef HQ_LANES_HALVES
+#define HQ_LANES_HALVES (HWY_TARGET != HWY_SCALAR)
+// Where a 64-bit minimum takes a compare and a select (x86 before AVX-512,
+// the 128-bit targets), the extremes are kept of the outputs' top 32 bits
+// in 32-bit lanes, one instruction each; DecideNarrow says what they decide.
+#undef HQ_LANES_NARROW
+#define HQ_LANES_NARROW (HQ_LANES_HALVES && !HQ_LANES_AVX3 && !HQ_LANES_SVE)
+constexpr bool kNarrowExtremes = HQ_LANES_NARROW;
 
 // pcg64's multiplier, in halves and quarters.
 constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
@@ -82,18 +90,46 @@ HWY_INLINE VU Mul32(VU a, VU b) {
 // a * c mod 2^64.
 HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
   const DU du;
+  const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
+  return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
+}
+
+constexpr std::uint64_t SwapHalves(std::uint64_t c) { return (c << 32) | (c >> 32); }
+
+// lo * kMulHi + hi * kMulLo mod 2^64, the cross terms of a step.
+HWY_INLINE VU Cross(VU lo, VU lo1, VU hi) {
+  const DU du;
   if constexpr (kWideMultiply) {
-    (void)aHigh32;
-    return hn::Mul(a, hn::Set(du, c));
-  } else {
-    const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
-    return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
+    (void)lo1;
+    return hn::Add(hn::Mul(lo, hn::Set(du, kMulHi)), hn::Mul(hi, hn::Set(du, kMulLo)));
   }
+#if HQ_LANES_HALVES
+  else {
+    // The four 32 x 32-bit products that reach only the high half count
+    // with their low 32 bits: two 32-bit multiplies take them all, each
+    // lane's halves against the multipliers' halves swapped.
+    const D32 d32;
+    const VU x =
+        hn::BitCast(du, hn::Add(hn::Mul(hn::BitCast(d32, lo), hn::BitCast(d32, hn::Set(du, SwapHalves(kMulHi)))),
+                                hn::Mul(hn::BitCast(d32, hi), hn::BitCast(d32, hn::Set(du, SwapHalves(kMulLo))))));
+    const VU low32 = hn::Set(du, 0xFFFFFFFFu);
+    const VU cross = hn::Add(hn::ShiftLeft<32>(x), hn::AndNot(low32, x));
+    return hn::Add(hn::Add(Mul32(lo, hn::Set(du, kMulHi & 0xFFFFFFFFu)), Mul32(hi, hn::Set(du, kMulLo & 0xFFFFFFFFu))),
+                   cross);
+  }
+#else
+  else {
+    return hn::Add(MulLow(lo, lo1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
+  }
+#endif
 }
 
 HWY_INLINE VU RotateRight(VU x, VU r) {
 #if HQ_LANES_AVX3
   return VU{_mm512_rorv_epi64(x.raw, r.raw)};
+#elif HWY_TARGET == HWY_AVX2
+  // x86's variable shifts make 0 of a shift by 64.
+  return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::Sub(hn::Set(DU(), 64), r)));
 #else
   const DU du;
   return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::And(hn::Sub(hn::Zero(du), r), hn::Set(du, 63))));
@@ -113,13 +149,20 @@ HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
   const VU b0 = hn::Set(du, kMulLo & 0xFFFFFFFFu), b1 = hn::Set(du, kMulLo >> 32);
   const VU a = lo, a1 = hn::ShiftRight<32>(lo);
   const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
+  // None of these sums passes 2^64: p10 + 2 (2^32 - 1) and p01 + 2^32 - 1
+  // are below it.
   const VU t0 = hn::Add(p00, incLow32);
-  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32), hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
-  const VU carried =
-      hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)), hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
-  const VU cross = hn::Add(MulLow(a, a1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
-  hi = hn::Add(hn::Add(carried, cross), incHi);
-  lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
+  const VU t1 = hn::Add(hn::Add(p10, incHigh32), hn::ShiftRight<32>(t0));
+  const VU t2 = hn::Add(hn::And(t1, low32), p01);
+  const VU carried = hn::Add(hn::Add(p11, incHi), hn::Add(hn::ShiftRight<32>(t1), hn::ShiftRight<32>(t2)));
+  hi = hn::Add(carried, Cross(a, a1, hi));
+  const VU upper = hn::ShiftLeft<32>(t2);
+#if HQ_LANES_HALVES
+  const D32 d32;
+  lo = hn::BitCast(du, hn::OddEven(hn::BitCast(d32, upper), hn::BitCast(d32, t0)));
+#else
+  lo = hn::Or(upper, hn::And(t0, low32));
+#endif
   return RotateRight(hn::Xor(hi, lo), hn::ShiftRight<58>(hi));
 }
 
@@ -140,16 +183,16 @@ HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const st
 // The top 53 bits of an output, as a signed number.
 HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
-// A trial's extremes of the outputs: where only signed compares exist,
-// the unsigned ones are kept as signed extremes of the outputs with the
-// top bit flipped.
+// A trial's extremes of the outputs. In 64-bit lanes: least and most in
+// unsigned order, maxLower and minUpper in signed order. Narrow (32-bit
+// lanes): least and most hold in their odd (upper) halves the unsigned
+// extremes of the outputs' top 32 bits, and in their even halves those of
+// the top 32 bits with the top bit flipped, whose order is the signed one.
 HWY_INLINE void Reset(VI& least, VI& most, VI& maxLower, VI& minUpper) {
-  const DU du;
   const DI di;
-  const VI top = hn::Set(di, INT64_MIN);
-  least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
-  most = kSignedCompareOnly ? top : hn::Zero(di);
-  maxLower = top;
+  least = hn::Set(di, -1);
+  most = hn::Zero(di);
+  maxLower = hn::Set(di, INT64_MIN);
   minUpper = hn::Set(di, INT64_MAX);
 }
 
@@ -157,30 +200,69 @@ template <int Method>
 HWY_INLINE void Extend(VU output, VI& least, VI& most, VI& maxLower, VI& minUpper) {
   const DU du;
   const DI di;
-  const VI s = hn::BitCast(di, output);
-  if constexpr (kSignedCompareOnly) {
-    const VI flipped = hn::Xor(s, hn::Set(di, INT64_MIN));
-    least = hn::Min(least, flipped);
-    most = hn::Max(most, flipped);
-  } else {
+#if HQ_LANES_NARROW
+  (void)maxLower;
+  (void)minUpper;
+  const D32 d32;
+  auto v = hn::BitCast(d32, output);
+  if constexpr (Method >= 3) v = hn::Xor(hn::DupOdd(v), hn::BitCast(d32, hn::Set(du, 0x80000000u)));
+  least = hn::BitCast(di, hn::Min(hn::BitCast(d32, least), v));
+  most = hn::BitCast(di, hn::Max(hn::BitCast(d32, most), v));
+#else
+  {
     least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
     most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
+    if constexpr (Method >= 3) {
+      const VI s = hn::BitCast(di, output);
+      maxLower = hn::Max(maxLower, s);
+      minUpper = hn::Min(minUpper, s);
+    }
   }
-  if constexpr (Method >= 3) {
-    maxLower = hn::Max(maxLower, s);
-    minUpper = hn::Min(minUpper, s);
-  }
+#endif
 }
 
 // A trial's verdict in every lane and whether the literal test must decide
-// it, as all ones or zero.
+// it, as all ones or zero. Narrow, with D the spread of the top 32 bits
+// and G their gap across one half: d differs from D 2^21 by less than 2^21,
+// so d < H where D < 2^31 and d > H where D > 2^31; Method 3's rounding
+// moves the wrap-around gap by one step more, so D = 2^31 + 1 is in doubt
+// there too. The same holds for g and G. A doubt is a few times in 2^32
+// trials.
+template <int Method>
+HWY_INLINE void DecideNarrow(VI least, VI most, VI& success, VI& doubtful) {
+  const DU du;
+  const DI di;
+  const VU low32 = hn::Set(du, 0xFFFFFFFFu), flip = hn::Set(du, 0x80000000u);
+  const VI half = hn::Set(di, std::int64_t{1} << 31);
+  const VI spread =
+      hn::BitCast(di, hn::Sub(hn::ShiftRight<32>(hn::BitCast(du, most)), hn::ShiftRight<32>(hn::BitCast(du, least))));
+  // Where one half holds every point, the signed extremes are of that half
+  // and the gap is not positive.
+  const VI gap = hn::BitCast(di, hn::Sub(hn::Xor(hn::And(hn::BitCast(du, least), low32), flip),
+                                         hn::Xor(hn::And(hn::BitCast(du, most), low32), flip)));
+  const auto within = hn::Lt(spread, half);
+  if constexpr (Method <= 2) {
+    success = hn::VecFromMask(di, within);
+    doubtful = hn::VecFromMask(di, hn::Eq(spread, half));
+  } else {
+    success = hn::VecFromMask(di, hn::Or(within, hn::Gt(gap, half)));
+    const VI edge = Method == 3 ? hn::ShiftRight<1>(spread) : spread;
+    doubtful = hn::VecFromMask(
+        di, hn::Or(hn::Eq(edge, Method == 3 ? hn::Set(di, std::int64_t{1} << 30) : half), hn::Eq(gap, half)));
+  }
+}
+
 template <int Method>
 HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success, VI& doubtful) {
   const DI di;
-  const VI top = hn::Set(di, INT64_MIN);
+  if constexpr (kNarrowExtremes) {
+    (void)maxLower;
+    (void)minUpper;
+    return DecideNarrow<Method>(least, most, success, doubtful);
+  }
   const VI half = hn::Set(di, kHalf);
-  const VI kLo = Point(kSignedCompareOnly ? hn::Xor(least, top) : least);
-  const VI kHi = Point(kSignedCompareOnly ? hn::Xor(most, top) : most);
+  const VI kLo = Point(least);
+  const VI kHi = Point(most);
   // minUpper - maxLower; meaningless unless both halves hold a point.
   const VI gap = hn::Sub(Point(minUpper), Point(maxLower));
   doubtful = hn::Zero(di);
@@ -227,7 +309,7 @@ HWY_INLINE void Store(VU hi, VU lo, LaneStates* states, std::size_t first) {
 template <int Method>
 HWY_INLINE void Tally(VI counted, VI success, VI doubt, VI& successes, VI& doubts) {
   successes = hn::Sub(successes, hn::And(counted, success));
-  if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
+  if constexpr (Method == 4 || kNarrowExtremes) doubts = hn::Or(doubts, hn::And(counted, doubt));
 }
 
 // The trials every lane counts, and the limits of the lanes from `first`
