@@ -221,45 +221,47 @@ HWY_INLINE void Extend(VU output, VI& least, VI& most, VI& maxLower, VI& minUppe
 #endif
 }
 
+#if HQ_LANES_NARROW
 // A trial's verdict in every lane and whether the literal test must decide
-// it, as all ones or zero. Narrow, with D the spread of the top 32 bits
-// and G their gap across one half: d differs from D 2^21 by less than 2^21,
-// so d < H where D < 2^31 and d > H where D > 2^31; Method 3's rounding
-// moves the wrap-around gap by one step more, so D = 2^31 + 1 is in doubt
-// there too. The same holds for g and G. A doubt is a few times in 2^32
-// trials.
+// it, as all ones or zero, from the narrow extremes. Their difference holds
+// in its odd halves D, the spread of the top 32 bits, and in its even ones
+// S, the same spread of the points turned by half a turn: 2^32 - G where
+// both halves hold a point, G the gap across one half in top 32 bits, and
+// D where one half holds them all. An exact difference d of two points (in
+// steps of 2^-53) differs from D 2^21 by less than 2^21, so d < H where
+// D < 2^31 and d > H where D > 2^31; Method 3's rounding moves the
+// wrap-around gap by one step more, so D = 2^31 + 1 is in doubt there too.
+// So the points lie in a half where D < 2^31 or S < 2^31 (the verdicts of
+// Methods 3 and 4, given by the top bits alone), and a trial is in doubt
+// where D or S is 2^31 (or 2^31 + 1 for Method 3): a few times in 2^32.
 template <int Method>
 HWY_INLINE void DecideNarrow(VI least, VI most, VI& success, VI& doubtful) {
   const DU du;
   const DI di;
-  const VU low32 = hn::Set(du, 0xFFFFFFFFu), flip = hn::Set(du, 0x80000000u);
-  const VI half = hn::Set(di, std::int64_t{1} << 31);
-  const VI spread =
-      hn::BitCast(di, hn::Sub(hn::ShiftRight<32>(hn::BitCast(du, most)), hn::ShiftRight<32>(hn::BitCast(du, least))));
-  // Where one half holds every point, the signed extremes are of that half
-  // and the gap is not positive.
-  const VI gap = hn::BitCast(di, hn::Sub(hn::Xor(hn::And(hn::BitCast(du, least), low32), flip),
-                                         hn::Xor(hn::And(hn::BitCast(du, most), low32), flip)));
-  const auto within = hn::Lt(spread, half);
+  const D32 d32;
+  const auto boundary = hn::Set(d32, 0x80000000u);
+  const VU z = hn::BitCast(du, hn::Sub(hn::BitCast(d32, most), hn::BitCast(d32, least)));
   if constexpr (Method <= 2) {
-    success = hn::VecFromMask(di, within);
-    doubtful = hn::VecFromMask(di, hn::Eq(spread, half));
-  } else {
-    success = hn::VecFromMask(di, hn::Or(within, hn::Gt(gap, half)));
-    const VI edge = Method == 3 ? hn::ShiftRight<1>(spread) : spread;
+    success = hn::VecFromMask(di, hn::Gt(hn::BitCast(di, z), hn::Set(di, -1)));
     doubtful = hn::VecFromMask(
-        di, hn::Or(hn::Eq(edge, Method == 3 ? hn::Set(di, std::int64_t{1} << 30) : half), hn::Eq(gap, half)));
+        di, hn::Eq(hn::BitCast(di, hn::And(z, hn::Set(du, ~std::uint64_t{0xFFFFFFFFu}))), hn::Set(di, INT64_MIN)));
+  } else {
+    // The top bit is D's and S's both set.
+    success = hn::VecFromMask(di, hn::Gt(hn::BitCast(di, hn::And(z, hn::ShiftLeft<32>(z))), hn::Set(di, -1)));
+    const VU edge = Method == 3 ? hn::And(z, hn::Set(du, 0xFFFFFFFEFFFFFFFEu)) : z;
+    doubtful = hn::BitCast(di, hn::VecFromMask(d32, hn::Eq(hn::BitCast(d32, edge), boundary)));
   }
 }
+#endif
 
 template <int Method>
 HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success, VI& doubtful) {
   const DI di;
-  if constexpr (kNarrowExtremes) {
-    (void)maxLower;
-    (void)minUpper;
-    return DecideNarrow<Method>(least, most, success, doubtful);
-  }
+#if HQ_LANES_NARROW
+  (void)maxLower;
+  (void)minUpper;
+  DecideNarrow<Method>(least, most, success, doubtful);
+#else
   const VI half = hn::Set(di, kHalf);
   const VI kLo = Point(least);
   const VI kHi = Point(most);
@@ -279,6 +281,7 @@ HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success,
     success = hn::VecFromMask(di, hn::Or(hn::Lt(spread, hn::Set(di, kHalf + 1)), hn::Gt(gap, hn::Set(di, kHalf - 1))));
     doubtful = hn::VecFromMask(di, hn::Or(hn::Eq(spread, half), hn::Eq(gap, half)));
   }
+#endif
 }
 
 // The streams of one vector of lanes, starting at lane `first`, and what
