@@ -75,7 +75,8 @@ constexpr bool kNarrowExtremes = HQ_LANES_NARROW;
 // pcg64's multiplier, in halves and quarters.
 constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
 constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
-constexpr std::int64_t kHalf = std::int64_t{1} << 52;  // one half turn in steps of 2^-53
+// One half turn in steps of 2^-53; the narrow extremes go without it.
+[[maybe_unused]] constexpr std::int64_t kHalf = std::int64_t{1} << 52;
 
 // (a mod 2^32) * (b mod 2^32), in full.
 HWY_INLINE VU Mul32(VU a, VU b) {
@@ -87,8 +88,8 @@ HWY_INLINE VU Mul32(VU a, VU b) {
 #endif
 }
 
-// a * c mod 2^64.
-HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
+// a * c mod 2^64 (for the scalar fallback's cross terms).
+[[maybe_unused]] HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
   const DU du;
   const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
   return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
@@ -181,7 +182,7 @@ HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const st
 }
 
 // The top 53 bits of an output, as a signed number.
-HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
+[[maybe_unused]] HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
 // A trial's extremes of the outputs. In 64-bit lanes: least and most in
 // unsigned order, maxLower and minUpper in signed order. Narrow (32-bit
@@ -256,12 +257,12 @@ HWY_INLINE void DecideNarrow(VI least, VI most, VI& success, VI& doubtful) {
 
 template <int Method>
 HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success, VI& doubtful) {
-  const DI di;
 #if HQ_LANES_NARROW
   (void)maxLower;
   (void)minUpper;
   DecideNarrow<Method>(least, most, success, doubtful);
 #else
+  const DI di;
   const VI half = hn::Set(di, kHalf);
   const VI kLo = Point(least);
   const VI kHi = Point(most);
