@@ -150,14 +150,25 @@ HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
   const VU b0 = hn::Set(du, kMulLo & 0xFFFFFFFFu), b1 = hn::Set(du, kMulLo >> 32);
   const VU a = lo, a1 = hn::ShiftRight<32>(lo);
   const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
-  // None of these sums passes 2^64: p10 + 2 (2^32 - 1) and p01 + 2^32 - 1
-  // are below it.
   const VU t0 = hn::Add(p00, incLow32);
-  const VU t1 = hn::Add(hn::Add(p10, incHigh32), hn::ShiftRight<32>(t0));
-  const VU t2 = hn::Add(hn::And(t1, low32), p01);
-  const VU carried = hn::Add(hn::Add(p11, incHi), hn::Add(hn::ShiftRight<32>(t1), hn::ShiftRight<32>(t2)));
+  VU upper, carried;
+  if constexpr (kWideMultiply) {
+    // Wide multiplies leave the step's chain of dependent operations the
+    // bound: the middle 32 bits summed in a tree.
+    const VU mid =
+        hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32), hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
+    carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)), hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
+    carried = hn::Add(carried, incHi);
+    upper = hn::ShiftLeft<32>(mid);
+  } else {
+    // Fewer operations where they are the bound. None of these sums passes
+    // 2^64: p10 + 2 (2^32 - 1) and p01 + 2^32 - 1 are below it.
+    const VU t1 = hn::Add(hn::Add(p10, incHigh32), hn::ShiftRight<32>(t0));
+    const VU t2 = hn::Add(hn::And(t1, low32), p01);
+    carried = hn::Add(hn::Add(p11, incHi), hn::Add(hn::ShiftRight<32>(t1), hn::ShiftRight<32>(t2)));
+    upper = hn::ShiftLeft<32>(t2);
+  }
   hi = hn::Add(carried, Cross(a, a1, hi));
-  const VU upper = hn::ShiftLeft<32>(t2);
 #if HQ_LANES_HALVES
   const D32 d32;
   lo = hn::BitCast(du, hn::OddEven(hn::BitCast(d32, upper), hn::BitCast(d32, t0)));
