@@ -23,6 +23,8 @@ std::uint64_t Count(__m512i hi, __m512i lo, __m512i incHi, __m512i incLo, std::i
   for (std::int64_t t = 0; t < trials; ++t) {
     __m512i umin = _mm512_set1_epi64(-1), umax = _mm512_setzero_si512();
     __m512i smin = _mm512_set1_epi64(INT64_MAX), smax = _mm512_set1_epi64(INT64_MIN);
+    // Unrolled, as the engine's loop over the points is.
+#pragma GCC unroll 10
     for (int j = 0; j < N; ++j) {
       const __m512i a1 = _mm512_srli_epi64(lo, 32);
       const __m512i p00 = _mm512_mul_epu32(lo, b0), p01 = _mm512_mul_epu32(lo, b1);
