@@ -124,8 +124,9 @@ void Floor(benchmark::State& state, int n, unsigned threads, std::int64_t stream
   state.SetItemsProcessed(trials * state.iterations());
 }
 
-// points, threads: the floor in the widest vectors, eight streams to a
-// vector of AVX-512 (four to one of AVX2 where AVX-512 is missing).
+// points, threads, vectors a thread (1 or 2): the floor in the widest
+// vectors, eight streams to a vector of AVX-512 (four to one of AVX2 where
+// AVX-512 is missing).
 void BM_Floor(benchmark::State& state) {
   const bool wide = hq::bench::FloorAvailable();
   if (!wide && !hq::bench::FloorAvx2Available()) {
@@ -134,12 +135,12 @@ void BM_Floor(benchmark::State& state) {
   }
   const int n = static_cast<int>(state.range(0));
   const auto threads = static_cast<unsigned>(state.range(1));
-  if (wide)
-    Floor(state, n, threads, 8, &hq::bench::FloorCount);
-  else
-    Floor(state, n, threads, 4, [](int points, std::uint64_t seed, std::int64_t trials) {
-      return hq::bench::FloorCountAvx2(points, seed, trials, 1);
-    });
+  const int groups = static_cast<int>(state.range(2));
+  Floor(state, n, threads, (wide ? 8 : 4) * groups,
+        [wide, groups](int points, std::uint64_t seed, std::int64_t trials) {
+          return wide ? hq::bench::FloorCount(points, seed, trials, groups)
+                      : hq::bench::FloorCountAvx2(points, seed, trials, groups);
+        });
   state.SetLabel(wide ? "AVX-512" : "AVX2");
 }
 
@@ -205,21 +206,15 @@ void GoodMethodsOnOneCore(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Engine)->Apply(EngineArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)
-    ->Args({3, 1})
-    ->Args({10, 1})
-    ->Args({3, Cores()})
-    ->Args({10, Cores()})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FloorAvx2)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-      for (int n : {3, 10})
-        for (int threads : {1, Cores()})
-          for (int groups : {1, 2}) b->Args({n, threads, groups});
-    })
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// points, threads, vectors a thread.
+void FloorArgs(benchmark::internal::Benchmark* b) {
+  for (int n : {3, 10})
+    for (int threads : {1, Cores()})
+      for (int groups : {1, 2}) b->Args({n, threads, groups});
+}
+
+BENCHMARK(BM_Floor)->Apply(FloorArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorAvx2)->Apply(FloorArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineOneStream)->Apply(GoodMethodsOnOneCore)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)
     ->Args({4, 10, Cores()})
