@@ -18,6 +18,9 @@
 // - Method 4: d <= H or g >= H, except that the sweep's tie rules can
 //   decide otherwise where d == H or g == H exactly; a lane that meets such
 //   a trial is counted again through the literal test (lanes_exact.h).
+// All targets but SVE and the scalar fallback keep these extremes of the
+// outputs' top 32 bits only, which decide all but a few trials in 2^32 and
+// send those to the literal test too (DecideNarrow).
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "simulation/lanes_hwy.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -65,11 +68,13 @@ constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
 // scalar fallback's single lane.
 #undef HQ_LANES_HALVES
 #define HQ_LANES_HALVES (HWY_TARGET != HWY_SCALAR)
-// Where a 64-bit minimum takes a compare and a select (x86 before AVX-512,
-// the 128-bit targets), the extremes are kept of the outputs' top 32 bits
-// in 32-bit lanes, one instruction each; DecideNarrow says what they decide.
+// The extremes are kept of the outputs' top 32 bits in 32-bit lanes, one
+// instruction each where a 64-bit minimum takes a compare and a select (x86
+// before AVX-512, the 128-bit targets), and their verdict takes fewer than
+// the 64-bit one (AVX-512 measured 3 to 12% faster); DecideNarrow says what
+// they decide. SVE keeps 64-bit ones, unmeasured.
 #undef HQ_LANES_NARROW
-#define HQ_LANES_NARROW (HQ_LANES_HALVES && !HQ_LANES_AVX3 && !HQ_LANES_SVE)
+#define HQ_LANES_NARROW (HQ_LANES_HALVES && !HQ_LANES_SVE)
 constexpr bool kNarrowExtremes = HQ_LANES_NARROW;
 
 // pcg64's multiplier, in halves and quarters.
