@@ -462,8 +462,9 @@ void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 // Vectors of lanes a thread steps side by side, as measured (docs/speed.md;
 // the macros let a build for measuring choose otherwise): two, so that one
 // vector's multiplies wait while the other's work goes on. On AVX2 (Zen 3)
-// two came out 5 to 15% faster than one despite its sixteen registers; on
-// AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
+// two came out 5 to 15% faster than one despite its sixteen registers, and
+// with the narrow extremes (Zen 5, AVX2 forced) one takes 1.6 to 1.7 times
+// as long as two; on AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
 // targets stay one, unmeasured (no such hardware here; where lanes do not
 // pay, the engine draws one stream at a time unless forced).
 #ifndef HQ_LANE_GROUPS_AVX3
