@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the engine costs a trial, against the floor of drawing the same
 // streams in the widest vectors and deciding Method 3 by integer minima and
-// maxima (floor_avx512.cpp), its threads taking the work in pieces as the
+// maxima (floor_avx512.cpp; floor_avx2.cpp for the AVX2 kernels), one or
+// two vectors a thread, its threads taking the work in pieces as the
 // engine's do; the core's clock, from a chain of dependent one-cycle
 // additions, to turn times into cycles; the engine with each narrower
 // target forced and one stream at a time; a window-sized run on every core
