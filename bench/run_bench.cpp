@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the engine costs a trial, against the floor of drawing the same
 // streams in the widest vectors and deciding Method 3 by integer minima and
-// maxima (floor_avx512.cpp), its threads taking the work in pieces as the
+// maxima (floor_avx512.cpp; floor_avx2.cpp for the AVX2 kernels), one or
+// two vectors a thread, its threads taking the work in pieces as the
 // engine's do; the core's clock, from a chain of dependent one-cycle
 // additions, to turn times into cycles; the engine with each narrower
 // target forced and one stream at a time; a window-sized run on every core
@@ -97,21 +98,13 @@ void ArcArgs(benchmark::internal::Benchmark* b, bool everyCore) {
           b->Args({m, n, threads, p, q});
 }
 
-// points, threads: the floor's streams, as many to a piece of 2^16 trials a
-// stream as its vectors hold (eight with AVX-512, four with AVX2 alone);
-// each thread takes the next piece as it finishes one, so that a thread
-// slowed by other work does not hold up the end.
-void BM_Floor(benchmark::State& state) {
-  const bool wide = hq::bench::FloorAvailable();
-  if (!wide && !hq::bench::FloorAvx2Available()) {
-    state.SkipWithError("neither AVX-512 nor AVX2 here");
-    return;
-  }
-  const auto count = wide ? &hq::bench::FloorCount : &hq::bench::FloorCountAvx2;
-  const std::int64_t streams = wide ? 8 : 4;
-  const int n = static_cast<int>(state.range(0));
-  const auto threads = static_cast<unsigned>(state.range(1));
-  const std::int64_t trials = TrialsFor(state.range(1));
+// The floor's streams on `threads` threads, as many to a piece of 2^16
+// trials a stream as `count` draws at once; each thread takes the next
+// piece as it finishes one, so that a thread slowed by other work does not
+// hold up the end.
+template <class Count>
+void Floor(benchmark::State& state, int n, unsigned threads, std::int64_t streams, Count count) {
+  const std::int64_t trials = TrialsFor(threads);
   constexpr std::int64_t kPiece = std::int64_t{1} << 16;  // trials a stream
   const std::int64_t pieces = trials / streams / kPiece;
   std::uint64_t seed = 0;
@@ -130,7 +123,41 @@ void BM_Floor(benchmark::State& state) {
     seed += static_cast<std::uint64_t>(pieces);
   }
   state.SetItemsProcessed(trials * state.iterations());
+}
+
+// points, threads, vectors a thread (1 or 2): the floor in the widest
+// vectors, eight streams to a vector of AVX-512 (four to one of AVX2 where
+// AVX-512 is missing).
+void BM_Floor(benchmark::State& state) {
+  const bool wide = hq::bench::FloorAvailable();
+  if (!wide && !hq::bench::FloorAvx2Available()) {
+    state.SkipWithError("neither AVX-512 nor AVX2 here");
+    return;
+  }
+  const int n = static_cast<int>(state.range(0));
+  const auto threads = static_cast<unsigned>(state.range(1));
+  const int groups = static_cast<int>(state.range(2));
+  Floor(state, n, threads, (wide ? 8 : 4) * groups,
+        [wide, groups](int points, std::uint64_t seed, std::int64_t trials) {
+          return wide ? hq::bench::FloorCount(points, seed, trials, groups)
+                      : hq::bench::FloorCountAvx2(points, seed, trials, groups);
+        });
   state.SetLabel(wide ? "AVX-512" : "AVX2");
+}
+
+// points, threads, vectors a thread (1 or 2): the floor in AVX2, for the
+// engine's AVX2 kernels, dispatched where AVX2 is the best target and
+// forced (BM_Engine_AVX2) where AVX-512 is there too.
+void BM_FloorAvx2(benchmark::State& state) {
+  if (!hq::bench::FloorAvx2Available()) {
+    state.SkipWithError("no AVX2 here");
+    return;
+  }
+  const int groups = static_cast<int>(state.range(2));
+  Floor(state, static_cast<int>(state.range(0)), static_cast<unsigned>(state.range(1)), 4 * groups,
+        [groups](int points, std::uint64_t seed, std::int64_t trials) {
+          return hq::bench::FloorCountAvx2(points, seed, trials, groups);
+        });
 }
 
 // The core's clock: eight dependent additions of one cycle each a round,
@@ -180,13 +207,15 @@ void GoodMethodsOnOneCore(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_Engine)->Apply(EngineArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)
-    ->Args({3, 1})
-    ->Args({10, 1})
-    ->Args({3, Cores()})
-    ->Args({10, Cores()})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+// points, threads, vectors a thread.
+void FloorArgs(benchmark::internal::Benchmark* b) {
+  for (int n : {3, 10})
+    for (int threads : {1, Cores()})
+      for (int groups : {1, 2}) b->Args({n, threads, groups});
+}
+
+BENCHMARK(BM_Floor)->Apply(FloorArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorAvx2)->Apply(FloorArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineOneStream)->Apply(GoodMethodsOnOneCore)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Window)
     ->Args({4, 10, Cores()})

@@ -18,6 +18,9 @@
 // - Method 4: d <= H or g >= H, except that the sweep's tie rules can
 //   decide otherwise where d == H or g == H exactly; a lane that meets such
 //   a trial is counted again through the literal test (lanes_exact.h).
+// All targets but SVE and the scalar fallback keep these extremes of the
+// outputs' top 32 bits only, which decide all but a few trials in 2^32 and
+// send those to the literal test too (DecideNarrow).
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "simulation/lanes_hwy.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -62,18 +65,26 @@ using VI = hn::Vec<DI>;
 #else
 #define HQ_LANES_SVE 0
 #endif
-// 64-bit multiplies in one instruction (and, but for WebAssembly's,
-// unsigned 64-bit minima).
-constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE || HWY_TARGET == HWY_WASM;
-// x86 before AVX-512 compares 64-bit lanes as signed only, as does
-// WebAssembly SIMD.
-constexpr bool kSignedCompareOnly =
-    HWY_TARGET == HWY_AVX2 || HWY_TARGET == HWY_SSE4 || HWY_TARGET == HWY_SSSE3 || HWY_TARGET == HWY_WASM;
+// 64-bit multiplies and unsigned 64-bit minima in one instruction.
+constexpr bool kWideMultiply = HQ_LANES_AVX3 || HQ_LANES_SVE;
+// Vectors whose 64-bit lanes are pairs of 32-bit lanes too: all but the
+// scalar fallback's single lane.
+#undef HQ_LANES_HALVES
+#define HQ_LANES_HALVES (HWY_TARGET != HWY_SCALAR)
+// The extremes are kept of the outputs' top 32 bits in 32-bit lanes, one
+// instruction each where a 64-bit minimum takes a compare and a select (x86
+// before AVX-512, the 128-bit targets), and their verdict takes fewer than
+// the 64-bit one (AVX-512 measured 3 to 12% faster); DecideNarrow says what
+// they decide. SVE keeps 64-bit ones, unmeasured.
+#undef HQ_LANES_NARROW
+#define HQ_LANES_NARROW (HQ_LANES_HALVES && !HQ_LANES_SVE)
+constexpr bool kNarrowExtremes = HQ_LANES_NARROW;
 
 // pcg64's multiplier, in halves and quarters.
 constexpr std::uint64_t kMulHi = 2549297995355413924ULL;
 constexpr std::uint64_t kMulLo = 4865540595714422341ULL;
-constexpr std::int64_t kHalf = std::int64_t{1} << 52;  // one half turn in steps of 2^-53
+// One half turn in steps of 2^-53; the narrow extremes go without it.
+[[maybe_unused]] constexpr std::int64_t kHalf = std::int64_t{1} << 52;
 
 // (a mod 2^32) * (b mod 2^32), in full.
 HWY_INLINE VU Mul32(VU a, VU b) {
@@ -87,20 +98,41 @@ HWY_INLINE VU Mul32(VU a, VU b) {
 #endif
 }
 
-// a * c mod 2^64.
-HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
+// a * c mod 2^64 (for the scalar fallback's cross terms).
+[[maybe_unused]] HWY_INLINE VU MulLow(VU a, VU aHigh32, std::uint64_t c) {
+  const DU du;
+  const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
+  return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
+}
+
+constexpr std::uint64_t SwapHalves(std::uint64_t c) { return (c << 32) | (c >> 32); }
+
+// lo * kMulHi + hi * kMulLo mod 2^64, the cross terms of a step.
+HWY_INLINE VU Cross(VU lo, VU lo1, VU hi) {
   const DU du;
   if constexpr (kWideMultiply) {
-    (void)aHigh32;
-#if HWY_TARGET == HWY_WASM
-    return wasm::MulLow(a, c);
-#else
-    return hn::Mul(a, hn::Set(du, c));
-#endif
-  } else {
-    const VU cross = hn::Add(Mul32(aHigh32, hn::Set(du, c & 0xFFFFFFFFu)), Mul32(a, hn::Set(du, c >> 32)));
-    return hn::Add(Mul32(a, hn::Set(du, c & 0xFFFFFFFFu)), hn::ShiftLeft<32>(cross));
+    (void)lo1;
+    return hn::Add(hn::Mul(lo, hn::Set(du, kMulHi)), hn::Mul(hi, hn::Set(du, kMulLo)));
   }
+#if HQ_LANES_HALVES
+  else {
+    // The four 32 x 32-bit products that reach only the high half count
+    // with their low 32 bits: two 32-bit multiplies take them all, each
+    // lane's halves against the multipliers' halves swapped.
+    const D32 d32;
+    const VU x =
+        hn::BitCast(du, hn::Add(hn::Mul(hn::BitCast(d32, lo), hn::BitCast(d32, hn::Set(du, SwapHalves(kMulHi)))),
+                                hn::Mul(hn::BitCast(d32, hi), hn::BitCast(d32, hn::Set(du, SwapHalves(kMulLo))))));
+    const VU low32 = hn::Set(du, 0xFFFFFFFFu);
+    const VU cross = hn::Add(hn::ShiftLeft<32>(x), hn::AndNot(low32, x));
+    return hn::Add(hn::Add(Mul32(lo, hn::Set(du, kMulHi & 0xFFFFFFFFu)), Mul32(hi, hn::Set(du, kMulLo & 0xFFFFFFFFu))),
+                   cross);
+  }
+#else
+  else {
+    return hn::Add(MulLow(lo, lo1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
+  }
+#endif
 }
 
 HWY_INLINE VU RotateRight(VU x, VU r) {
@@ -108,6 +140,9 @@ HWY_INLINE VU RotateRight(VU x, VU r) {
   return VU{_mm512_rorv_epi64(x.raw, r.raw)};
 #elif HWY_TARGET == HWY_WASM
   return wasm::RotateRight(x, r);
+#elif HWY_TARGET == HWY_AVX2
+  // x86's variable shifts make 0 of a shift by 64.
+  return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::Sub(hn::Set(DU(), 64), r)));
 #else
   const DU du;
   return hn::Or(hn::Shr(x, r), hn::Shl(x, hn::And(hn::Sub(hn::Zero(du), r), hn::Set(du, 63))));
@@ -128,12 +163,30 @@ HWY_INLINE VU Step(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32) {
   const VU a = lo, a1 = hn::ShiftRight<32>(lo);
   const VU p00 = Mul32(a, b0), p01 = Mul32(a, b1), p10 = Mul32(a1, b0), p11 = Mul32(a1, b1);
   const VU t0 = hn::Add(p00, incLow32);
-  const VU mid = hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32), hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
-  const VU carried =
-      hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)), hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
-  const VU cross = hn::Add(MulLow(a, a1, kMulHi), MulLow(hi, hn::ShiftRight<32>(hi), kMulLo));
-  hi = hn::Add(hn::Add(carried, cross), incHi);
-  lo = hn::Or(hn::ShiftLeft<32>(mid), hn::And(t0, low32));
+  VU upper, carried;
+  if constexpr (kWideMultiply) {
+    // Wide multiplies leave the step's chain of dependent operations the
+    // bound: the middle 32 bits summed in a tree.
+    const VU mid =
+        hn::Add(hn::Add(hn::ShiftRight<32>(t0), incHigh32), hn::Add(hn::And(p01, low32), hn::And(p10, low32)));
+    carried = hn::Add(hn::Add(p11, hn::ShiftRight<32>(p01)), hn::Add(hn::ShiftRight<32>(p10), hn::ShiftRight<32>(mid)));
+    carried = hn::Add(carried, incHi);
+    upper = hn::ShiftLeft<32>(mid);
+  } else {
+    // Fewer operations where they are the bound. None of these sums passes
+    // 2^64: p10 + 2 (2^32 - 1) and p01 + 2^32 - 1 are below it.
+    const VU t1 = hn::Add(hn::Add(p10, incHigh32), hn::ShiftRight<32>(t0));
+    const VU t2 = hn::Add(hn::And(t1, low32), p01);
+    carried = hn::Add(hn::Add(p11, incHi), hn::Add(hn::ShiftRight<32>(t1), hn::ShiftRight<32>(t2)));
+    upper = hn::ShiftLeft<32>(t2);
+  }
+  hi = hn::Add(carried, Cross(a, a1, hi));
+#if HQ_LANES_HALVES
+  const D32 d32;
+  lo = hn::BitCast(du, hn::OddEven(hn::BitCast(d32, upper), hn::BitCast(d32, t0)));
+#else
+  lo = hn::Or(upper, hn::And(t0, low32));
+#endif
   return RotateRight(hn::Xor(hi, lo), hn::ShiftRight<58>(hi));
 }
 
@@ -152,34 +205,18 @@ HWY_INLINE VU Draw(VU& hi, VU& lo, VU incHi, VU incLow32, VU incHigh32, const st
 }
 
 // The top 53 bits of an output, as a signed number.
-HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
+[[maybe_unused]] HWY_INLINE VI Point(VI v) { return hn::BitCast(DI(), hn::ShiftRight<11>(hn::BitCast(DU(), v))); }
 
-// Signed 64-bit extremes.
-HWY_INLINE VI Least(VI a, VI b) {
-#if HWY_TARGET == HWY_WASM
-  return wasm::Min(a, b);
-#else
-  return hn::Min(a, b);
-#endif
-}
-HWY_INLINE VI Most(VI a, VI b) {
-#if HWY_TARGET == HWY_WASM
-  return wasm::Max(a, b);
-#else
-  return hn::Max(a, b);
-#endif
-}
-
-// A trial's extremes of the outputs: where only signed compares exist,
-// the unsigned ones are kept as signed extremes of the outputs with the
-// top bit flipped.
+// A trial's extremes of the outputs. In 64-bit lanes: least and most in
+// unsigned order, maxLower and minUpper in signed order. Narrow (32-bit
+// lanes): least and most hold in their odd (upper) halves the unsigned
+// extremes of the outputs' top 32 bits, and in their even halves those of
+// the top 32 bits with the top bit flipped, whose order is the signed one.
 HWY_INLINE void Reset(VI& least, VI& most, VI& maxLower, VI& minUpper) {
-  const DU du;
   const DI di;
-  const VI top = hn::Set(di, INT64_MIN);
-  least = kSignedCompareOnly ? hn::Set(di, INT64_MAX) : hn::BitCast(di, hn::Set(du, ~std::uint64_t{0}));
-  most = kSignedCompareOnly ? top : hn::Zero(di);
-  maxLower = top;
+  least = hn::Set(di, -1);
+  most = hn::Zero(di);
+  maxLower = hn::Set(di, INT64_MIN);
   minUpper = hn::Set(di, INT64_MAX);
 }
 
@@ -187,30 +224,71 @@ template <int Method>
 HWY_INLINE void Extend(VU output, VI& least, VI& most, VI& maxLower, VI& minUpper) {
   const DU du;
   const DI di;
-  const VI s = hn::BitCast(di, output);
-  if constexpr (kSignedCompareOnly) {
-    const VI flipped = hn::Xor(s, hn::Set(di, INT64_MIN));
-    least = Least(least, flipped);
-    most = Most(most, flipped);
-  } else {
+#if HQ_LANES_NARROW
+  (void)maxLower;
+  (void)minUpper;
+  const D32 d32;
+  auto v = hn::BitCast(d32, output);
+  if constexpr (Method >= 3) v = hn::Xor(hn::DupOdd(v), hn::BitCast(d32, hn::Set(du, 0x80000000u)));
+  least = hn::BitCast(di, hn::Min(hn::BitCast(d32, least), v));
+  most = hn::BitCast(di, hn::Max(hn::BitCast(d32, most), v));
+#else
+  {
     least = hn::BitCast(di, hn::Min(hn::BitCast(du, least), output));
     most = hn::BitCast(di, hn::Max(hn::BitCast(du, most), output));
+    if constexpr (Method >= 3) {
+      const VI s = hn::BitCast(di, output);
+      maxLower = hn::Max(maxLower, s);
+      minUpper = hn::Min(minUpper, s);
+    }
   }
-  if constexpr (Method >= 3) {
-    maxLower = Most(maxLower, s);
-    minUpper = Least(minUpper, s);
-  }
+#endif
 }
 
+#if HQ_LANES_NARROW
 // A trial's verdict in every lane and whether the literal test must decide
-// it, as all ones or zero.
+// it, as all ones or zero, from the narrow extremes. Their difference holds
+// in its odd halves D, the spread of the top 32 bits, and in its even ones
+// S, the same spread of the points turned by half a turn: 2^32 - G where
+// both halves hold a point, G the gap across one half in top 32 bits, and
+// D where one half holds them all. An exact difference d of two points (in
+// steps of 2^-53) differs from D 2^21 by less than 2^21, so d < H where
+// D < 2^31 and d > H where D > 2^31; Method 3's rounding moves the
+// wrap-around gap by one step more, so D = 2^31 + 1 is in doubt there too.
+// So the points lie in a half where D < 2^31 or S < 2^31 (the verdicts of
+// Methods 3 and 4, given by the top bits alone), and a trial is in doubt
+// where D or S is 2^31 (or 2^31 + 1 for Method 3): a few times in 2^32.
+template <int Method>
+HWY_INLINE void DecideNarrow(VI least, VI most, VI& success, VI& doubtful) {
+  const DU du;
+  const DI di;
+  const D32 d32;
+  const auto boundary = hn::Set(d32, 0x80000000u);
+  const VU z = hn::BitCast(du, hn::Sub(hn::BitCast(d32, most), hn::BitCast(d32, least)));
+  if constexpr (Method <= 2) {
+    success = hn::VecFromMask(di, hn::Gt(hn::BitCast(di, z), hn::Set(di, -1)));
+    doubtful = hn::VecFromMask(
+        di, hn::Eq(hn::BitCast(di, hn::And(z, hn::Set(du, ~std::uint64_t{0xFFFFFFFFu}))), hn::Set(di, INT64_MIN)));
+  } else {
+    // The top bit is D's and S's both set.
+    success = hn::VecFromMask(di, hn::Gt(hn::BitCast(di, hn::And(z, hn::ShiftLeft<32>(z))), hn::Set(di, -1)));
+    const VU edge = Method == 3 ? hn::And(z, hn::Set(du, 0xFFFFFFFEFFFFFFFEu)) : z;
+    doubtful = hn::BitCast(di, hn::VecFromMask(d32, hn::Eq(hn::BitCast(d32, edge), boundary)));
+  }
+}
+#endif
+
 template <int Method>
 HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success, VI& doubtful) {
+#if HQ_LANES_NARROW
+  (void)maxLower;
+  (void)minUpper;
+  DecideNarrow<Method>(least, most, success, doubtful);
+#else
   const DI di;
-  const VI top = hn::Set(di, INT64_MIN);
   const VI half = hn::Set(di, kHalf);
-  const VI kLo = Point(kSignedCompareOnly ? hn::Xor(least, top) : least);
-  const VI kHi = Point(kSignedCompareOnly ? hn::Xor(most, top) : most);
+  const VI kLo = Point(least);
+  const VI kHi = Point(most);
   // minUpper - maxLower; meaningless unless both halves hold a point.
   const VI gap = hn::Sub(Point(minUpper), Point(maxLower));
   doubtful = hn::Zero(di);
@@ -227,6 +305,7 @@ HWY_INLINE void Decide(VI least, VI most, VI maxLower, VI minUpper, VI& success,
     success = hn::VecFromMask(di, hn::Or(hn::Lt(spread, hn::Set(di, kHalf + 1)), hn::Gt(gap, hn::Set(di, kHalf - 1))));
     doubtful = hn::VecFromMask(di, hn::Or(hn::Eq(spread, half), hn::Eq(gap, half)));
   }
+#endif
 }
 
 // The streams of one vector of lanes, starting at lane `first`, and what
@@ -257,7 +336,7 @@ HWY_INLINE void Store(VU hi, VU lo, LaneStates* states, std::size_t first) {
 template <int Method>
 HWY_INLINE void Tally(VI counted, VI success, VI doubt, VI& successes, VI& doubts) {
   successes = hn::Sub(successes, hn::And(counted, success));
-  if constexpr (Method == 4) doubts = hn::Or(doubts, hn::And(counted, doubt));
+  if constexpr (Method == 4 || kNarrowExtremes) doubts = hn::Or(doubts, hn::And(counted, doubt));
 }
 
 // The trials every lane counts, and the limits of the lanes from `first`
@@ -390,8 +469,9 @@ void CountPair(LaneStates* states, const std::uint64_t* given, std::int32_t tria
 // Vectors of lanes a thread steps side by side, as measured (docs/speed.md;
 // the macros let a build for measuring choose otherwise): two, so that one
 // vector's multiplies wait while the other's work goes on. On AVX2 (Zen 3)
-// two came out 5 to 15% faster than one despite its sixteen registers; on
-// AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
+// two came out 5 to 15% faster than one despite its sixteen registers, and
+// with the narrow extremes (Zen 5, AVX2 forced) one takes 1.6 to 1.7 times
+// as long as two; on AVX-512 a first try elsewhere gained 6 to 12%. SVE and the two-lane
 // targets stay one, unmeasured (no such hardware here; where lanes do not
 // pay, the engine draws one stream at a time unless forced). WebAssembly
 // SIMD two as well: in V8 on x86 its 64-bit multiplies take several

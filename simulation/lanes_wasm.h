@@ -3,8 +3,8 @@
 
 // The operations the lanes' kernels take from WebAssembly SIMD itself,
 // where Highway 1.0.3's WASM target has none for 64-bit lanes (variable
-// shifts, multiplies) or takes them lane by lane through memory (minima and
-// maxima). Included by lanes_hwy.cpp for that target only; the kernels'
+// shifts) or builds a 32-bit one from several (the widening multiply; the
+// extremes are kept in 32-bit lanes, which it has). Included by lanes_hwy.cpp for that target only; the kernels'
 // results are the same as on every other target, which the page's engine
 // tests hold them to against the one-stream path.
 
@@ -18,7 +18,6 @@ HWY_BEFORE_NAMESPACE();
 namespace hq::lanes::HWY_NAMESPACE::wasm {
 
 using VU64 = hwy::HWY_NAMESPACE::Vec128<std::uint64_t>;
-using VI64 = hwy::HWY_NAMESPACE::Vec128<std::int64_t>;
 
 // Keeps a constant in a local: the compiler would otherwise write it out
 // again at each use, which the browser builds anew every time.
@@ -42,11 +41,6 @@ HWY_INLINE VU64 Mul32(VU64 a, VU64 b) {
   return VU64{product};
 }
 
-// a * c mod 2^64 in each lane.
-HWY_INLINE VU64 MulLow(VU64 a, std::uint64_t c) {
-  return VU64{wasm_i64x2_mul(a.raw, Held(wasm_i64x2_splat(static_cast<std::int64_t>(c))))};
-}
-
 // x rotated right by r (0 to 63) in each lane: the lanes' counts differ
 // and the instruction set shifts a vector by one count, so each lane
 // rotates on its own.
@@ -58,10 +52,6 @@ HWY_INLINE VU64 RotateRight(VU64 x, VU64 r) {
   return VU64{
       wasm_i64x2_make(static_cast<std::int64_t>(std::rotr(x0, r0)), static_cast<std::int64_t>(std::rotr(x1, r1)))};
 }
-
-// Signed minimum and maximum in each lane, by a compare and a select.
-HWY_INLINE VI64 Min(VI64 a, VI64 b) { return VI64{wasm_v128_bitselect(b.raw, a.raw, wasm_i64x2_gt(a.raw, b.raw))}; }
-HWY_INLINE VI64 Max(VI64 a, VI64 b) { return VI64{wasm_v128_bitselect(a.raw, b.raw, wasm_i64x2_gt(a.raw, b.raw))}; }
 
 }  // namespace hq::lanes::HWY_NAMESPACE::wasm
 HWY_AFTER_NAMESPACE();

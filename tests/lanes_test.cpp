@@ -38,8 +38,11 @@ std::vector<Points> EveryMethodAndCount() {
 class Lanes : public EveryTarget {
  protected:
   // Holds the lanes to the literal test on `trials` trials of given
-  // outputs, laid out as CountGiven takes them.
-  void Compare(const Points& p, const std::vector<std::uint64_t>& outputs, std::int32_t trials) {
+  // outputs, laid out as CountGiven takes them, in calls of `each` trials:
+  // a lane that meets a trial in doubt counts the whole call through the
+  // literal test, so one trial a call holds every verdict of the lanes'
+  // own.
+  void Compare(const Points& p, const std::vector<std::uint64_t>& outputs, std::int32_t trials, std::int32_t each = 0) {
     const int width = Width();
     std::vector<std::uint64_t> expected(static_cast<std::size_t>(width));
     double X[hq::kMaxPoints + 1];
@@ -50,8 +53,13 @@ class Lanes : public EveryTarget {
         expected[static_cast<std::size_t>(l)] += hq::Method(p.method).test(X, p.n);
       }
     }
-    std::vector<std::uint64_t> got(static_cast<std::size_t>(width));
-    hq::lanes::CountGiven(p.method, p.n, outputs.data(), trials, got.data());
+    if (each == 0) each = trials;
+    std::vector<std::uint64_t> got(static_cast<std::size_t>(width)), part(got.size());
+    for (std::int32_t t = 0; t < trials; t += each) {
+      hq::lanes::CountGiven(p.method, p.n, outputs.data() + static_cast<std::size_t>(t * p.n * width),
+                            std::min(each, trials - t), part.data());
+      for (std::size_t l = 0; l < got.size(); ++l) got[l] += part[l];
+    }
     EXPECT_EQ(got, expected) << "Method " << p.method << ", n=" << p.n;
   }
 };
@@ -96,7 +104,8 @@ TEST_P(Lanes, DecideAsTheLiteralTestsOnRandomOutputs) {
 // Trials whose points sit where the rules decide: the spread or the gap
 // across one half within a step of half a turn, ties in the top 53 bits
 // with other low bits, rounding of the smallest point plus one, points at
-// 0, one half and just below 1.
+// 0, one half and just below 1, and ends next to a multiple of 2^21 steps,
+// where an output's top 32 bits change.
 std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int32_t trials, int width) {
   std::vector<std::uint64_t> outputs(static_cast<std::size_t>(trials * n * width));
   std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
@@ -104,7 +113,8 @@ std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int
   const auto near = [&](std::uint64_t x) { return (x + (gen() % 5) - 2) & ((kHalf << 1) - 1); };
   for (std::int32_t t = 0; t < trials; ++t) {
     for (int l = 0; l < width; ++l) {
-      const std::uint64_t a = gen() % 4 == 0 ? near(0) : any();
+      const std::uint64_t r = gen() % 4;
+      const std::uint64_t a = r == 0 ? near(0) : r == 1 ? near(any() | ((std::uint64_t{1} << 21) - 1)) : any();
       for (std::uint64_t& x : k) x = any();
       switch (gen() % 6) {
         case 0:  // spread of about half a turn, the extremes perhaps tied
@@ -141,7 +151,7 @@ std::vector<std::uint64_t> BoundaryOutputs(std::mt19937_64& gen, int n, std::int
 
 TEST_P(Lanes, DecideAsTheLiteralTestsWhereTheBoundaryRulesDecide) {
   std::mt19937_64 gen(20261221);
-  for (const Points& p : EveryMethodAndCount()) Compare(p, BoundaryOutputs(gen, p.n, 8000, Width()), 8000);
+  for (const Points& p : EveryMethodAndCount()) Compare(p, BoundaryOutputs(gen, p.n, 8000, Width()), 8000, 1);
 }
 
 TEST_P(Lanes, DecideAsTheLiteralTestsOnEveryTripleOfAwkwardPoints) {
@@ -162,7 +172,7 @@ TEST_P(Lanes, DecideAsTheLiteralTestsOnEveryTripleOfAwkwardPoints) {
           outputs[(s * static_cast<std::size_t>(n) + j) * static_cast<std::size_t>(Width()) +
                   static_cast<std::size_t>(l)] = Output(pool[rest % pool.size()], gen());
     for (const Points& p : EveryMethodAndCount())
-      if (p.n == n) Compare(p, outputs, trials);
+      if (p.n == n) Compare(p, outputs, trials, 1);
   }
 }
 

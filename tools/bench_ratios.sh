@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Runs the benchmarks five times, interleaved, and prints the medians as
 # Markdown tables: the engine against the floor (the same streams in the
-# widest vectors, Method 3 by integer minima and maxima), the narrower
+# widest vectors, Method 3 by integer minima and maxima), the engine's AVX2
+# kernels against the AVX2 floor of one or two vectors, the narrower
 # targets forced against one stream at a time, the window-sized run, and
 # the literal run frame against drawing its points alone. The load average
 # before and after shows how busy the machine was.
@@ -20,13 +21,29 @@ awk -F, -v cores="$(nproc)" '/_median"/ {
     if ($7 != "") ns[name] = 1e9 / $7  # per trial
   }
   END {
-    print "| method | n | threads | engine (ns/trial) | floor (ns/trial) | engine/floor |"
-    print "|---|---|---|---|---|---|"
+    print "| method | n | threads | engine (ns/trial) | floor, one vector | floor, two | engine/faster floor |"
+    print "|---|---|---|---|---|---|---|"
     for (m = 3; m <= 4; m++) for (i = 1; i <= 2; i++) for (k = 1; k <= 2; k++) {
       n = i == 1 ? 3 : 10; threads = k == 1 ? 1 : cores
-      e = "BM_Engine/" m "/" n "/" threads; f = "BM_Floor/" n "/" threads
-      if (!(e in ns) || !(f in ns)) continue
-      printf "| %d | %d | %d | %.2f | %.2f | %.2f |\n", m, n, threads, ns[e], ns[f], ns[e] / ns[f]
+      if (k == 2 && cores == 1) continue
+      e = "BM_Engine/" m "/" n "/" threads; f1 = "BM_Floor/" n "/" threads "/1"; f2 = "BM_Floor/" n "/" threads "/2"
+      if (!(e in ns) || !(f1 in ns) || !(f2 in ns)) continue
+      f = ns[f1] < ns[f2] ? ns[f1] : ns[f2]
+      printf "| %d | %d | %d | %.2f | %.2f | %.2f | %.2f |\n", m, n, threads, ns[e], ns[f1], ns[f2], ns[e] / f
+    }
+    print ""
+    # AVX2: its kernels forced where AVX-512 is there too, else dispatched;
+    # the floor the faster of one and two vectors a thread.
+    print "| AVX2: method | n | threads | engine (ns/trial) | floor, one vector | floor, two | engine/faster floor |"
+    print "|---|---|---|---|---|---|---|"
+    for (m = 3; m <= 4; m++) for (i = 1; i <= 2; i++) for (k = 1; k <= 2; k++) {
+      n = i == 1 ? 3 : 10; threads = k == 1 ? 1 : cores
+      if (k == 2 && cores == 1) continue
+      e = "BM_Engine_AVX2/" m "/" n "/" threads; if (!(e in ns)) e = "BM_Engine/" m "/" n "/" threads
+      f1 = "BM_FloorAvx2/" n "/" threads "/1"; f2 = "BM_FloorAvx2/" n "/" threads "/2"
+      if (!(e in ns) || !(f1 in ns) || !(f2 in ns)) continue
+      f = ns[f1] < ns[f2] ? ns[f1] : ns[f2]
+      printf "| %d | %d | %d | %.2f | %.2f | %.2f | %.2f |\n", m, n, threads, ns[e], ns[f1], ns[f2], ns[e] / f
     }
     print ""
     print "| target | method | n | lanes (ns/trial) | one stream (ns/trial) | speed-up |"
