@@ -217,6 +217,20 @@ std::string WatchSeekJson(int limit, std::string_view separator) {
          ",\"count\":" + CountJson(w, separator) + "}";
 }
 
+// The count with the checkpoints passed since `before` of them
+// ("passed": [[trials, successes], ...]) for a chart and the last trial, to
+// show where the run stands.
+std::string CountedJson(const WatchRun& w, std::size_t before, std::string_view separator) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed +
+         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+}
+
 // The next `count` trials at the engine's speed, stopping at each
 // checkpoint to note its count; with the count so far the checkpoints
 // passed ("passed": [[trials, successes], ...]) for a chart and the last
@@ -232,13 +246,78 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
     count -= piece;
     Record(w);
   }
+  return CountedJson(w, before, separator);
+}
+
+// The trials [from, to) of the watched run, counted without moving it, for
+// one of the page's workers to count its share of a fast run: where the
+// range starts inside a block, its trials to the block's end one stream at
+// a time, the rest as an experiment from that block in the engine's lanes,
+// cut at the checkpoints inside. The successes come as decimal text, with
+// those from `from` to each checkpoint passed: {"successes": "S",
+// "passed": [[checkpoint, successes], ...]}.
+std::string WatchRangeJson(std::uint64_t from, std::uint64_t to) {
+  const hq::StreamPlan& p = Watched()->stream.Plan();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  auto next = std::upper_bound(all.begin(), all.end(), from);  // the first checkpoint after `from`
+  std::uint64_t at = from, successes = 0;
   std::string passed;
-  for (std::size_t i = before; i < w.reached.size(); ++i)
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
-  std::string out = CountJson(w, separator);
-  out.pop_back();
-  return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+  const auto pass = [&](std::uint64_t checkpoint, std::uint64_t before) {
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(checkpoint) + "," + std::to_string(before) + "]";
+  };
+  if (from % hq::kBlockTrials != 0) {
+    const std::uint64_t end = std::min(to, (from / hq::kBlockTrials + 1) * hq::kBlockTrials);
+    hq::TrialStream head(p);
+    head.Advance(from, 0);
+    while (at < end) {
+      const std::uint64_t piece = std::min(end, next == all.end() ? end : *next) - at;
+      successes += head.Count(piece);
+      at += piece;
+      if (next != all.end() && *next == at) pass(*next++, successes);
+    }
+  }
+  if (at < to) {
+    hq::ExperimentPlan plan;
+    plan.method = p.method;
+    plan.points = p.points;
+    plan.seed = p.seed;
+    plan.firstBlock = p.firstBlock + at / hq::kBlockTrials;
+    plan.trials = to - at;
+    plan.arc = p.arc;
+    plan.callingThread = true;
+    for (auto c = next; c != all.end() && *c < to; ++c) plan.cuts.push_back(*c - at);
+    const hq::ExperimentResult r = hq::RunExperiment(plan);
+    for (std::size_t k = 0; k < plan.cuts.size(); ++k) pass(*next++, successes + r.successesAt[k]);
+    successes += r.successes;
+    if (next != all.end() && *next == to) pass(to, successes);
+  }
+  return "{\"successes\":" + JsonString(std::to_string(successes)) + ",\"passed\":[" + passed + "]}";
+}
+
+// The run moved on by `count` trials another worker counted (a range's
+// reply, its checkpoints as "checkpoint:successes,..." from the range's
+// start): the reply of a fast run's chunk.
+std::string WatchAddJson(std::uint64_t count, std::uint64_t successes, std::string_view passedText,
+                         std::string_view separator) {
+  WatchRun& w = *Watched();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  const std::size_t before = w.reached.size();
+  const std::uint64_t trials = w.stream.Trials(), base = w.stream.Successes();
+  while (!passedText.empty()) {
+    const std::size_t comma = std::min(passedText.find(','), passedText.size());
+    const std::string_view pair = passedText.substr(0, comma);
+    const std::size_t colon = pair.find(':');
+    std::uint64_t checkpoint = 0, at = 0;
+    if (colon == std::string_view::npos || !ReadUnsigned(std::string(pair.substr(0, colon)).c_str(), checkpoint) ||
+        !ReadUnsigned(std::string(pair.substr(colon + 1)).c_str(), at) || w.reached.size() >= all.size() ||
+        all[w.reached.size()] != checkpoint || checkpoint <= trials || checkpoint > trials + count)
+      return Error("not the run's checkpoints");
+    w.reached.push_back(base + at);
+    passedText.remove_prefix(std::min(comma + 1, passedText.size()));
+  }
+  w.stream.Advance(count, successes);
+  if (w.reached.size() < all.size() && all[w.reached.size()] <= w.stream.Trials()) return Error("a checkpoint missing");
+  return CountedJson(w, before, separator);
 }
 
 // The run so far in converge's columns: a row per checkpoint below the
@@ -313,6 +392,10 @@ const char* hq_describe(const char* line, int pointCount) {
                   std::to_string(s.diameters) + ",\"phrase\":" + std::to_string(static_cast<int>(s.phrase)) + "}");
 }
 
+// Trials per block of an experiment: a run's blocks are what the page's
+// workers share out, each block counted whole by one of them.
+double hq_block_trials() { return static_cast<double>(hq::kBlockTrials); }
+
 // The trials of a window's run of method M.
 int hq_window_trials(int method) {
   try {
@@ -364,6 +447,47 @@ const char* hq_watch_seek(int limit, const char* separatorText) {
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
   }
+}
+
+// The successes among trials [from, to) of the run, counted without moving
+// it, for one of the page's workers to count its share of a fast run.
+const char* hq_watch_range(const char* fromText, const char* toText) {
+  std::uint64_t from = 0, to = 0;
+  try {
+    if (!Watched() || !ReadUnsigned(fromText, from) || !ReadUnsigned(toText, to) || from >= to || to > hq::kMaxTrials)
+      return Returned(Error("no run, or not a range"));
+    return Returned(WatchRangeJson(from, to));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// The run moved on by `count` trials counted by hq_watch_range elsewhere,
+// with `successes` among them and its checkpoints ("c:s,..."): the count
+// so far, as hq_watch_next's fast reply gives it.
+const char* hq_watch_add(const char* countText, const char* successesText, const char* passed,
+                         const char* separatorText) {
+  std::uint64_t count = 0, successes = 0;
+  std::string_view separator;
+  try {
+    if (!Watched() || !ReadUnsigned(countText, count) || !ReadUnsigned(successesText, successes) || successes > count ||
+        !ReadSeparator(separatorText, separator))
+      return Returned(Error("no run, or not a count"));
+    return Returned(WatchAddJson(count, successes, passed ? passed : "", separator));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// The estimate of the result message for counts several workers added up:
+// the text as hq_run's "probability" gives it, as JSON.
+const char* hq_estimate(const char* successesText, const char* trialsText, const char* separatorText) {
+  std::uint64_t successes = 0, trials = 0;
+  std::string_view separator;
+  if (!ReadUnsigned(successesText, successes) || !ReadUnsigned(trialsText, trials) || trials == 0 ||
+      successes > trials || !ReadSeparator(separatorText, separator))
+    return Returned(Error("not a count"));
+  return Returned(JsonString(hq::EstimateText(successes, trials, separator)));
 }
 
 // The run so far as CSV in converge's columns.
