@@ -130,6 +130,7 @@ const HemiquestEngineClient = (() => {
       return w;
     };
     const first = spawn();
+    first.ready.then(() => first.ask({ kind: 'warmUp' }, failureOf)).catch(() => {});
     const ask = (w, question) => {
       const answer = w.ask(question, failureOf);
       const settled = answer.catch(() => {});

@@ -10,6 +10,8 @@
 // `error` set where the engine refused it.
 'use strict';
 
+const kWarmUpTrials = 65536;
+
 HemiquestEngine().ready.then((m) => {
   // The runs in Highway's lanes: without a 64-bit multiply to 128 bits, one
   // stream at a time costs WebAssembly more than the lanes' 32-bit partial
@@ -75,6 +77,22 @@ HemiquestEngine().ready.then((m) => {
       return text.error === undefined ? { text } : { error: text.error };
     },
     ping: () => ({}),
+    // The first press as fast as later ones: every method's kernels at
+    // every point count run a little, one between any two questions, so
+    // that the browser has them at its optimizing tier before a press (a
+    // press's first run took a quarter longer than the next).
+    warmUp: () => {
+      const cold = [];
+      for (const points of [10, 9, 8, 7, 6, 5, 4, 3, 2, 1])
+        for (let method = 1; method <= 4; ++method) cold.push([method, points]);
+      const next = () => {
+        const [method, points] = cold.shift();
+        run(method, points, String(kWarmUpTrials), '0', '0', '.');
+        if (cold.length) setTimeout(next, 0);
+      };
+      setTimeout(next, 0);
+      return {};
+    },
     csv: () => ({ text: csv() }),
     fraction: (q) => ({ value: JSON.parse(fraction(q.text)) }),
   };
@@ -85,4 +103,5 @@ HemiquestEngine().ready.then((m) => {
     self.postMessage({ ...answer, kind: 'reply', id: q.id }, transfer);
   };
   self.postMessage({ kind: 'ready', blockTrials: m.cwrap('hq_block_trials', 'number', [])() });
+
 });
