@@ -133,9 +133,9 @@ const HemiquestEngineClient = (() => {
     first.ready.then(() => first.ask({ kind: 'warmUp' }, failureOf)).catch(() => {});
     const ask = (w, question) => {
       const answer = w.ask(question, failureOf);
-      const settled = answer.catch(() => {});
-      busy.add(settled);
-      settled.then(() => busy.delete(settled));
+      const answered = answer.catch(() => {});
+      busy.add(answered);
+      answered.then(() => busy.delete(answered));
       return answer;
     };
     // The other workers, once: at idle after the page's load, or when a
@@ -147,18 +147,19 @@ const HemiquestEngineClient = (() => {
       });
       return others;
     };
-    const atIdle = () => (self.requestIdleCallback ? requestIdleCallback(startOthers, { timeout: 2000 })
-                                                   : setTimeout(startOthers, 0));
+    const startQuietly = () => startOthers().catch(() => {});  // a failure is told by onFailure
+    const atIdle = () => (self.requestIdleCallback ? requestIdleCallback(startQuietly, { timeout: 2000 })
+                                                   : setTimeout(startQuietly, 0));
     if (document.readyState === 'complete') atIdle();
     else self.addEventListener('load', atIdle, { once: true });
 
-    // What is under way stops: no chunk more is counted or added; resolves
-    // once no worker is busy.
+    // The fast run under way stops: no chunk more is counted or added.
     const stopPlaying = () => {
       if (playing) playing.stopped = true;
       playing = null;
     };
-    const settled = () => Promise.all([...busy]).then(() => (busy.size ? settled() : undefined));
+    // Resolves once no worker is busy.
+    const allAnswered = () => Promise.all([...busy]).then(() => (busy.size ? allAnswered() : undefined));
 
     // The watch view's fast run: `count` trials on from where the run
     // stands, in chunks that never cross a block's end.
@@ -240,13 +241,14 @@ const HemiquestEngineClient = (() => {
       const kind = question.kind;
       if (kind === 'pause') {
         stopPlaying();
-        return settled().then(() => ({ kind: 'reply' }));
+        return allAnswered().then(() => ({ kind: 'reply' }));
       }
       if (['start', 'step', 'seek'].includes(kind)) stopPlaying();
       if (kind === 'start') first.started = lastStart = question;
       if (kind === 'run' && question.trials !== undefined && wanted > 1) {
-        return first.ready.then((block) => (BigInt(question.trials) > BigInt(block) ? runInRanges(question)
-                                                                                   : ask(first, question)));
+        // A count the engine refuses goes to it as it is, for its refusal.
+        const many = (block) => /^[0-9]{1,20}$/.test(question.trials) && BigInt(question.trials) > BigInt(block);
+        return first.ready.then((block) => (many(block) ? runInRanges(question) : ask(first, question)));
       }
       return ask(first, question);
     };
