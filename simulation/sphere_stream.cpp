@@ -106,4 +106,10 @@ std::uint64_t SphereStream::Count(std::uint64_t count) {
   return successes;
 }
 
+void SphereStream::Advance(std::uint64_t count, std::uint64_t successes) {
+  trials_ += count;
+  successes_ += successes;
+  EnterBlock();
+}
+
 }  // namespace hq

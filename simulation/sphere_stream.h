@@ -51,6 +51,8 @@ class SphereStream {
   std::uint64_t Count(std::uint64_t count);
   // The last trial again, drawn anew from its stream (none before the first).
   SphereTrial Last() const;
+  // Moved on by `count` trials counted elsewhere, `successes` of them.
+  void Advance(std::uint64_t count, std::uint64_t successes);
 
  private:
   void EnterBlock();

@@ -87,4 +87,10 @@ std::uint64_t TrialStream::Count(std::uint64_t count) {
   return successes;
 }
 
+void TrialStream::Advance(std::uint64_t count, std::uint64_t successes) {
+  trials_ += count;
+  successes_ += successes;
+  EnterBlock();
+}
+
 }  // namespace hq

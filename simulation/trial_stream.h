@@ -47,6 +47,9 @@ class TrialStream {
   Trial Next();
   // The next `count` trials at the engine's speed; returns their successes.
   std::uint64_t Count(std::uint64_t count);
+  // Moves on `count` trials counted elsewhere (another worker of the page
+  // ran them from the same streams), `successes` among them.
+  void Advance(std::uint64_t count, std::uint64_t successes);
   // The last trial again, drawn anew from its stream (none before the
   // first), for a view that shows where a fast run stands.
   Trial Last() const;

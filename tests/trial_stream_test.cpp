@@ -106,6 +106,21 @@ TEST(TrialStream, LastRepeatsTheLastTrial) {
     }
 }
 
+// A stream moved on past trials counted elsewhere, within a block or to its
+// end, goes on with the trials and the count of one that counted them.
+TEST(TrialStream, AdvanceGoesOnAsCountingWould) {
+  for (const Case& c : kCases)
+    for (const std::uint64_t t : {std::uint64_t{7}, kBlockTrials - 1, kBlockTrials, kBlockTrials + 9}) {
+      hq::TrialStream counted(StreamOf(c)), advanced(StreamOf(c));
+      const std::uint64_t successes = counted.Count(t);
+      advanced.Advance(t, successes);
+      EXPECT_EQ(advanced.Trials(), t);
+      EXPECT_EQ(advanced.Successes(), counted.Successes());
+      EXPECT_EQ(advanced.Last().drawn, counted.Last().drawn) << "Method " << c.method << ", " << t;
+      EXPECT_EQ(advanced.Next().drawn, counted.Next().drawn) << "Method " << c.method << ", " << t;
+    }
+}
+
 // The same points through the arc's own test, block by block.
 std::uint64_t ArcLoop(int method, int points, std::uint64_t seed, const hq::Arc& arc, std::uint64_t trials) {
   hq::PcgRandom rng(0);

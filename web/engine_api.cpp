@@ -253,6 +253,20 @@ std::string WatchSeekJson(int limit, std::string_view separator) {
          ",\"count\":" + CountJson(w, separator) + "}";
 }
 
+// The count with the checkpoints passed since `before` of them
+// ("passed": [[trials, successes], ...]) for a chart and the last trial, to
+// show where the run stands.
+std::string CountedJson(const WatchRun& w, std::size_t before, std::string_view separator) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed +
+         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+}
+
 // The next `count` trials at the engine's speed, stopping at each
 // checkpoint to note its count; with the count so far the checkpoints
 // passed ("passed": [[trials, successes], ...]) for a chart and the last
@@ -270,13 +284,97 @@ std::string WatchCountJson(std::uint64_t count, std::string_view separator) {
     count -= piece;
     Record(w);
   }
+  return CountedJson(w, before, separator);
+}
+
+// The trials [from, to) of the watched run, counted without moving it, for
+// one of the page's workers to count its share of a fast run: where the
+// range starts inside a block, its trials to the block's end one stream at
+// a time, the rest as an experiment from that block in the engine's lanes,
+// cut at the checkpoints inside. The successes come as decimal text, with
+// those from `from` to each checkpoint passed: {"successes": "S",
+// "passed": [[checkpoint, successes], ...]}.
+std::string WatchRangeJson(std::uint64_t from, std::uint64_t to) {
+  const hq::StreamPlan& p = Watched()->stream.Plan();
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  auto next = std::upper_bound(all.begin(), all.end(), from);  // the first checkpoint after `from`
+  std::uint64_t at = from, successes = 0;
   std::string passed;
-  for (std::size_t i = before; i < w.reached.size(); ++i)
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
-  std::string out = CountJson(w, separator);
-  out.pop_back();
-  return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+  const auto pass = [&](std::uint64_t checkpoint, std::uint64_t before) {
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(checkpoint) + "," + std::to_string(before) + "]";
+  };
+  if (from % hq::kBlockTrials != 0) {
+    const std::uint64_t end = std::min(to, (from / hq::kBlockTrials + 1) * hq::kBlockTrials);
+    hq::TrialStream head(p);
+    head.Advance(from, 0);
+    while (at < end) {
+      const std::uint64_t piece = std::min(end, next == all.end() ? end : *next) - at;
+      successes += head.Count(piece);
+      at += piece;
+      if (next != all.end() && *next == at) pass(*next++, successes);
+    }
+  }
+  if (at < to) {
+    hq::ExperimentPlan plan;
+    plan.method = p.method;
+    plan.points = p.points;
+    plan.seed = p.seed;
+    plan.firstBlock = p.firstBlock + at / hq::kBlockTrials;
+    plan.trials = to - at;
+    plan.arc = p.arc;
+    plan.callingThread = true;
+    for (auto c = next; c != all.end() && *c < to; ++c) plan.cuts.push_back(*c - at);
+    const hq::ExperimentResult r = hq::RunExperiment(plan);
+    for (std::size_t k = 0; k < plan.cuts.size(); ++k) pass(*next++, successes + r.successesAt[k]);
+    successes += r.successes;
+    if (next != all.end() && *next == to) pass(to, successes);
+  }
+  return "{\"successes\":" + JsonString(std::to_string(successes)) + ",\"passed\":[" + passed + "]}";
+}
+
+// The checkpoints another worker's range passed ("checkpoint:successes,..."
+// from the range's start) onto `reached`, for a run of `trials` trials and
+// `base` successes moved on by `count`: false unless they are the run's
+// next ones.
+bool AddPassed(std::vector<std::uint64_t>& reached, std::uint64_t trials, std::uint64_t base, std::uint64_t count,
+               std::string_view passedText) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  while (!passedText.empty()) {
+    const std::size_t comma = std::min(passedText.find(','), passedText.size());
+    const std::string_view pair = passedText.substr(0, comma);
+    const std::size_t colon = pair.find(':');
+    std::uint64_t checkpoint = 0, at = 0;
+    if (colon == std::string_view::npos || !ReadUnsigned(std::string(pair.substr(0, colon)).c_str(), checkpoint) ||
+        !ReadUnsigned(std::string(pair.substr(colon + 1)).c_str(), at) || reached.size() >= all.size() ||
+        all[reached.size()] != checkpoint || checkpoint <= trials || checkpoint > trials + count)
+      return false;
+    reached.push_back(base + at);
+    passedText.remove_prefix(std::min(comma + 1, passedText.size()));
+  }
+  return true;
+}
+
+// Whether a checkpoint at or below `trials` is not yet reached.
+bool CheckpointMissing(const std::vector<std::uint64_t>& reached, std::uint64_t trials) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  return reached.size() < all.size() && all[reached.size()] <= trials;
+}
+
+// The run moved on by `count` trials another worker counted (a range's
+// reply, its checkpoints as "checkpoint:successes,..." from the range's
+// start): the reply of a fast run's chunk.
+std::string WatchAddJson(std::uint64_t count, std::uint64_t successes, std::string_view passedText,
+                         std::string_view separator) {
+  WatchRun& w = *Watched();
+  const std::size_t before = w.reached.size();
+  const std::uint64_t trials = w.stream.Trials();
+  if (!AddPassed(w.reached, trials, w.stream.Successes(), count, passedText)) return Error("not the run's checkpoints");
+  // The other worker decided the verdicts only: the proof's starts of
+  // these trials are counted here, where the run keeps them.
+  if (w.starts) w.starts->Count(trials, count);
+  w.stream.Advance(count, successes);
+  if (CheckpointMissing(w.reached, w.stream.Trials())) return Error("a checkpoint missing");
+  return CountedJson(w, before, separator);
 }
 
 // The proof shown (the starts counted from now on, and those of the
@@ -369,6 +467,19 @@ std::string SphereStartJson(int points, const char* seedText, std::string_view s
          ",\"count\":" + CountJson(*Sphered(), separator) + "}";
 }
 
+// The count, the checkpoints passed since `before` and the last trial: a
+// fast reply on the sphere.
+std::string SphereCountedJson(const SphereRun& w, std::size_t before, std::string_view separator) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  std::string passed;
+  for (std::size_t i = before; i < w.reached.size(); ++i)
+    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
+  std::string out = CountJson(w, separator);
+  out.pop_back();
+  return out + ",\"passed\":[" + passed +
+         "],\"last\":" + (w.stream.Trials() ? SphereTrialJson(w.stream.Last()) : "null") + "}";
+}
+
 // As WatchStepJson and WatchCountJson, on the sphere.
 std::string SphereNextJson(std::uint64_t count, bool fast, std::string_view separator) {
   SphereRun& w = *Sphered();
@@ -389,13 +500,38 @@ std::string SphereNextJson(std::uint64_t count, bool fast, std::string_view sepa
     count -= piece;
     Record(w);
   }
+  return SphereCountedJson(w, before, separator);
+}
+
+// The successes among trials [from, to) of the run on the sphere, counted
+// without moving it, as WatchRangeJson gives them for the circle.
+std::string SphereRangeJson(std::uint64_t from, std::uint64_t to) {
+  const std::vector<std::uint64_t>& all = AllCheckpoints();
+  auto next = std::upper_bound(all.begin(), all.end(), from);  // the first checkpoint after `from`
+  hq::SphereStream range(Sphered()->stream.Plan());
+  range.Advance(from, 0);
+  std::uint64_t at = from, successes = 0;
   std::string passed;
-  for (std::size_t i = before; i < w.reached.size(); ++i)
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
-  std::string out = CountJson(w, separator);
-  out.pop_back();
-  return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? SphereTrialJson(w.stream.Last()) : "null") + "}";
+  while (at < to) {
+    const std::uint64_t piece = std::min(to, next == all.end() ? to : *next) - at;
+    successes += range.Count(piece);
+    at += piece;
+    if (next != all.end() && *next == at)
+      passed += (passed.empty() ? "[" : ",[") + std::to_string(*next++) + "," + std::to_string(successes) + "]";
+  }
+  return "{\"successes\":" + JsonString(std::to_string(successes)) + ",\"passed\":[" + passed + "]}";
+}
+
+// As WatchAddJson, on the sphere.
+std::string SphereAddJson(std::uint64_t count, std::uint64_t successes, std::string_view passedText,
+                          std::string_view separator) {
+  SphereRun& w = *Sphered();
+  const std::size_t before = w.reached.size();
+  if (!AddPassed(w.reached, w.stream.Trials(), w.stream.Successes(), count, passedText))
+    return Error("not the run's checkpoints");
+  w.stream.Advance(count, successes);
+  if (CheckpointMissing(w.reached, w.stream.Trials())) return Error("a checkpoint missing");
+  return SphereCountedJson(w, before, separator);
 }
 
 // converge's rows with --dimension 3, its column last.
@@ -466,6 +602,10 @@ const char* hq_describe(const char* line, int pointCount) {
   return Returned("{\"dots\":" + std::to_string(s.dots) + ",\"values\":" + JsonString(s.values) + ",\"diameters\":" +
                   std::to_string(s.diameters) + ",\"phrase\":" + std::to_string(static_cast<int>(s.phrase)) + "}");
 }
+
+// Trials per block of an experiment: a run's blocks are what the page's
+// workers share out, each block counted whole by one of them.
+double hq_block_trials() { return static_cast<double>(hq::kBlockTrials); }
 
 // The trials of a window's run of method M.
 int hq_window_trials(int method) {
@@ -546,6 +686,50 @@ const char* hq_watch_starts(int on, const char* limitText) {
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
   }
+}
+
+// The successes among trials [from, to) of the run, counted without moving
+// it, for one of the page's workers to count its share of a fast run.
+const char* hq_watch_range(const char* fromText, const char* toText) {
+  std::uint64_t from = 0, to = 0;
+  try {
+    if ((!Watched() && !Sphered()) || !ReadUnsigned(fromText, from) || !ReadUnsigned(toText, to) || from >= to ||
+        to > hq::kMaxTrials)
+      return Returned(Error("no run, or not a range"));
+    return Returned(Sphered() ? SphereRangeJson(from, to) : WatchRangeJson(from, to));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// The run moved on by `count` trials counted by hq_watch_range elsewhere,
+// with `successes` among them and its checkpoints ("c:s,..."): the count
+// so far, as hq_watch_next's fast reply gives it.
+const char* hq_watch_add(const char* countText, const char* successesText, const char* passed,
+                         const char* separatorText) {
+  std::uint64_t count = 0, successes = 0;
+  std::string_view separator;
+  try {
+    if ((!Watched() && !Sphered()) || !ReadUnsigned(countText, count) || !ReadUnsigned(successesText, successes) ||
+        successes > count || !ReadSeparator(separatorText, separator))
+      return Returned(Error("no run, or not a count"));
+    const std::string_view checkpoints = passed ? passed : "";
+    return Returned(Sphered() ? SphereAddJson(count, successes, checkpoints, separator)
+                              : WatchAddJson(count, successes, checkpoints, separator));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// The estimate of the result message for counts several workers added up:
+// the text as hq_run's "probability" gives it, as JSON.
+const char* hq_estimate(const char* successesText, const char* trialsText, const char* separatorText) {
+  std::uint64_t successes = 0, trials = 0;
+  std::string_view separator;
+  if (!ReadUnsigned(successesText, successes) || !ReadUnsigned(trialsText, trials) || trials == 0 ||
+      successes > trials || !ReadSeparator(separatorText, separator))
+    return Returned(Error("not a count"));
+  return Returned(JsonString(hq::EstimateText(successes, trials, separator)));
 }
 
 // The run so far as CSV in converge's columns.

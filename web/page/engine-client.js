@@ -1,36 +1,54 @@
 // SPDX-License-Identifier: MIT
-// The page's one way to the engine, for both views: it starts the worker
-// (engine-worker.js with the engine, as one text in engine-source.js) when
-// a view first asks, and hands it questions, each answered by its id. A
-// classic script, not a module: Chromium loads no module script, no worker
-// file and no fetch from a page opened from a folder (file://), but classic
-// scripts, and a worker made from a text the page holds.
+// The page's one way to the engine, for both views: it starts the workers
+// (engine-worker.js with the engine, as one text in engine-source.js) and
+// hands them questions, each answered by its id. A classic script, not a
+// module: Chromium loads no module script, no worker file and no fetch from
+// a page opened from a folder (file://), but classic scripts, and a worker
+// made from a text the page holds.
+//
+// The first worker answers every question; the others, started once the
+// page is idle after its load, share out the runs that pay for it: a run
+// of more than a block of trials, split into ranges of whole blocks, and
+// the watch view's fast run, counted in chunks that each worker counts of
+// its own copy of the run and the first adds to its run in trial order.
+// Every block draws its own stream, so the counts are those of one worker,
+// whatever the number of workers; the views do not know how many there
+// are. `self.hqEngineWorkers`, set before the first question, sets that
+// number (for tests); else one a hardware thread.
 //
 // Every question's promise settles: it rejects where the engine refused it
 // (the reply's `error`), and every waiting one rejects, as does every later
-// one, once the worker has failed (a script that did not load, an engine
+// one, once a worker has failed (a script that did not load, an engine
 // that stopped). Every text handed to the engine is cut to `maxText`
 // characters first: the engine takes its arguments on a stack of a few
 // megabytes.
 'use strict';
 
 const HemiquestEngineClient = (() => {
-  let connection = null;  // the one worker's, once asked for
+  const kMostWorkers = 32;
+  // A fast run's chunks where it starts inside a block: trials one stream
+  // at a time, about as long as a block in the lanes takes.
+  const kHeadChunk = 131072;
+  // On the sphere, whose trials cost the engine tens of times a circle's,
+  // chunks of this many: a tenth of a second at ten points, so that a pause
+  // waits no longer than that for the chunks under way.
+  const kSphereChunk = 16384;
+  let connection = null;  // the workers', once asked for
+  let source = null;  // the workers' script, as an address
 
-  // The worker, made from the engine's text; rejects if it cannot load.
-  function loadWorker() {
-    if (self.hqWorkerSource !== undefined) return Promise.resolve(makeWorker());
-    return new Promise((resolve, reject) => {
+  // The workers' script, made from the engine's text; rejects if it cannot
+  // load.
+  function workerSource() {
+    if (source) return source;
+    const made = () => URL.createObjectURL(new Blob([self.hqWorkerSource], { type: 'text/javascript' }));
+    if (self.hqWorkerSource !== undefined) return (source = Promise.resolve(made()));
+    return (source = new Promise((resolve, reject) => {
       const script = document.createElement('script');
       script.src = 'engine-source.js';
-      script.onload = () => resolve(makeWorker());
+      script.onload = () => resolve(made());
       script.onerror = () => reject(new Error('engine-source.js did not load'));
       document.head.append(script);
-    });
-  }
-
-  function makeWorker() {
-    return new Worker(URL.createObjectURL(new Blob([self.hqWorkerSource], { type: 'text/javascript' })));
+    }));
   }
 
   function bounded(question, maxText) {
@@ -40,67 +58,216 @@ const HemiquestEngineClient = (() => {
     return cut;
   }
 
-  // The worker, listened to: resolves with its way in once it is ready;
-  // `fail` hears what stops it, `receive` every other message.
-  function start(fail, receive) {
-    return loadWorker().then((worker) => new Promise((resolve) => {
+  function workerCount() {
+    const asked = Number(self.hqEngineWorkers ?? navigator.hardwareConcurrency ?? 1);
+    return Math.max(1, Math.min(kMostWorkers, Math.floor(asked) || 1));
+  }
+
+  // One worker, listened to: `ask` hands it a question; `fail` hears what
+  // stops it. `ready` resolves with the engine's block size.
+  function startWorker(maxText, fail) {
+    const waiting = new Map();
+    let next = 1;
+    let post = null;
+    const ready = workerSource().then((address) => new Promise((resolve) => {
+      const worker = new Worker(address);
       worker.addEventListener('error', (e) => {
         e.preventDefault();
         fail(new Error(e.message || 'the engine stopped'));
       });
       worker.addEventListener('messageerror', () => fail(new Error('a reply could not be read')));
       worker.addEventListener('message', (e) => {
-        if (e.data.kind !== 'ready') return receive(e.data);
-        return resolve((message) => worker.postMessage(message));
+        const m = e.data;
+        if (m.kind === 'ready') {
+          post = (message) => worker.postMessage(message);
+          resolve(m.blockTrials);
+        } else if (m.kind === 'reply' && waiting.has(m.id)) {
+          const { resolve: done, reject } = waiting.get(m.id);
+          waiting.delete(m.id);
+          if (m.error === undefined) done(m);
+          else reject(new Error(m.error));
+        }
       });
     }));
+    const record = {
+      ready,
+      started: null,  // the watch view's last start question it was asked
+      ask: (question, failure) => ready.then(() => new Promise((resolve, reject) => {
+        if (failure()) return reject(failure());
+        const id = next++;
+        waiting.set(id, { resolve, reject });
+        post({ ...bounded(question, maxText), id });
+      })),
+      outstanding: () => waiting.size,
+      rejectAll: (error) => {
+        for (const { reject } of waiting.values()) reject(error);
+        waiting.clear();
+      },
+    };
+    return record;
   }
 
-  // The worker started and its questions' table.
+  // Counts of 64 bits and more, as decimal text.
+  const sum = (texts) => texts.reduce((a, b) => a + BigInt(b), 0n).toString();
+
+  // The workers started and their questions.
   function connect(maxText) {
-    const waiting = new Map();
     const progress = new Set(), failed = new Set();
-    let next = 1;
+    const workers = [];
+    const wanted = workerCount();
     let failure = null;
-    let post = null;
+    let lastStart = null;  // the watch view's run, for a worker that counts its ranges
+    let playing = null;  // the watch view's fast run under way
+    const busy = new Set();  // every question a worker has not answered
     const fail = (error) => {
       if (!failure) {
         failure = error;
         for (const listener of failed) listener(failure);
       }
-      for (const { reject } of waiting.values()) reject(failure);
-      waiting.clear();
+      for (const w of workers) w.rejectAll(failure);
     };
-    // A reply settles its question; a fast run's progress goes to the
-    // listeners.
-    const receive = (m) => {
-      if (m.kind === 'progress') {
-        for (const listener of progress) listener(m);
-      } else if (m.kind === 'reply' && waiting.has(m.id)) {
-        const { resolve: done, reject } = waiting.get(m.id);
-        waiting.delete(m.id);
-        if (m.error === undefined) done(m);
-        else reject(new Error(m.error));
+    const failureOf = () => failure;
+    const spawn = () => {
+      const w = startWorker(maxText, fail);
+      w.ready.catch(fail);
+      workers.push(w);
+      return w;
+    };
+    const first = spawn();
+    first.ready.then(() => first.ask({ kind: 'warmUp' }, failureOf)).catch(() => {});
+    const ask = (w, question) => {
+      const answer = w.ask(question, failureOf);
+      const answered = answer.catch(() => {});
+      busy.add(answered);
+      answered.then(() => busy.delete(answered));
+      return answer;
+    };
+    // The other workers, once: at idle after the page's load, or when a
+    // run asks for them first.
+    let others = null;
+    const startOthers = () => {
+      if (!others) others = first.ready.then(() => {
+        while (workers.length < wanted) spawn();
+      });
+      return others;
+    };
+    const startQuietly = () => startOthers().catch(() => {});  // a failure is told by onFailure
+    const atIdle = () => (self.requestIdleCallback ? requestIdleCallback(startQuietly, { timeout: 2000 })
+                                                   : setTimeout(startQuietly, 0));
+    if (document.readyState === 'complete') atIdle();
+    else self.addEventListener('load', atIdle, { once: true });
+
+    // The fast run under way stops: no chunk more is counted or added.
+    const stopPlaying = () => {
+      if (playing) playing.stopped = true;
+      playing = null;
+    };
+    // Resolves once no worker is busy.
+    const allAnswered = () => Promise.all([...busy]).then(() => (busy.size ? allAnswered() : undefined));
+
+    // The watch view's fast run: `count` trials on from where the run
+    // stands, in chunks that never cross a block's end.
+    const play = (count, id) => {
+      stopPlaying();
+      const run = { id, stopped: false, to: 0, chunks: [], next: 0, counted: [], added: 0 };
+      playing = run;
+      return Promise.all([ask(first, { kind: 'position' }), first.ready]).then(([where, block]) => {
+        if (run.stopped) return;
+        const from = where.count.trials;
+        run.to = from + count;
+        const onSphere = lastStart && lastStart.dimension === 3;
+        for (let at = from; at < run.to;) {
+          const end = Math.min(run.to, onSphere ? at + kSphereChunk
+                                   : at % block ? Math.min(at + kHeadChunk, (Math.floor(at / block) + 1) * block)
+                                   : at + block);
+          run.chunks.push([at, end]);
+          at = end;
+        }
+        startOthers().then(() => {
+          for (const w of workers.slice(1, run.chunks.length)) w.ready.then(() => pull(run, w));
+        });
+        pull(run, first);
+      });
+    };
+    // A worker's next chunk of the run, while there is one.
+    const pull = (run, w) => {
+      if (run.stopped || run.next >= run.chunks.length) return;
+      const i = run.next++;
+      const [from, to] = run.chunks[i];
+      if (w.started !== lastStart) {
+        w.started = lastStart;
+        ask(w, lastStart).catch(() => {});
+      }
+      ask(w, { kind: 'range', from: String(from), to: String(to) }).then((reply) => {
+        run.counted[i] = { ...reply.counted, trials: to - from, milliseconds: reply.milliseconds };
+        addCounted(run);
+        pull(run, w);
+      }, (e) => report(run, { error: e.message }, 0));
+    };
+    // The chunks counted, added to the first worker's run in their order.
+    const addCounted = (run) => {
+      while (!run.stopped && run.counted[run.added]) {
+        const c = run.counted[run.added++];
+        ask(first, { kind: 'add', count: String(c.trials), successes: c.successes,
+                     passed: c.passed.map(([at, s]) => `${at}:${s}`).join(',') })
+          .then((reply) => report(run, reply.count, c.milliseconds), (e) => report(run, { error: e.message }, 0));
       }
     };
-    const ready = start(fail, receive).then((p) => { post = p; }).catch(fail);
-    const ask = (question) => ready.then(() => new Promise((resolve, reject) => {
-      if (failure) return reject(failure);
-      const id = next++;
-      waiting.set(id, { resolve, reject });
-      post({ ...bounded(question, maxText), id });
-    }));
+    const report = (run, count, chunkMs) => {
+      const finished = count.error !== undefined || count.trials >= run.to;
+      if (count.error !== undefined) run.stopped = true;
+      for (const listener of progress) listener({ kind: 'progress', id: run.id, count, finished, chunkMs });
+    };
+
+    // A run of more than a block in ranges of whole blocks, one a worker.
+    const runInRanges = (question) => startOthers().then(() => first.ready).then((block) => {
+      const trials = BigInt(question.trials), size = BigInt(block);
+      const blocks = (trials + size - 1n) / size;
+      const parts = BigInt(Math.min(workers.length, Number(blocks < 1024n ? blocks : 1024n)));
+      const asked = [];
+      for (let j = 0n; j < parts; ++j) {
+        const b0 = j * blocks / parts, b1 = (j + 1n) * blocks / parts;
+        const end = b1 * size < trials ? b1 * size : trials;
+        asked.push(ask(workers[Number(j)], { ...question, block: (BigInt(question.block) + b0).toString(),
+                                             trials: (end - b0 * size).toString() }));
+      }
+      const started = performance.now();
+      return Promise.all(asked).then((replies) => {
+        const results = replies.map((r) => r.result);
+        const successes = sum(results.map((r) => r.successes)), total = sum(results.map((r) => r.trials));
+        return ask(first, { kind: 'estimate', successes, trials: total, separator: question.separator })
+          .then((e) => ({ ...replies[0], milliseconds: performance.now() - started,
+                          result: { ...results[0], successes, trials: total, probability: e.text } }));
+      });
+    });
+
+    // Every question but the fast run's to the first worker; the watch
+    // view's questions stop its fast run first.
+    const route = (question) => {
+      const kind = question.kind;
+      if (kind === 'pause') {
+        stopPlaying();
+        return allAnswered().then(() => ({ kind: 'reply' }));
+      }
+      if (['start', 'step', 'seek'].includes(kind)) stopPlaying();
+      if (kind === 'start') first.started = lastStart = question;
+      if (kind === 'run' && question.trials !== undefined && wanted > 1) {
+        // A count the engine refuses goes to it as it is, for its refusal.
+        const many = (block) => /^[0-9]{1,20}$/.test(question.trials) && BigInt(question.trials) > BigInt(block);
+        return first.ready.then((block) => (many(block) ? runInRanges(question) : ask(first, question)));
+      }
+      return ask(first, question);
+    };
+
+    const ready = first.ready.then(() => {
+      if (failure) throw failure;
+    });
     return {
-      ready: ready.then(() => {
-        if (failure) throw failure;
-      }),
-      ask,
+      ready,
+      ask: route,
       // The watch view's fast run: `count` trials more, posted as progress
       // for `id` to the listeners of onProgress.
-      play: (count, id) => ready.then(() => {
-        if (failure) throw failure;
-        post({ kind: 'play', count, id });
-      }),
+      play: (count, id) => ready.then(() => play(count, id)),
       onProgress: (listener) => progress.add(listener),
       // Told once, when the engine has failed, whatever was asked of it.
       onFailure: (listener) => {
@@ -109,8 +276,14 @@ const HemiquestEngineClient = (() => {
       },
       // Numbers in the run's reply take `separator` as their decimal one.
       run: (method, points, seed, block, separator, trials) =>
-        ask({ kind: 'run', method, points, seed: String(seed), block: String(block), separator, trials }),
-      draw: (line, points, width, height) => ask({ kind: 'draw', line, points, width, height }),
+        route({ kind: 'run', method, points, seed: String(seed), block: String(block), separator, trials }),
+      draw: (line, points, width, height) => route({ kind: 'draw', line, points, width, height }),
+      // For tests: every worker started so far, asked at once, answers with
+      // the questions it had not answered then.
+      ping: () => Promise.all(workers.map((w) => {
+        const before = w.outstanding();
+        return ask(w, { kind: 'ping' }).then(() => before);
+      })),
     };
   }
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The engine, off the page's thread so that a run does not freeze it: one
-// worker for both views. The window view's runs and drawings; the watch
-// view's run, its trials stepped one by one or counted as fast as the
-// engine goes in chunks of about kChunkMs, with the count posted after each
-// so that the page draws while it runs and a pause arrives between two
-// chunks. The page makes this worker from one text holding the engine and
-// this script, the engine first (engine-source.js), served or opened from
-// a folder alike. Every question is answered by its id, with `error` set
-// where the engine refused it.
+// of the page's workers (engine-client.js starts as many as help, and asks
+// them all alike). The window view's runs and drawings; the watch view's
+// run, its trials stepped one by one, and the ranges of a fast run that
+// each worker counts of its own copy of the run, then added to the first
+// worker's in order. The page makes this worker from one text holding the
+// engine and this script, the engine first (engine-source.js), served or
+// opened from a folder alike. Every question is answered by its id, with
+// `error` set where the engine refused it.
 'use strict';
 
-const kChunkMs = 25;
+const kWarmUpTrials = 65536;
 
 // The engine's build in WebAssembly SIMD where this browser validates a
 // module with a SIMD instruction (i8x16.splat) and the page has not held
@@ -40,28 +40,13 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
   const watchStart = m.cwrap('hq_watch_start', 'string', ['number', 'number', 'string', 'string', 'string', 'number']);
   const watchNext = m.cwrap('hq_watch_next', 'string', ['string', 'number', 'string']);
   const watchSeek = m.cwrap('hq_watch_seek', 'string', ['number', 'string']);
+  const range = m.cwrap('hq_watch_range', 'string', ['string', 'string']);
+  const add = m.cwrap('hq_watch_add', 'string', ['string', 'string', 'string', 'string']);
+  const estimate = m.cwrap('hq_estimate', 'string', ['string', 'string', 'string']);
   const csv = m.cwrap('hq_watch_csv', 'string', []);
   const watchStarts = m.cwrap('hq_watch_starts', 'string', ['number', 'string']);
   const fraction = m.cwrap('hq_fraction', 'string', ['string']);
   let separator = '.';
-  let playing = null;  // the watch view's fast run under way: { target, done, id }
-
-  // One chunk, sized to take about kChunkMs from the last one's speed.
-  let perChunk = 20000;
-  function chunk() {
-    if (!playing) return;
-    const started = performance.now();
-    const count = Math.min(playing.target - playing.done, perChunk);
-    const reply = JSON.parse(watchNext(String(count), 1, separator));
-    const ms = performance.now() - started;
-    playing.done += count;
-    perChunk = Math.max(1000, Math.min(4000000, Math.round(count * kChunkMs / Math.max(ms, 1))));
-    const finished = reply.error !== undefined || playing.done >= playing.target;
-    self.postMessage({ kind: 'progress', id: playing.id, count: reply, finished, chunkMs: ms });
-    if (finished) playing = null;
-    else setTimeout(chunk, 0);  // lets a pause in first
-  }
-
   const answers = {
     run: (q) => {
       const started = performance.now();
@@ -75,7 +60,6 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
       return { whole, rgba, summary: JSON.parse(describe(q.line, q.points)), transfer: [rgba.buffer] };
     },
     start: (q) => {
-      playing = null;
       separator = q.separator;
       const info = JSON.parse(watchStart(q.method, q.points, q.seed, q.arc, q.separator, q.dimension ?? 2));
       return { info, error: info.error };
@@ -88,8 +72,41 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
       const result = JSON.parse(watchSeek(q.limit, separator));
       return { result, error: result.error };
     },
-    pause: () => {
-      playing = null;
+    // Where the run stands, as a fast run's chunk leaves it.
+    position: () => {
+      const count = JSON.parse(watchNext('0', 1, separator));
+      return { count, error: count.error };
+    },
+    // A fast run's chunk: the trials [from, to) counted, the run unmoved.
+    range: (q) => {
+      const started = performance.now();
+      const counted = JSON.parse(range(q.from, q.to));
+      return { counted, milliseconds: performance.now() - started, error: counted.error };
+    },
+    // The run moved on by a chunk counted here or by another worker.
+    add: (q) => {
+      const count = JSON.parse(add(q.count, q.successes, q.passed, separator));
+      return { count, error: count.error };
+    },
+    estimate: (q) => {
+      const text = JSON.parse(estimate(q.successes, q.trials, q.separator));
+      return text.error === undefined ? { text } : { error: text.error };
+    },
+    ping: () => ({}),
+    // The first press as fast as later ones: every method's kernels at
+    // every point count run a little, one between any two questions, so
+    // that the browser has them at its optimizing tier before a press (a
+    // press's first run took a quarter longer than the next).
+    warmUp: () => {
+      const cold = [];
+      for (const points of [10, 9, 8, 7, 6, 5, 4, 3, 2, 1])
+        for (let method = 1; method <= 4; ++method) cold.push([method, points]);
+      const next = () => {
+        const [method, points] = cold.shift();
+        run(method, points, String(kWarmUpTrials), '0', '0', '.');
+        if (cold.length) setTimeout(next, 0);
+      };
+      setTimeout(next, 0);
       return {};
     },
     // The proof shown or hidden: the starts so far, the trials before it
@@ -104,14 +121,8 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
 
   self.onmessage = (e) => {
     const q = e.data;
-    if (q.kind === 'play') {
-      // The trials to go: to the target from where the run stands.
-      playing = { target: q.count, done: 0, id: q.id };
-      chunk();
-      return;
-    }
     const { transfer = [], ...answer } = answers[q.kind](q);
     self.postMessage({ ...answer, kind: 'reply', id: q.id }, transfer);
   };
-  self.postMessage({ kind: 'ready', simd });
+  self.postMessage({ kind: 'ready', simd, blockTrials: m.cwrap('hq_block_trials', 'number', [])() });
 });

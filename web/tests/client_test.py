@@ -109,9 +109,9 @@ def check_engine_stopping(driver, address):
         failures += 1
         print(f'{address}: an engine that stopped under a press: messages {shown}, state '
               f'{body(driver, "data-state")}, notice {driver.find_element(By.ID, "NoticeText").text!r}')
-    for kind, control in (('step', 'WatchStep'), ('play', 'WatchPlay')):
+    for kind, control in (('step', 'WatchStep'), ('add', 'WatchPlay')):
         view = watch(driver, address, '?seed=1')
-        if kind == 'play':
+        if kind == 'add':
             driver.execute_script('const s = document.getElementById("WatchSpeed"); s.value = "4";'
                                   's.dispatchEvent(new Event("change"));')
         driver.execute_script(FAIL_AT, kind)
