@@ -25,8 +25,8 @@
 #include "simulation/hemisphere.h"
 #include "simulation/lanes.h"
 #include "simulation/run.h"
-#include "simulation/start_tally.h"
 #include "simulation/sphere_stream.h"
+#include "simulation/start_tally.h"
 #include "simulation/trial_reason.h"
 #include "simulation/trial_stream.h"
 
