@@ -77,6 +77,17 @@ constexpr Entry kGuide[] = {
                                        "large circle with the reason for its verdict, large enough for the back "
                                        "rows. Students type a guess first; \"%2\" starts again and hides the "
                                        "answer.")},
+    //: %1 the caption of the watch view's button that shows the proof, %2
+    //: its choice of the sphere ("3: the sphere"), %3 the exact answer on
+    //: the sphere as a formula (Wendel's), %4 the caption of its button
+    //: "Sound". The verdicts are those a screen reader speaks.
+    {"activityBeyond",
+     QT_TRANSLATE_NOOP("hq::guide",
+                       "For a class that asks why, \"%1\" sets out the argument beside the circle, step by step on "
+                       "the trial shown, and counts the trials each point starts. With \"%2\" the points lie on a "
+                       "sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. \"%4\" (off "
+                       "until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student "
+                       "can follow a run.")},
     {"why", QT_TRANSLATE_NOOP("hq::guide", "Why Methods 1 and 2 fail")},
     {"why1", QT_TRANSLATE_NOOP("hq::guide",
                                "Both read a point as a number from 0 to 1, the fraction of a turn clockwise from the "
@@ -125,6 +136,11 @@ constexpr Entry kGuide[] = {
     {"optArc", QT_TRANSLATE_NOOP("hq::guide",
                                  "The arc \"%1\" asks about, as a share of the circle such as 1/3 or 2/3 "
                                  "(1/2 without it); Methods 3 and 4 take any arc.")},
+    //: The option ?dim=3. %1 the title of the view "Watch the trials", %2
+    //: its choice of the sphere ("3: the sphere").
+    {"optDim", QT_TRANSLATE_NOOP("hq::guide",
+                                 "\"%1\" starts on the sphere (\"%2\"): a hemisphere instead of a semicircle, "
+                                 "Method 3 only.")},
     {"optEmbed", QT_TRANSLATE_NOOP("hq::guide",
                                    "A compact page for a course page's frame that keeps the credit line. In Moodle, "
                                    "Google Classroom or any web page, put it in a frame:")},

@@ -888,6 +888,16 @@
         <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
         <translation>Eine ganze Zahl: Jeder Rechner, der dieselbe Adresse öffnet, zeigt Druck für Druck dieselben Versuche und Meldungen. Ohne Angabe wählt die Seite einen, und ihr Link gibt ihn an.</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Fragt die Klasse nach dem Warum, legt „%1“ die Begründung neben dem Kreis dar, Schritt für Schritt am gezeigten Versuch, und zählt für jeden Punkt die Versuche, in denen er den Halbkreis beginnt. Mit „%2“ liegen die Punkte auf einer Sphäre, und gefragt ist nach einer Halbsphäre: Die Antwort ist %3, 7/8 bei 4 Punkten. „%4“ (anfangs aus) spielt zu jedem Versuch einen Ton; damit und mit den vorgelesenen Urteilen können auch blinde Schülerinnen und Schüler einem Lauf folgen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>„%1“ beginnt auf der Sphäre („%2“): eine Halbsphäre statt eines Halbkreises, nur Methode 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

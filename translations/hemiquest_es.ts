@@ -888,6 +888,16 @@
         <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
         <translation>Un número entero: cada ordenador que abre la misma dirección muestra, pulsación a pulsación, los mismos ensayos y mensajes. Sin la opción, la página elige una, y su enlace la da.</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Si la clase pregunta por qué, «%1» expone el razonamiento junto a la circunferencia, paso a paso sobre el ensayo mostrado, y cuenta para cada punto los ensayos en que inicia la semicircunferencia. Con «%2» los puntos están en una esfera y la pregunta es por un hemisferio: la respuesta es %3, 7/8 para 4 puntos. «%4» (desactivado al principio) toca un tono en cada ensayo; con él y los veredictos leídos en voz alta, un estudiante ciego puede seguir una ejecución.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>«%1» empieza en la esfera («%2»): un hemisferio en lugar de una semicircunferencia, solo el método 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

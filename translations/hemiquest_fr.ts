@@ -888,6 +888,16 @@
         <source>A whole number: every computer that opens the same address shows the same samples and messages, press by press. Without it the page chooses one, and its link gives it.</source>
         <translation>Un nombre entier&#xa0;: chaque ordinateur qui ouvre la même adresse montre, appui après appui, les mêmes essais et les mêmes messages. Sans l’option, la page en choisit une, que son lien donne.</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Si la classe demande pourquoi, «&#xa0;%1&#xa0;» expose le raisonnement à côté du cercle, étape par étape sur l’essai affiché, et compte pour chaque point les essais où il commence le demi-cercle. Avec «&#xa0;%2&#xa0;», les points sont sur une sphère et la question porte sur un hémisphère&#xa0;: la réponse est %3, soit 7/8 pour 4 points. «&#xa0;%4&#xa0;» (désactivé au départ) joue une note à chaque essai&#xa0;; avec elle et les verdicts lus à voix haute, un élève aveugle peut suivre une exécution.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>«&#xa0;%1&#xa0;» commence sur la sphère («&#xa0;%2&#xa0;»)&#xa0;: un hémisphère au lieu d’un demi-cercle, méthode 3 seulement.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

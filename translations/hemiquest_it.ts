@@ -888,6 +888,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>Apri la pagina</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Se la classe chiede perché, «%1» espone il ragionamento accanto alla circonferenza, passo per passo sulla prova mostrata, e conta per ogni punto le prove in cui è lui a iniziare la semicirconferenza. Con «%2» i punti stanno su una sfera e la domanda riguarda un emisfero: la risposta è %3, cioè 7/8 per 4 punti. «%4» (spento all’inizio) emette una nota a ogni prova; con essa e i verdetti letti ad alta voce, uno studente non vedente può seguire un’esecuzione.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>«%1» parte sulla sfera («%2»): un emisfero invece di una semicirconferenza, solo il metodo 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

@@ -886,6 +886,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>ページを開く</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>「なぜ」と問われたら、「%1」が円の横に答えの導き方を示し、表示中の試行に沿って一歩ずつ説明し、各点が半円の始点となった試行の回数を数えます。「%2」を選ぶと点は球面上にとられ、問いは1つの半球面になります：答えは%3で、4点なら7/8です。「%4」（初期状態はオフ）は試行ごとに音を鳴らします。この音と読み上げられる判定で、目の不自由な生徒も実験の進み具合を追えます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>「%1」を球面で始めます（「%2」）：半円の代わりに半球面、方法3のみです。</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

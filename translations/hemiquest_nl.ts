@@ -888,6 +888,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>Open de pagina</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Vraagt de klas waarom, dan zet “%1” de redenering naast de cirkel uiteen, stap voor stap bij de getoonde proef, en telt voor elk punt de proeven waarin het de halve cirkel begint. Met “%2” liggen de punten op een bol en gaat de vraag over een halve bol: het antwoord is %3, 7/8 bij 4 punten. “%4” (eerst uit) speelt bij elke proef een toon; daarmee en met de voorgelezen uitslagen kan een blinde leerling een simulatie volgen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>“%1” begint op de bol (“%2”): een halve bol in plaats van een halve cirkel, alleen methode 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

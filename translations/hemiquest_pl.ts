@@ -890,6 +890,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>Otwórz stronę</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Gdy klasa pyta, dlaczego tak jest, „%1” przedstawia uzasadnienie obok okręgu, krok po kroku na pokazanej próbie, i zlicza dla każdego punktu próby, w których to on zaczyna półokrąg. Po wybraniu „%2” punkty leżą na sferze, a pytanie dotyczy półsfery: odpowiedź to %3, czyli 7/8 dla 4 punktów. „%4” (domyślnie wyłączony) gra ton przy każdej próbie; dzięki niemu i odczytywanym wynikom niewidomy uczeń może śledzić symulację.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>„%1” zaczyna na sferze („%2”): półsfera zamiast półokręgu, tylko metoda 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

@@ -888,6 +888,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>Abrir a página</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Se a turma perguntar por quê, “%1” expõe o raciocínio ao lado da circunferência, passo a passo no ensaio mostrado, e conta, para cada ponto, os ensaios em que ele inicia a semicircunferência. Com “%2” os pontos ficam em uma esfera e a pergunta é sobre um hemisfério: a resposta é %3, ou seja, 7/8 para 4 pontos. “%4” (desligado no início) toca uma nota a cada ensaio; com ela e os veredictos lidos em voz alta, um aluno cego pode acompanhar uma execução.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>“%1” começa na esfera (“%2”): um hemisfério em vez de uma semicircunferência, só o método 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

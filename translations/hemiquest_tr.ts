@@ -886,6 +886,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>Sayfayı aç</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>Sınıf nedenini sorarsa “%1” gerekçeyi çemberin yanında, gösterilen deneme üzerinde adım adım açıklar ve her nokta için, yarım çemberi o noktanın başlattığı denemeleri sayar. “%2” seçilince noktalar bir küre üzerindedir ve soru bir yarım küreyle ilgilidir: yanıt %3, 4 nokta için 7/8’dir. “%4” (başta kapalı) her deneme için bir ton çalar; bununla ve sesli okunan kararlarla görme engelli bir öğrenci bir çalıştırmayı izleyebilir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>“%1” küre üzerinde başlar (“%2”): yarım çember yerine yarım küre, yalnızca Yöntem 3.</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

@@ -886,6 +886,16 @@
         <extracomment>A link from the guide to the page&apos;s window view.</extracomment>
         <translation>打开页面</translation>
     </message>
+    <message>
+        <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
+        <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
+        <translation>如果学生追问为什么，“%1”会在圆旁逐步展示推导，每一步都对应当前显示的试验，并统计每个点作为半圆起点的试验次数。选择“%2”后，点落在球面上，问题变为是否都在同一个半球面上：答案是 %3，4 个点时为 7/8。“%4”（默认关闭）每次试验播放一个音；借助它和朗读出的判定，视障学生也能跟上模拟的进程。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
+        <extracomment>The option ?dim=3. %1 the title of the view &quot;Watch the trials&quot;, %2 its choice of the sphere (&quot;3: the sphere&quot;).</extracomment>
+        <translation>“%1”从球面开始（“%2”）：以半球面代替半圆，只用方法 3。</translation>
+    </message>
 </context>
 <context>
     <name>hq::manual</name>

@@ -31,7 +31,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from browser import body, browser, served  # noqa: E402
 
 # Every option of the address, as the guide must name it.
-OPTIONS = ['?points=', '?seed=', '?lang=', '#watch', '?method=', '?arc=', '?embed=1', '<iframe']
+OPTIONS = ['?points=', '?seed=', '?lang=', '#watch', '?method=', '?arc=', '?dim=3', '?embed=1', '<iframe']
 # The most sheets the guide may print on.
 MAX_PAGES = 2
 # A4 in PostScript points, as a PDF gives a page's size.
@@ -85,7 +85,8 @@ def check_language(driver, base, language, texts):
             failures.append(f'{key} is English: {text!r}')
     spoken = texts[language]
     for piece in [spoken['captions']['SearchBtn3'], spoken['captions']['ErrBtn2'], spoken['watch']['title'],
-                  spoken['watch']['reset']] + OPTIONS:
+                  spoken['watch']['reset'], spoken['proof']['toggle'], spoken['sphere']['sphere'],
+                  spoken['sound']['sound']] + OPTIONS:
         if piece not in seen['whole']:
             failures.append(f'{piece!r} is not in the guide')
     if seen['title'] != t['title'].replace('%1', 'Hemiquest'):
