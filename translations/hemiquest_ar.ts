@@ -120,7 +120,7 @@
     <message>
         <source>the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)</source>
         <extracomment>The shaded band around the answer: sigma is sqrt(p(1 - p)) of the answer p, n the trials so far. Wilson&apos;s score interval is the name statisticians know.</extracomment>
-        <translation>الإجابة ± 2σ/√n: يقع نحو 95% من التقديرات الجيدة في هذا الشريط (فترة ويلسون)</translation>
+        <translation>الإجابة ⁦± 2σ/√n⁩: يقع نحو 95% من التقديرات الجيدة في هذا الشريط (فترة ويلسون)</translation>
     </message>
     <message>
         <source>%1: N = %2 only, not in this chart</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
-        <translation>±2 خطأ معياري: داخل العلامات</translation>
+        <translation>⁦±2⁩ خطأ معياري: داخل العلامات</translation>
     </message>
     <message>
         <source>Bars: ±2 standard errors</source>
-        <translation>الأشرطة: ±2 خطأ معياري</translation>
+        <translation>الأشرطة: ⁦±2⁩ خطأ معياري</translation>
     </message>
     <message>
         <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
-        <translation>الأشرطة: ±2 خطأ معياري؛ وحيث لا يُرسم شريط فهي داخل العلامة</translation>
+        <translation>الأشرطة: ⁦±2⁩ خطأ معياري؛ وحيث لا يُرسم شريط فهي داخل العلامة</translation>
     </message>
     <message>
         <source>All N points within one semicircle: estimates and the answer</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The answer N/2^(N−1), at whole N only</source>
-        <translation>الإجابة N/2^(N−1)، عند قيم N الصحيحة فقط</translation>
+        <translation>الإجابة ⁦N/2^(N−1)⁩، عند قيم N الصحيحة فقط</translation>
     </message>
     <message>
         <source>The exact answer, at whole N only</source>
@@ -380,11 +380,11 @@
     </message>
     <message>
         <source>a point count or a range of them from 1 to 10, such as 3, 1-10 or 2-4,8</source>
-        <translation>عدد نقاط أو مدى من الأعداد من 1 إلى 10، مثل 3 أو 1-10 أو 2-4,8</translation>
+        <translation>عدد نقاط أو مدى من الأعداد من 1 إلى 10، مثل 3 أو ⁦1-10⁩ أو ⁦2-4,8⁩</translation>
     </message>
     <message>
         <source>the point counts of the table (default 1-10; Method 1 gives its one row at 3)</source>
-        <translation>أعداد النقاط في الجدول (الافتراضي 1-10؛ والطريقة 1 تعطي صفها الوحيد عند 3)</translation>
+        <translation>أعداد النقاط في الجدول (الافتراضي ⁦1-10⁩؛ والطريقة 1 تعطي صفها الوحيد عند 3)</translation>
     </message>
     <message>
         <source>points per circle (default 3; Method 1 runs at 3)</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
-        <translation>عدد صحيح من 1 إلى 10^12، مثل 1000000 أو 1e6 أو 1_000_000</translation>
+        <translation>عدد صحيح من 1 إلى ⁦10^12⁩، مثل 1000000 أو 1e6 أو 1_000_000</translation>
     </message>
     <message>
         <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
-        <translation>عدد صحيح من 100 إلى 10^12، مثل 10000000 أو 1e7 أو 10_000_000</translation>
+        <translation>عدد صحيح من 100 إلى ⁦10^12⁩، مثل 10000000 أو 1e7 أو 10_000_000</translation>
     </message>
     <message>
         <source>trials per method (default 10000000)</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>Runs each method once to T trials and reports its running estimate at checkpoints spaced evenly on a log scale, ten per decade from 100 trials on (100, 126, 158, 200, 251, 316, 398, 501, 631, 794, 1000, 1260, ...) and T itself, in table&apos;s columns; the chart draws ±2 standard errors around the answer. Each method runs with the seed of table&apos;s row for that method and point count, so that run with the last row&apos;s seed repeats that row. The same arguments with the same --seed give the same output, whatever --threads is.</source>
-        <translation>يشغّل كل طريقة مرة واحدة حتى T محاولة، ويذكر تقديرها الجاري عند نقاط قياس موزعة بانتظام على مقياس لوغاريتمي، عشر نقاط بين كل قوتين متتاليتين للعدد 10 ابتداءً من 100 محاولة (100، 126، 158، 200، 251، 316، 398، 501، 631، 794، 1000، 1260، ...) وعند T نفسها، في أعمدة table؛ ويرسم المخطط ±2 خطأ معياري حول الإجابة. وتعمل كل طريقة ببذرة صف table الخاص بتلك الطريقة وبذلك العدد من النقاط، بحيث يكرر run ببذرة الصف الأخير ذلك الصف. والوسائط نفسها مع قيمة --seed نفسها تعطي الإخراج نفسه، أيًّا كانت قيمة --threads.</translation>
+        <translation>يشغّل كل طريقة مرة واحدة حتى T محاولة، ويذكر تقديرها الجاري عند نقاط قياس موزعة بانتظام على مقياس لوغاريتمي، عشر نقاط بين كل قوتين متتاليتين للعدد 10 ابتداءً من 100 محاولة (100، 126، 158، 200، 251، 316، 398، 501، 631، 794، 1000، 1260، ...) وعند T نفسها، في أعمدة table؛ ويرسم المخطط ⁦±2⁩ خطأ معياري حول الإجابة. وتعمل كل طريقة ببذرة صف table الخاص بتلك الطريقة وبذلك العدد من النقاط، بحيث يكرر run ببذرة الصف الأخير ذلك الصف. والوسائط نفسها مع قيمة --seed نفسها تعطي الإخراج نفسه، أيًّا كانت قيمة --threads.</translation>
     </message>
     <message>
         <source>it is a folder</source>
@@ -866,7 +866,7 @@
     <message>
         <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
-        <translation>القوس الذي يسأل عنه عرض «%1»، جزءًا من الدائرة مثل 1/3 أو 2/3 (و1/2 من دون هذا الخيار)؛ والطريقتان 3 و4 تقبلان أي قوس.</translation>
+        <translation>القوس الذي يسأل عنه عرض «%1»، جزءًا من الدائرة مثل ⁦1/3⁩ أو ⁦2/3⁩ (و⁦1/2⁩ من دون هذا الخيار)؛ والطريقتان 3 و4 تقبلان أي قوس.</translation>
     </message>
     <message>
         <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
@@ -981,7 +981,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
         <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
-        <translation>خذ N من النقاط العشوائية، وأدِر إحداها إلى 0 درجة بطرح قيمتها من القيم N جميعها. يكون نصف دائرة هذه النقطة الأولى حلًّا عندما تقع النقاط N-1 الأخرى جميعها في الجانب نفسه من القطر الممتد من 0 إلى طرفه الآخر عند 180 درجة: الجانب الواقع منها باتجاه عقارب الساعة.</translation>
+        <translation>خذ N من النقاط العشوائية، وأدِر إحداها إلى 0 درجة بطرح قيمتها من القيم N جميعها. يكون نصف دائرة هذه النقطة الأولى حلًّا عندما تقع النقاط ⁦N-1⁩ الأخرى جميعها في الجانب نفسه من القطر الممتد من 0 إلى طرفه الآخر عند 180 درجة: الجانب الواقع منها باتجاه عقارب الساعة.</translation>
     </message>
     <message>
         <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
@@ -1004,17 +1004,17 @@
     </message>
     <message>
         <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
-        <translation>2. لماذا احتمال كل بداية من البدايات N هو 1/2^(N-1)</translation>
+        <translation>2. لماذا احتمال كل بداية من البدايات N هو ⁦1/2^(N-1)⁩</translation>
     </message>
     <message>
         <source>2. Why each of the N starts has probability a^(N-1)</source>
         <extracomment>For an arc a other than a half.</extracomment>
-        <translation>2. لماذا احتمال كل بداية من البدايات N هو a^(N-1)</translation>
+        <translation>2. لماذا احتمال كل بداية من البدايات N هو ⁦a^(N-1)⁩</translation>
     </message>
     <message>
         <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
         <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
-        <translation>وتقع كل نقطة في جانب معيّن باحتمال 1/2، فتقع جميعها فيه باحتمال (1/2)^(N-1).</translation>
+        <translation>وتقع كل نقطة في جانب معيّن باحتمال ⁦1/2⁩، فتقع جميعها فيه باحتمال ⁦(1/2)^(N-1)⁩.</translation>
     </message>
     <message>
         <source>Here N = %1: %2 for each point.</source>
@@ -1033,7 +1033,7 @@
     <message>
         <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
         <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
-        <translation>ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو N/2^(N-1).</translation>
+        <translation>ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو ⁦N/2^(N-1)⁩.</translation>
     </message>
     <message>
         <source>Here: %1.</source>
@@ -1048,7 +1048,7 @@
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
         <extracomment>An arc above a half. %1 the exact answer.</extracomment>
-        <translation>القوس الأطول من نصف الدائرة قد يبدأ من نقطتين في المحاولة نفسها: الأحداث متداخلة، و N·a^(N-1) يعدّ هذه المحاولات أكثر من مرة. الجواب الدقيق هو مجموع مبدأ الاحتواء والاستبعاد، %1. وفيما يلي يُعدّ كل نجاح مرة واحدة، للنقطة التي تلي أوسع فجوة.</translation>
+        <translation>القوس الأطول من نصف الدائرة قد يبدأ من نقطتين في المحاولة نفسها: الأحداث متداخلة، و ⁦N·a^(N-1)⁩ يعدّ هذه المحاولات أكثر من مرة. الجواب الدقيق هو مجموع مبدأ الاحتواء والاستبعاد، %1. وفيما يلي يُعدّ كل نجاح مرة واحدة، للنقطة التي تلي أوسع فجوة.</translation>
     </message>
     <message>
         <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
@@ -1155,7 +1155,7 @@
     <message>
         <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
         <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
-        <translation>على الكرة لا تعمل إلا الطريقة 3، ولنصف كرة فقط (يبقى القوس 1/2).</translation>
+        <translation>على الكرة لا تعمل إلا الطريقة 3، ولنصف كرة فقط (يبقى القوس ⁦1/2⁩).</translation>
     </message>
     <message>
         <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
@@ -1282,7 +1282,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
-        <translation>خذ N من النقاط العشوائية، وأدِر إحداها إلى 0 درجة بطرح قيمتها من القيم N جميعها. يكون نصف دائرة هذه النقطة الأولى حلًّا عندما تقع النقاط N-1 الأخرى جميعها في الجانب نفسه من القطر الممتد من 0 إلى طرفه الآخر عند 180 درجة: الجانب الواقع منها باتجاه عقارب الساعة. وتقع كل نقطة في جانب معيّن باحتمال 1/2، فتقع جميعها فيه باحتمال (1/2)^(N-1). ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو N/2^(N-1). مثلًا: N&#xa0;=&#xa0;3 يعطي P = 3/4 = 0.75، و N&#xa0;=&#xa0;4 يعطي P = 4/8 = 0.500، و N&#xa0;=&#xa0;5 يعطي P = 5/16 = 0.3125.</translation>
+        <translation>خذ N من النقاط العشوائية، وأدِر إحداها إلى 0 درجة بطرح قيمتها من القيم N جميعها. يكون نصف دائرة هذه النقطة الأولى حلًّا عندما تقع النقاط ⁦N-1⁩ الأخرى جميعها في الجانب نفسه من القطر الممتد من 0 إلى طرفه الآخر عند 180 درجة: الجانب الواقع منها باتجاه عقارب الساعة. وتقع كل نقطة في جانب معيّن باحتمال ⁦1/2⁩، فتقع جميعها فيه باحتمال ⁦(1/2)^(N-1)⁩. ويصح الأمر نفسه لنصف دائرة كل نقطة من النقاط N، ولا يمكن أن يكون إلا واحد منها حلًّا في كل مرة، لذا فإن احتمال وجود نصف دائرة واحد أو أكثر يكون حلًّا هو ⁦N/2^(N-1)⁩. مثلًا: ⁦N&#xa0;=&#xa0;3⁩ يعطي ⁦P = 3/4 = 0.75⁩، و ⁦N&#xa0;=&#xa0;4⁩ يعطي ⁦P = 4/8 = 0.500⁩، و ⁦N&#xa0;=&#xa0;5⁩ يعطي ⁦P = 5/16 = 0.3125⁩.</translation>
     </message>
     <message>
         <source>Method 1 (Bad)</source>
@@ -1500,7 +1500,7 @@
     <message>
         <source>±2 standard errors around the answer</source>
         <extracomment>The band around the answer where the estimate lies about 95 times in 100.</extracomment>
-        <translation>±2 خطأ معياري حول الإجابة</translation>
+        <translation>⁦±2⁩ خطأ معياري حول الإجابة</translation>
     </message>
     <message>
         <source>where this bad method settles: %1</source>

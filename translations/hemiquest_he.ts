@@ -120,7 +120,7 @@
     <message>
         <source>the answer ± 2σ/√n: about 95% of good estimates fall in this band (Wilson score)</source>
         <extracomment>The shaded band around the answer: sigma is sqrt(p(1 - p)) of the answer p, n the trials so far. Wilson&apos;s score interval is the name statisticians know.</extracomment>
-        <translation>התשובה ± 2σ/√n: כ-95% מהאומדנים הטובים נופלים ברצועה זו (רווח הסמך של וילסון)</translation>
+        <translation>התשובה ⁦± 2σ/√n⁩: כ-95% מהאומדנים הטובים נופלים ברצועה זו (רווח הסמך של וילסון)</translation>
     </message>
     <message>
         <source>%1: N = %2 only, not in this chart</source>
@@ -140,15 +140,15 @@
     </message>
     <message>
         <source>±2 standard errors: within the markers</source>
-        <translation>±2 טעויות תקן: בתוך הסמנים</translation>
+        <translation>⁦±2⁩ טעויות תקן: בתוך הסמנים</translation>
     </message>
     <message>
         <source>Bars: ±2 standard errors</source>
-        <translation>מוטות: ±2 טעויות תקן</translation>
+        <translation>מוטות: ⁦±2⁩ טעויות תקן</translation>
     </message>
     <message>
         <source>Bars: ±2 standard errors; where none is drawn, within the marker</source>
-        <translation>מוטות: ±2 טעויות תקן; היכן שלא משורטט מוט, בתוך הסמן</translation>
+        <translation>מוטות: ⁦±2⁩ טעויות תקן; היכן שלא משורטט מוט, בתוך הסמן</translation>
     </message>
     <message>
         <source>All N points within one semicircle: estimates and the answer</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The answer N/2^(N−1), at whole N only</source>
-        <translation>התשובה N/2^(N−1), עבור N שלם בלבד</translation>
+        <translation>התשובה ⁦N/2^(N−1)⁩, עבור N שלם בלבד</translation>
     </message>
     <message>
         <source>The exact answer, at whole N only</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>a whole number from 1 to 10^12, such as 1000000, 1e6 or 1_000_000</source>
-        <translation>מספר שלם מ-1 עד 10^12, למשל 1000000, 1e6 או 1_000_000</translation>
+        <translation>מספר שלם מ-1 עד ⁦10^12⁩, למשל 1000000, 1e6 או 1_000_000</translation>
     </message>
     <message>
         <source>trials per run (default the window&apos;s: 1000000, 100000 for Method 1)</source>
@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>a whole number from 100 to 10^12, such as 10000000, 1e7 or 10_000_000</source>
-        <translation>מספר שלם מ-100 עד 10^12, למשל 10000000, 1e7 או 10_000_000</translation>
+        <translation>מספר שלם מ-100 עד ⁦10^12⁩, למשל 10000000, 1e7 או 10_000_000</translation>
     </message>
     <message>
         <source>trials per method (default 10000000)</source>
@@ -858,7 +858,7 @@
     <message>
         <source>The arc &quot;%1&quot; asks about, as a share of the circle such as 1/3 or 2/3 (1/2 without it); Methods 3 and 4 take any arc.</source>
         <extracomment>The option ?arc=. %1 the title of the view &quot;Watch the trials&quot;.</extracomment>
-        <translation>הקשת שהתצוגה &quot;%1&quot; שואלת עליה, כחלק מהמעגל, למשל 1/3 או 2/3 (1/2 בלי האפשרות); שיטות 3 ו-4 מקבלות כל קשת.</translation>
+        <translation>הקשת שהתצוגה &quot;%1&quot; שואלת עליה, כחלק מהמעגל, למשל ⁦1/3⁩ או ⁦2/3⁩ (⁦1/2⁩ בלי האפשרות); שיטות 3 ו-4 מקבלות כל קשת.</translation>
     </message>
     <message>
         <source>A compact page for a course page&apos;s frame that keeps the credit line. In Moodle, Google Classroom or any web page, put it in a frame:</source>
@@ -973,7 +973,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it.</source>
         <extracomment>The analytical solution&apos;s first two sentences, word for word.</extracomment>
-        <translation>לוקחים N נקודות אקראיות ומסובבים אחת מהן ל-0 מעלות על ידי החסרת הערך שלה מכל N הערכים. חצי המעגל של הנקודה הראשונה הזו הוא פתרון כאשר N-1 הנקודות האחרות נופלות כולן באותו צד של הקוטר מ-0 עד קצהו השני ב-180 מעלות: הצד שנמצא ממנה בכיוון השעון.</translation>
+        <translation>לוקחים N נקודות אקראיות ומסובבים אחת מהן ל-0 מעלות על ידי החסרת הערך שלה מכל N הערכים. חצי המעגל של הנקודה הראשונה הזו הוא פתרון כאשר ⁦N-1⁩ הנקודות האחרות נופלות כולן באותו צד של הקוטר מ-0 עד קצהו השני ב-180 מעלות: הצד שנמצא ממנה בכיוון השעון.</translation>
     </message>
     <message>
         <source>This trial: point %1. Every other point lies within the half turn clockwise from point %1.</source>
@@ -996,17 +996,17 @@
     </message>
     <message>
         <source>2. Why each of the N starts has probability 1/2^(N-1)</source>
-        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות 1/2^(N-1)</translation>
+        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות ⁦1/2^(N-1)⁩</translation>
     </message>
     <message>
         <source>2. Why each of the N starts has probability a^(N-1)</source>
         <extracomment>For an arc a other than a half.</extracomment>
-        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות a^(N-1)</translation>
+        <translation>2. מדוע לכל אחת מ-N נקודות ההתחלה הסתברות ⁦a^(N-1)⁩</translation>
     </message>
     <message>
         <source>Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1).</source>
         <extracomment>The analytical solution&apos;s third sentence, word for word.</extracomment>
-        <translation>כל נקודה נופלת בצד מסוים בהסתברות 1/2, ולכן כולן נופלות בו בהסתברות (1/2)^(N-1).</translation>
+        <translation>כל נקודה נופלת בצד מסוים בהסתברות ⁦1/2⁩, ולכן כולן נופלות בו בהסתברות ⁦(1/2)^(N-1)⁩.</translation>
     </message>
     <message>
         <source>Here N = %1: %2 for each point.</source>
@@ -1025,7 +1025,7 @@
     <message>
         <source>The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1).</source>
         <extracomment>The analytical solution&apos;s fourth sentence, word for word.</extracomment>
-        <translation>אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא N/2^(N-1).</translation>
+        <translation>אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא ⁦N/2^(N-1)⁩.</translation>
     </message>
     <message>
         <source>Here: %1.</source>
@@ -1040,7 +1040,7 @@
     <message>
         <source>An arc longer than half the circle can start at two points of the same trial: the events overlap, and N·a^(N-1) counts such trials more than once. The exact answer is the inclusion–exclusion sum, %1. Below, each success counts once, for the point after the widest gap.</source>
         <extracomment>An arc above a half. %1 the exact answer.</extracomment>
-        <translation>קשת ארוכה מחצי המעגל יכולה להתחיל בשתי נקודות של אותו ניסוי: המאורעות חופפים, ו-N·a^(N-1) סופר ניסויים כאלה יותר מפעם אחת. התשובה המדויקת היא סכום ההכלה וההפרדה, %1. למטה כל הצלחה נספרת פעם אחת, לנקודה שאחרי הרווח הגדול ביותר.</translation>
+        <translation>קשת ארוכה מחצי המעגל יכולה להתחיל בשתי נקודות של אותו ניסוי: המאורעות חופפים, ו-⁦N·a^(N-1)⁩ סופר ניסויים כאלה יותר מפעם אחת. התשובה המדויקת היא סכום ההכלה וההפרדה, %1. למטה כל הצלחה נספרת פעם אחת, לנקודה שאחרי הרווח הגדול ביותר.</translation>
     </message>
     <message>
         <source>Method %1 breaks step 1: it does not take one of the points as the start but a fixed place, the top of the circle (0), from which it reads clockwise to 1 without ever crossing it. So it sees a start only when its half turn does not cross the top, each with probability %2 instead of %3, and its estimate settles at %4.</source>
@@ -1139,7 +1139,7 @@
     <message>
         <source>On the sphere only Method 3 runs, and only for a hemisphere (the arc stays 1/2).</source>
         <extracomment>Shown beside the method list on the sphere, as &quot;Methods 1 and 2 judge the semicircle only.&quot; is for another arc.</extracomment>
-        <translation>על הספירה פועלת רק שיטה 3, ורק עבור חצי ספירה (הקשת נשארת 1/2).</translation>
+        <translation>על הספירה פועלת רק שיטה 3, ורק עבור חצי ספירה (הקשת נשארת ⁦1/2⁩).</translation>
     </message>
     <message>
         <source>Drag the sphere, or press the arrow keys on it, to turn it.</source>
@@ -1262,7 +1262,7 @@
     <message>
         <source>Take N random points and rotate one of them to 0 degrees by subtracting its value from all N values. The semicircle of that first point is a solution when the other N-1 points all fall on the same side of the line from 0 to its end at 180 degrees: the side clockwise from it. Each point falls on a given side with probability 1/2, so all of them do with probability (1/2)^(N-1). The same holds for the semicircle of each of the N points, and only one of them can be a solution at a time, so the probability of one or more solution semicircles is N/2^(N-1). For example, N&#xa0;=&#xa0;3 gives P = 3/4 = 0.75, N&#xa0;=&#xa0;4 gives P = 4/8 = 0.500, and N&#xa0;=&#xa0;5 gives P = 5/16 = 0.3125.</source>
         <extracomment>The blanks around &quot;=&quot; in &quot;N = 3&quot; are no-break spaces (U+00A0), so that an example stays on one line; keep them so.</extracomment>
-        <translation>לוקחים N נקודות אקראיות ומסובבים אחת מהן ל-0 מעלות על ידי החסרת הערך שלה מכל N הערכים. חצי המעגל של הנקודה הראשונה הזו הוא פתרון כאשר N-1 הנקודות האחרות נופלות כולן באותו צד של הקוטר מ-0 עד קצהו השני ב-180 מעלות: הצד שנמצא ממנה בכיוון השעון. כל נקודה נופלת בצד מסוים בהסתברות 1/2, ולכן כולן נופלות בו בהסתברות (1/2)^(N-1). אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא N/2^(N-1). לדוגמה, N&#xa0;=&#xa0;3 נותן P = 3/4 = 0.75, N&#xa0;=&#xa0;4 נותן P = 4/8 = 0.500, ו-N&#xa0;=&#xa0;5 נותן P = 5/16 = 0.3125.</translation>
+        <translation>לוקחים N נקודות אקראיות ומסובבים אחת מהן ל-0 מעלות על ידי החסרת הערך שלה מכל N הערכים. חצי המעגל של הנקודה הראשונה הזו הוא פתרון כאשר ⁦N-1⁩ הנקודות האחרות נופלות כולן באותו צד של הקוטר מ-0 עד קצהו השני ב-180 מעלות: הצד שנמצא ממנה בכיוון השעון. כל נקודה נופלת בצד מסוים בהסתברות ⁦1/2⁩, ולכן כולן נופלות בו בהסתברות ⁦(1/2)^(N-1)⁩. אותו הדבר נכון לחצי המעגל של כל אחת מ-N הנקודות, ורק אחד מהם יכול להיות פתרון בכל פעם, ולכן ההסתברות שיש חצי מעגל אחד או יותר שהוא פתרון היא ⁦N/2^(N-1)⁩. לדוגמה, ⁦N&#xa0;=&#xa0;3⁩ נותן ⁦P = 3/4 = 0.75⁩, ⁦N&#xa0;=&#xa0;4⁩ נותן ⁦P = 4/8 = 0.500⁩, ו-⁦N&#xa0;=&#xa0;5⁩ נותן ⁦P = 5/16 = 0.3125⁩.</translation>
     </message>
     <message>
         <source>Method 1 (Bad)</source>
@@ -1480,7 +1480,7 @@
     <message>
         <source>±2 standard errors around the answer</source>
         <extracomment>The band around the answer where the estimate lies about 95 times in 100.</extracomment>
-        <translation>±2 טעויות תקן סביב התשובה</translation>
+        <translation>⁦±2⁩ טעויות תקן סביב התשובה</translation>
     </message>
     <message>
         <source>where this bad method settles: %1</source>
