@@ -899,7 +899,7 @@
     <message>
         <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
         <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
-        <translation>إن سأل الطلاب عن السبب، فإن «%1» يشرح التعليل بجانب الدائرة خطوة خطوة على المحاولة المعروضة، ويعدّ لكل نقطة المحاولات التي تبدأ فيها نصف الدائرة. ومع «%2» تقع النقاط على كرة ويصير السؤال عن نصف كرة: الإجابة %3، أي 7/8 لأربع نقاط. و«%4» (مطفأ في البداية) يُصدر نغمة لكل محاولة؛ وبها وبالأحكام المقروءة صوتيًا يستطيع الطالب الكفيف متابعة التشغيل.</translation>
+        <translation>إن سأل الطلاب عن السبب، فإن «%1» يشرح التعليل بجانب الدائرة خطوة خطوة على المحاولة المعروضة، ويعدّ لكل نقطة المحاولات التي تبدأ فيها نصف الدائرة. ومع «%2» تقع النقاط على كرة ويصير السؤال عن نصف كرة: الإجابة %3، أي ⁦7/8⁩ لأربع نقاط. و«%4» (مطفأ في البداية) يُصدر نغمة لكل محاولة؛ وبها وبالأحكام المقروءة صوتيًا يستطيع الطالب الكفيف متابعة التشغيل.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>

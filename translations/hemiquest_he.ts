@@ -891,7 +891,7 @@
     <message>
         <source>For a class that asks why, &quot;%1&quot; sets out the argument beside the circle, step by step on the trial shown, and counts the trials each point starts. With &quot;%2&quot; the points lie on a sphere and the question is about a hemisphere: the answer is %3, 7/8 for 4 points. &quot;%4&quot; (off until pressed) plays a tone for each trial; with it and the spoken verdicts a blind student can follow a run.</source>
         <extracomment>%1 the caption of the watch view&apos;s button that shows the proof, %2 its choice of the sphere (&quot;3: the sphere&quot;), %3 the exact answer on the sphere as a formula (Wendel&apos;s), %4 the caption of its button &quot;Sound&quot;. The verdicts are those a screen reader speaks.</extracomment>
-        <translation>כשהכיתה שואלת למה, &quot;%1&quot; מציג את הנימוק ליד המעגל, צעד אחר צעד על הניסוי המוצג, וסופר לכל נקודה את הניסויים שבהם היא פותחת את חצי המעגל. עם &quot;%2&quot; הנקודות נמצאות על ספירה והשאלה היא על חצי ספירה: התשובה היא %3, כלומר 7/8 ל-4 נקודות. &quot;%4&quot; (כבוי בהתחלה) משמיע צליל לכל ניסוי; בעזרתו ובעזרת התוצאות המוקראות, תלמיד עיוור יכול לעקוב אחר ההרצה.</translation>
+        <translation>כשהכיתה שואלת למה, &quot;%1&quot; מציג את הנימוק ליד המעגל, צעד אחר צעד על הניסוי המוצג, וסופר לכל נקודה את הניסויים שבהם היא פותחת את חצי המעגל. עם &quot;%2&quot; הנקודות נמצאות על ספירה והשאלה היא על חצי ספירה: התשובה היא %3, כלומר ⁦7/8⁩ ל-4 נקודות. &quot;%4&quot; (כבוי בהתחלה) משמיע צליל לכל ניסוי; בעזרתו ובעזרת התוצאות המוקראות, תלמיד עיוור יכול לעקוב אחר ההרצה.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; starts on the sphere (&quot;%2&quot;): a hemisphere instead of a semicircle, Method 3 only.</source>
