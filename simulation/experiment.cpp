@@ -33,6 +33,8 @@ void Check(const ExperimentPlan& plan) {
   for (std::size_t k = 0; k < plan.cuts.size(); ++k)
     if (plan.cuts[k] == 0 || plan.cuts[k] >= plan.trials || (k > 0 && plan.cuts[k] <= plan.cuts[k - 1]))
       throw std::invalid_argument("The cuts must rise between 0 and the trial count");
+  if (plan.shares > 0 && (plan.share >= plan.shares || !plan.cuts.empty()))
+    throw std::invalid_argument("A share must be one of the shares, without cuts");
 }
 
 // What the workers share.
@@ -43,20 +45,30 @@ struct Shared {
         cancel(cancel),
         useLanes(plan.lanes && plan.arc.IsSemicircle() && plan.dimension == 2 && lanes::Pay()),
         work(plan.trials, kBlockTrials, plan.samples ? std::min<std::uint64_t>(plan.trials, kSampleTrials) : 0,
-             useLanes ? lanes::Width() : 1, threads, plan.cuts),
+             useLanes ? lanes::Width() : 1, plan.shares ? plan.shares : threads, plan.cuts),
         leap(work.PieceTrials() * static_cast<std::uint64_t>(plan.points)),
+        endUnit(plan.shares ? ShareStart(plan, work.Units(), plan.share + 1) : work.Units()),
+        nextUnit(ShareStart(plan, work.Units(), plan.share)),
         segments(plan.cuts.empty() ? 0 : work.Segments()) {}
+
+  // The first unit of share `share`, of `units` in all: rounded up, so
+  // that share 0 holds unit 0 (the listed trials) however few units there
+  // are.
+  static std::uint64_t ShareStart(const ExperimentPlan& plan, std::uint64_t units, unsigned share) {
+    return plan.shares ? (units * share + plan.shares - 1) / plan.shares : 0;
+  }
 
   const ExperimentPlan& plan;
   const MethodParams& m;
   const std::atomic<bool>* cancel;
   const bool useLanes;
   const WorkPlan work;
-  const PcgRandom::Leap leap;  // from one piece's start to the next one's
+  const PcgRandom::Leap leap;   // from one piece's start to the next one's
+  const std::uint64_t endUnit;  // the units this run does end here
   // The counts every thread adds to, on a cache line of their own: apart
   // from what the threads only read, which would move between cores with
   // every addition otherwise.
-  alignas(64) std::atomic<std::uint64_t> nextUnit{0};
+  alignas(64) std::atomic<std::uint64_t> nextUnit;  // from the share's first unit up to endUnit
   std::atomic<std::uint64_t> done{0};
   std::atomic<std::uint64_t> successes{0};
   std::vector<std::atomic<std::uint64_t>> segments;  // the successes of each segment, with cuts
@@ -214,7 +226,7 @@ bool Work(Shared& s, Clock::time_point until = Clock::time_point::max()) {
     double X[kMaxPoints + 1] = {};
     while (!Stopping(s)) {
       const std::uint64_t u = s.nextUnit.fetch_add(1, std::memory_order_relaxed);
-      if (u >= s.work.Units()) break;
+      if (u >= s.endUnit) break;
       RunUnit(s, rng, X, u);
       if (until != Clock::time_point::max() && Clock::now() >= until) return true;
     }
@@ -288,7 +300,7 @@ ExperimentResult RunExperiment(const ExperimentPlan& plan, const std::atomic<boo
   ExperimentResult r;
   r.successes = s.successes.load();
   r.trials = s.done.load();
-  r.cancelled = r.trials < plan.trials;
+  r.cancelled = plan.shares ? cancel && cancel->load() : r.trials < plan.trials;
   r.sampleLines = std::move(s.sampleLines);
   r.sampleSuccesses = s.sampleSuccesses;
   std::uint64_t before = 0;

@@ -47,6 +47,13 @@ struct ExperimentPlan {
   // Ascending trial counts between 0 and trials (both excluded) at which
   // the result also gives the successes so far, from the same run.
   std::vector<std::uint64_t> cuts;
+  // One share of a run that a caller spreads over processes of its own
+  // (the page's workers, each without threads): with shares = k > 0, the
+  // run is cut as for k threads and this one does share `share` (0 .. k-1)
+  // of its units in order, the listed trials with share 0; the k shares'
+  // successes add up to the whole run's. Not with cuts.
+  unsigned shares = 0;
+  unsigned share = 0;
 };
 
 struct ExperimentResult {

@@ -274,6 +274,41 @@ TEST(Experiment, ItsCutsGiveTheCountsOfRunsOfThatManyTrials) {
   }
 }
 
+TEST_P(ExperimentOnEveryTarget, ItsSharesAddUpToTheWholeRun) {
+  // The page's workers each run one share on their own thread: a window's
+  // run (below a block, the listed trials in share 0), one just past a
+  // block, and runs too small for every share to get a unit.
+  const std::uint64_t counts[] = {1'000'000, hq::kBlockTrials + 5, 300, 1};
+  for (int method = 1; method <= 4; ++method) {
+    const int points = method == 1 ? 3 : 10;
+    for (const std::uint64_t trials : counts) {
+      const ExperimentResult whole = RunExperiment(Plan(method, points, trials, 11, 1));
+      for (const unsigned shares : {1u, 2u, 3u, 8u}) {
+        std::uint64_t successes = 0, done = 0;
+        for (unsigned share = 0; share < shares; ++share) {
+          ExperimentPlan part = Plan(method, points, trials, 11, 1);
+          part.callingThread = true;
+          part.shares = shares;
+          part.share = share;
+          const ExperimentResult r = RunExperiment(part);
+          successes += r.successes;
+          done += r.trials;
+          EXPECT_FALSE(r.cancelled);
+          if (share == 0) EXPECT_EQ(r.sampleLines, whole.sampleLines);
+          if (share == 0) EXPECT_EQ(r.sampleSuccesses, whole.sampleSuccesses);
+          if (share > 0) EXPECT_TRUE(r.sampleLines.empty());
+        }
+        EXPECT_EQ(done, trials) << "Method " << method << ", " << trials << " trials, " << shares << " shares";
+        EXPECT_EQ(successes, whole.successes) << "Method " << method << ", " << trials << " trials, " << shares;
+      }
+    }
+  }
+  ExperimentPlan outside = Plan(3, 3, 10, 0, 1);
+  outside.shares = 2;
+  outside.share = 2;
+  EXPECT_THROW(RunExperiment(outside), std::invalid_argument);
+}
+
 TEST(Experiment, RefusesSpecsOutOfRange) {
   const ExperimentPlan bad[] = {
       Plan(0, 3, 10, 0, 1), Plan(5, 3, 10, 0, 1), Plan(3, 0, 10, 0, 1), Plan(3, 11, 10, 0, 1),

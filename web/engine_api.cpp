@@ -62,11 +62,16 @@ bool ReadSeparator(const char* text, std::string_view& separator) {
 // the texts' own patterns (texts.js), so that no text is written here. The
 // probability and Method 4's P come formatted as the desktop formats them,
 // with the language's separator.
+// With shares > 0, share `share` of the run alone (simulation/experiment.h),
+// for one of the page's workers: the shares' successes and trials add up
+// to the run's, and share 0 lists the samples.
 std::string RunJson(int method, int points, const char* trials, const char* seed, const char* block,
-                    const char* separatorText) {
+                    const char* separatorText, unsigned shares = 0, unsigned share = 0) {
   hq::ExperimentPlan plan;
   plan.method = method;
   plan.points = points;
+  plan.shares = shares;
+  plan.share = share;
   std::string_view separator;
   if (!ReadUnsigned(trials, plan.trials) || !ReadUnsigned(seed, plan.seed) || !ReadUnsigned(block, plan.firstBlock))
     return Error("not a number");
@@ -77,8 +82,8 @@ std::string RunJson(int method, int points, const char* trials, const char* seed
 
   // Counts of 64 bits as decimal text: a JavaScript number holds 53.
   std::string out = "{\"successes\":" + JsonString(std::to_string(result.successes)) +
-                    ",\"trials\":" + JsonString(std::to_string(result.trials)) +
-                    ",\"probability\":" + JsonString(hq::EstimateText(result.successes, result.trials, separator)) +
+                    ",\"trials\":" + JsonString(std::to_string(result.trials)) + ",\"probability\":" +
+                    JsonString(result.trials ? hq::EstimateText(result.successes, result.trials, separator) : "") +
                     ",\"samples\":[";
   for (std::size_t i = 0; i < result.sampleLines.size(); ++i) out += (i ? "," : "") + JsonString(result.sampleLines[i]);
   out += "],\"summary\":";
@@ -573,6 +578,19 @@ const char* hq_run(int method, int points, const char* trials, const char* seed,
                    const char* separator) {
   try {
     return Returned(RunJson(method, points, trials, seed, block, separator));
+  } catch (const std::exception& e) {
+    return Returned(Error(e.what()));
+  }
+}
+
+// Share `share` of `shares` of the same run (0 <= share < shares <= 256),
+// for one of the page's workers: as hq_run, its counts those of the share.
+const char* hq_run_share(int method, int points, const char* trials, const char* seed, const char* block,
+                         const char* separator, int shares, int share) {
+  if (shares < 1 || shares > 256 || share < 0 || share >= shares) return Returned(Error("not a share"));
+  try {
+    return Returned(RunJson(method, points, trials, seed, block, separator, static_cast<unsigned>(shares),
+                            static_cast<unsigned>(share)));
   } catch (const std::exception& e) {
     return Returned(Error(e.what()));
   }

@@ -33,6 +33,9 @@ const HemiquestEngineClient = (() => {
   // chunks of this many: a tenth of a second at ten points, so that a pause
   // waits no longer than that for the chunks under way.
   const kSphereChunk = 16384;
+  // A press's shares at most: beyond eight, each share's message costs
+  // more than its trials save (10^6 trials, N = 10).
+  const kMostShares = 8;
   let connection = null;  // the workers', once asked for
   let source = null;  // the workers' script, as an address
 
@@ -91,6 +94,7 @@ const HemiquestEngineClient = (() => {
     }));
     const record = {
       ready,
+      isReady: false,  // its engine loaded: a press may share it out at once
       started: null,  // the watch view's last start question it was asked
       ask: (question, failure) => ready.then(() => new Promise((resolve, reject) => {
         if (failure()) return reject(failure());
@@ -104,6 +108,9 @@ const HemiquestEngineClient = (() => {
         waiting.clear();
       },
     };
+    ready.then(() => {
+      record.isReady = true;
+    }, () => {});
     return record;
   }
 
@@ -130,11 +137,13 @@ const HemiquestEngineClient = (() => {
     const spawn = () => {
       const w = startWorker(maxText, fail);
       w.ready.catch(fail);
+      // Every worker warms its engine up as soon as it has loaded, since
+      // a press shares its run among them all.
+      w.ready.then(() => w.ask({ kind: 'warmUp' }, failureOf)).catch(() => {});
       workers.push(w);
       return w;
     };
     const first = spawn();
-    first.ready.then(() => first.ask({ kind: 'warmUp' }, failureOf)).catch(() => {});
     const ask = (w, question) => {
       const answer = w.ask(question, failureOf);
       const answered = answer.catch(() => {});
@@ -219,6 +228,16 @@ const HemiquestEngineClient = (() => {
       for (const listener of progress) listener({ kind: 'progress', id: run.id, count, finished, chunkMs });
     };
 
+    // The parts of one run added up: the first part's samples, the counts
+    // of all, the estimate as the engine writes it.
+    const combined = (question, asked, started) => Promise.all(asked).then((replies) => {
+      const results = replies.map((r) => r.result);
+      const successes = sum(results.map((r) => r.successes)), total = sum(results.map((r) => r.trials));
+      return ask(first, { kind: 'estimate', successes, trials: total, separator: question.separator })
+        .then((e) => ({ ...replies[0], milliseconds: performance.now() - started,
+                        result: { ...results[0], successes, trials: total, probability: e.text } }));
+    });
+
     // A run of more than a block in ranges of whole blocks, one a worker.
     const runInRanges = (question) => startOthers().then(() => first.ready).then((block) => {
       const trials = BigInt(question.trials), size = BigInt(block);
@@ -231,15 +250,20 @@ const HemiquestEngineClient = (() => {
         asked.push(ask(workers[Number(j)], { ...question, block: (BigInt(question.block) + b0).toString(),
                                              trials: (end - b0 * size).toString() }));
       }
-      const started = performance.now();
-      return Promise.all(asked).then((replies) => {
-        const results = replies.map((r) => r.result);
-        const successes = sum(results.map((r) => r.successes)), total = sum(results.map((r) => r.trials));
-        return ask(first, { kind: 'estimate', successes, trials: total, separator: question.separator })
-          .then((e) => ({ ...replies[0], milliseconds: performance.now() - started,
-                          result: { ...results[0], successes, trials: total, probability: e.text } }));
-      });
+      return combined(question, asked, performance.now());
     });
+
+    // A run of a block or less (a press: the window's trials) in shares of
+    // the engine's units, one a worker whose engine has loaded, so that the
+    // first press after the load waits for no worker still compiling.
+    const runInShares = (question) => {
+      startQuietly();
+      const ready = workers.filter((w) => w.isReady).slice(0, kMostShares);
+      if (ready.length < 2) return ask(first, question);
+      const started = performance.now();
+      const asked = ready.map((w, share) => ask(w, { ...question, shares: ready.length, share }));
+      return combined(question, asked, started);
+    };
 
     // Every question but the fast run's to the first worker; the watch
     // view's questions stop its fast run first.
@@ -251,10 +275,12 @@ const HemiquestEngineClient = (() => {
       }
       if (['start', 'step', 'seek'].includes(kind)) stopPlaying();
       if (kind === 'start') first.started = lastStart = question;
-      if (kind === 'run' && question.trials !== undefined && wanted > 1) {
+      if (kind === 'run' && wanted > 1) {
+        if (question.trials === undefined) return first.ready.then(() => runInShares(question));
         // A count the engine refuses goes to it as it is, for its refusal.
-        const many = (block) => /^[0-9]{1,20}$/.test(question.trials) && BigInt(question.trials) > BigInt(block);
-        return first.ready.then((block) => (many(block) ? runInRanges(question) : ask(first, question)));
+        const count = /^[0-9]{1,20}$/.test(question.trials) ? BigInt(question.trials) : 0n;
+        return first.ready.then((block) => (count > BigInt(block) ? runInRanges(question)
+                                            : count > 0n ? runInShares(question) : ask(first, question)));
       }
       return ask(first, question);
     };

@@ -33,6 +33,8 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
   // products (the results are the same either way).
   m.cwrap('hq_lanes', null, ['number'])(1);
   const run = m.cwrap('hq_run', 'string', ['number', 'number', 'string', 'string', 'string', 'string']);
+  const runShare = m.cwrap('hq_run_share', 'string',
+                           ['number', 'number', 'string', 'string', 'string', 'string', 'number', 'number']);
   const windowTrials = m.cwrap('hq_window_trials', 'number', ['number']);
   const draw = m.cwrap('hq_draw', 'number', ['string', 'number', 'number', 'number']);
   const pixels = m.cwrap('hq_pixels', 'number', []);
@@ -51,7 +53,9 @@ HemiquestEngine({ wasmBinary }).ready.then((m) => {
     run: (q) => {
       const started = performance.now();
       const total = q.trials === undefined ? String(windowTrials(q.method)) : q.trials;
-      const result = JSON.parse(run(q.method, q.points, total, q.seed, q.block, q.separator));
+      const result = JSON.parse(q.shares ? runShare(q.method, q.points, total, q.seed, q.block, q.separator,
+                                                    q.shares, q.share)
+                                         : run(q.method, q.points, total, q.seed, q.block, q.separator));
       return { result, milliseconds: performance.now() - started, error: result.error };
     },
     draw: (q) => {
