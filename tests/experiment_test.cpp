@@ -294,9 +294,12 @@ TEST_P(ExperimentOnEveryTarget, ItsSharesAddUpToTheWholeRun) {
           successes += r.successes;
           done += r.trials;
           EXPECT_FALSE(r.cancelled);
-          if (share == 0) EXPECT_EQ(r.sampleLines, whole.sampleLines);
-          if (share == 0) EXPECT_EQ(r.sampleSuccesses, whole.sampleSuccesses);
-          if (share > 0) EXPECT_TRUE(r.sampleLines.empty());
+          if (share == 0) {
+            EXPECT_EQ(r.sampleLines, whole.sampleLines);
+            EXPECT_EQ(r.sampleSuccesses, whole.sampleSuccesses);
+          } else {
+            EXPECT_TRUE(r.sampleLines.empty());
+          }
         }
         EXPECT_EQ(done, trials) << "Method " << method << ", " << trials << " trials, " << shares << " shares";
         EXPECT_EQ(successes, whole.successes) << "Method " << method << ", " << trials << " trials, " << shares;
