@@ -25,6 +25,7 @@ import urllib.parse
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -118,7 +119,12 @@ def check_address(driver, address):
     WebDriverWait(driver, 10).until(lambda d: view(d, 'dimension') == '3' and view(d, 'state') == 'idle')
     Select(driver.find_element(By.ID, 'WatchDimension')).select_by_value('2')
     WebDriverWait(driver, 10).until(lambda d: view(d, 'dimension') == '2')
-    if driver.find_element(By.ID, 'WatchCircle').get_attribute('tabindex') is not None:
+    # The picture leaves the Tab order once the engine has started the
+    # circle's run, a moment after the view names its dimension.
+    try:
+        WebDriverWait(driver, 10).until(
+            lambda d: d.find_element(By.ID, 'WatchCircle').get_attribute('tabindex') is None)
+    except TimeoutException:
         failures += 1
         print('Back on the circle, its picture still takes the focus')
     return failures
