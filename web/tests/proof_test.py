@@ -76,6 +76,9 @@ def stepped_starts(driver, points, trials):
     engine (each trial's own start), after a reset to the same seed."""
     driver.find_element(By.ID, 'WatchReset').click()
     WebDriverWait(driver, 30).until(lambda d: view(d, 'trials') == '0' and view(d, 'state') == 'idle')
+    # Each trial stepped and sent as text takes the engine's reply: tens of
+    # thousands take longer than the driver's 30 s wait on a busy machine.
+    driver.set_script_timeout(300)
     return driver.execute_async_script('''
         const [points, trials, done] = arguments;
         const engine = HemiquestEngineClient.engine();
