@@ -98,6 +98,9 @@ const HemiquestWatchModel = (() => {
 
   // The chart's frame: where n trials and a probability p lie, from 1 to
   // the decade that holds the target.
+  // Baselines of two labels at one side closer than this overlap.
+  const kLabelGap = 18;
+
   function frame(target, height, width) {
     const k = { ...kChart, height, width };
     const plotW = k.width - k.left - k.right, plotH = k.height - k.top - k.bottom;
@@ -133,11 +136,14 @@ const HemiquestWatchModel = (() => {
   // method's own limit.
   function revealed(run, f, w, c, wrong) {
     const p = f.Y(run.answer), q = f.Y(run.limit);
+    // The funnel's label in the top corner, unless an answer near 1 (7/8
+    // on the sphere) puts its own label there: then in the bottom one.
+    const funnelY = p - 6 - (f.top + 14) < kLabelGap ? f.top + f.plotH - 6 : f.top + 14;
     const shapes = [
       { kind: 'line', x1: f.left, y1: p, x2: f.right, y2: p, stroke: c.good, width: 2 },
       { kind: 'text', x: f.right - 4, y: p - 6, text: fill(w.answer, run.answerText), anchor: 'end', fill: c.ink,
         halo: c.paper },
-      { kind: 'text', x: f.right - 4, y: f.top + 14, text: w.funnel, anchor: 'end', fill: c.ink, small: true },
+      { kind: 'text', x: f.right - 4, y: funnelY, text: w.funnel, anchor: 'end', fill: c.ink, small: true },
     ];
     if (wrong) {
       shapes.push({ kind: 'line', x1: f.left, y1: q, x2: f.right, y2: q, stroke: c.bad, width: 2, dash: '8 5' });

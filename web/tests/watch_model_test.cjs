@@ -152,6 +152,14 @@ test('the chart shows the funnel, the answer and a bad method\'s limit only when
   assert.ok(shown.some((s) => s.kind === 'text' && s.text === M.fill(w.limit, run.limitText)));
   const good = M.chartShapes({ ...run, revealed: true }, w, '.', colours, false);
   assert.ok(!good.some((s) => s.kind === 'text' && s.text === M.fill(w.limit, run.limitText)));
+  // The funnel's label keeps clear of the answer's, near 1 (7/8) as near 0,
+  // on a short chart too.
+  for (const answer of [0.0195, 0.5, 0.875, 1]) {
+    const labels = M.chartShapes({ ...run, answer, answerText: String(answer), revealed: true }, w, '.', colours,
+                                 false, 200);
+    const at = (text) => labels.find((s) => s.kind === 'text' && s.text === text).y;
+    assert.ok(Math.abs(at(w.funnel) - at(M.fill(w.answer, String(answer)))) >= 18, `answer ${answer}`);
+  }
 });
 
 test('a saved chart names its run in a caption under it', () => {
