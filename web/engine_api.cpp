@@ -258,18 +258,26 @@ std::string WatchSeekJson(int limit, std::string_view separator) {
          ",\"count\":" + CountJson(w, separator) + "}";
 }
 
-// The count with the checkpoints passed since `before` of them
-// ("passed": [[trials, successes], ...]) for a chart and the last trial, to
-// show where the run stands.
-std::string CountedJson(const WatchRun& w, std::size_t before, std::string_view separator) {
+// A checkpoint and the successes up to it, as a pair of a JSON list.
+void AppendPassed(std::string& list, std::uint64_t checkpoint, std::uint64_t successes) {
+  list += (list.empty() ? "[" : ",[") + std::to_string(checkpoint) + "," + std::to_string(successes) + "]";
+}
+
+// A run's count (JSON) with the checkpoints reached since `before` of them
+// ("passed": [[trials, successes], ...]) for a chart and the last trial
+// (JSON), to show where the run stands.
+std::string WithPassed(std::string count, const std::vector<std::uint64_t>& reached, std::size_t before,
+                       const std::string& last) {
   const std::vector<std::uint64_t>& all = AllCheckpoints();
   std::string passed;
-  for (std::size_t i = before; i < w.reached.size(); ++i)
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
-  std::string out = CountJson(w, separator);
-  out.pop_back();
-  return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null") + "}";
+  for (std::size_t i = before; i < reached.size(); ++i) AppendPassed(passed, all[i], reached[i]);
+  count.pop_back();
+  return count + ",\"passed\":[" + passed + "],\"last\":" + last + "}";
+}
+
+std::string CountedJson(const WatchRun& w, std::size_t before, std::string_view separator) {
+  return WithPassed(CountJson(w, separator), w.reached, before,
+                    w.stream.Trials() ? TrialJson(w.stream.Plan(), w.stream.Last()) : "null");
 }
 
 // The next `count` trials at the engine's speed, stopping at each
@@ -305,9 +313,7 @@ std::string WatchRangeJson(std::uint64_t from, std::uint64_t to) {
   auto next = std::upper_bound(all.begin(), all.end(), from);  // the first checkpoint after `from`
   std::uint64_t at = from, successes = 0;
   std::string passed;
-  const auto pass = [&](std::uint64_t checkpoint, std::uint64_t before) {
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(checkpoint) + "," + std::to_string(before) + "]";
-  };
+  const auto pass = [&](std::uint64_t checkpoint, std::uint64_t before) { AppendPassed(passed, checkpoint, before); };
   if (from % hq::kBlockTrials != 0) {
     const std::uint64_t end = std::min(to, (from / hq::kBlockTrials + 1) * hq::kBlockTrials);
     hq::TrialStream head(p);
@@ -472,17 +478,10 @@ std::string SphereStartJson(int points, const char* seedText, std::string_view s
          ",\"count\":" + CountJson(*Sphered(), separator) + "}";
 }
 
-// The count, the checkpoints passed since `before` and the last trial: a
-// fast reply on the sphere.
+// CountedJson on the sphere: a fast reply.
 std::string SphereCountedJson(const SphereRun& w, std::size_t before, std::string_view separator) {
-  const std::vector<std::uint64_t>& all = AllCheckpoints();
-  std::string passed;
-  for (std::size_t i = before; i < w.reached.size(); ++i)
-    passed += (passed.empty() ? "[" : ",[") + std::to_string(all[i]) + "," + std::to_string(w.reached[i]) + "]";
-  std::string out = CountJson(w, separator);
-  out.pop_back();
-  return out + ",\"passed\":[" + passed +
-         "],\"last\":" + (w.stream.Trials() ? SphereTrialJson(w.stream.Last()) : "null") + "}";
+  return WithPassed(CountJson(w, separator), w.reached, before,
+                    w.stream.Trials() ? SphereTrialJson(w.stream.Last()) : "null");
 }
 
 // As WatchStepJson and WatchCountJson, on the sphere.
@@ -521,8 +520,7 @@ std::string SphereRangeJson(std::uint64_t from, std::uint64_t to) {
     const std::uint64_t piece = std::min(to, next == all.end() ? to : *next) - at;
     successes += range.Count(piece);
     at += piece;
-    if (next != all.end() && *next == at)
-      passed += (passed.empty() ? "[" : ",[") + std::to_string(*next++) + "," + std::to_string(successes) + "]";
+    if (next != all.end() && *next == at) AppendPassed(passed, *next++, successes);
   }
   return "{\"successes\":" + JsonString(std::to_string(successes)) + ",\"passed\":[" + passed + "]}";
 }

@@ -92,42 +92,16 @@ QJsonObject DescriptionTexts() {
           {QStringLiteral("diameters"), diameters}};
 }
 
-// The texts of the view "Watch the trials", by their keys.
-QJsonObject WatchTexts() {
-  QJsonObject watch;
-  for (const auto& [key, text] : hq::texts::WatchTexts()) watch.insert(QLatin1String(key), text);
-  // A text with a count as its forms and which count takes which form.
-  for (const hq::texts::CountedText& c : hq::texts::WatchCountedTexts())
-    watch.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
+// A view's texts by their keys; a text with a count as its forms and
+// which count takes which form.
+QJsonObject KeyedTexts(const std::vector<std::pair<const char*, QString>>& texts,
+                       const std::vector<hq::texts::CountedText>& counted = {}) {
+  QJsonObject keyed;
+  for (const auto& [key, text] : texts) keyed.insert(QLatin1String(key), text);
+  for (const hq::texts::CountedText& c : counted)
+    keyed.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
                                                    {QStringLiteral("pick"), c.pick}});
-  return watch;
-}
-
-// The texts of the view's sound, by their keys.
-QJsonObject SoundTexts() {
-  QJsonObject sound;
-  for (const auto& [key, text] : hq::texts::SoundTexts()) sound.insert(QLatin1String(key), text);
-  return sound;
-}
-
-// The texts of the proof beside the watch view's circle, by their keys.
-QJsonObject ProofTexts() {
-  QJsonObject proof;
-  for (const auto& [key, text] : hq::texts::ProofTexts()) proof.insert(QLatin1String(key), text);
-  for (const hq::texts::CountedText& c : hq::texts::ProofCountedTexts())
-    proof.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
-                                                   {QStringLiteral("pick"), c.pick}});
-  return proof;
-}
-
-// The watch view's texts on the sphere, by their keys, as WatchTexts.
-QJsonObject SphereTexts() {
-  QJsonObject sphere;
-  for (const auto& [key, text] : hq::texts::SphereTexts()) sphere.insert(QLatin1String(key), text);
-  for (const hq::texts::CountedText& c : hq::texts::SphereCountedTexts())
-    sphere.insert(QLatin1String(c.key), QJsonObject{{QStringLiteral("forms"), QJsonArray::fromStringList(c.forms)},
-                                                    {QStringLiteral("pick"), c.pick}});
-  return sphere;
+  return keyed;
 }
 
 // The About box's title and paragraphs (F1), as every edition says them.
@@ -239,10 +213,10 @@ QJsonObject SpokenTexts(const QString& language) {
       // How much of a text the engine is handed: as much of a sample line
       // as the diagram reads, and no other text of the page is longer.
       {QStringLiteral("maxText"), static_cast<qint64>(hq::kMaxSampleLineLength)},
-      {QStringLiteral("watch"), WatchTexts()},
-      {QStringLiteral("sound"), SoundTexts()},
-      {QStringLiteral("proof"), ProofTexts()},
-      {QStringLiteral("sphere"), SphereTexts()},
+      {QStringLiteral("watch"), KeyedTexts(hq::texts::WatchTexts(), hq::texts::WatchCountedTexts())},
+      {QStringLiteral("sound"), KeyedTexts(hq::texts::SoundTexts())},
+      {QStringLiteral("proof"), KeyedTexts(hq::texts::ProofTexts(), hq::texts::ProofCountedTexts())},
+      {QStringLiteral("sphere"), KeyedTexts(hq::texts::SphereTexts(), hq::texts::SphereCountedTexts())},
       {QStringLiteral("description"), DescriptionTexts()},
       {QStringLiteral("about"), AboutTexts()},
       {QStringLiteral("guide"), GuideTexts()},
